@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+class Renderer;
+
+// What a canvas hands to the back end: flat triangles and models, to be drawn in this order.
+struct DrawList
+{
+    struct FlatVertex
+    {
+        Vec2 position; // screen pixels
+        Vec2 uv;
+        Colour colour;
+    };
+
+    struct Batch
+    {
+        const Texture* texture = nullptr;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+        std::vector<Renderer*> models; // instead of triangles; they hide each other, but nothing drawn later
+        Rect clip;                     // screen pixels
+    };
+
+    std::vector<FlatVertex> m_Vertices;
+    std::vector<std::uint32_t> m_Indices;
+    std::vector<Batch> m_Batches;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/Colour.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Pixels in memory: 8-bit RGBA, rows from the top.
+struct Picture
+{
+    Picture() = default;
+    explicit Picture(Size2 size, Colour fill = Transparent);
+
+    Colour Get(int x, int y) const;
+    void Set(int x, int y, Colour colour);
+
+    std::string EncodePng(bool withAlpha = false) const;
+    static std::optional<Picture> Decode(std::string_view bytes); // PNG or JPEG
+
+    Size2 m_Size;
+    std::vector<std::uint8_t> m_Pixels;
+};
+
+// What a graphics back end keeps for a texture, mesh or shader. The owner never looks inside.
+struct RenderHandle
+{
+    virtual ~RenderHandle() = default;
+};
+
+// A picture that can be drawn. Texture coordinates run from its top left.
+class Texture
+{
+public:
+    explicit Texture(Picture picture = {}) : m_Picture(std::move(picture)) {}
+
+    const Picture& GetPicture() const { return m_Picture; }
+    Picture& Edit(); // it is uploaded again before it is next drawn
+    Size2 Size() const { return m_Picture.m_Size; }
+
+    bool m_Repeats = false;
+    bool m_Mipmaps = false;
+    mutable std::unique_ptr<RenderHandle> m_Handle;
+    mutable bool m_Changed = true;
+
+private:
+    Picture m_Picture;
+};
+
+using SharedTexture = std::shared_ptr<Texture>;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Small values that outlive the process. Changes reach the disk at the end of their frame.
+namespace StoredSettings
+{
+bool HasKey(std::string_view key);
+std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0); // `fallback` also for a value of another kind
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = "");
+void SetInt(std::string_view key, std::int32_t value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+void Save(); // now, if anything changed
+
+void Load(); // for the engine; a damaged file is moved aside
+} // namespace StoredSettings

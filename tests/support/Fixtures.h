@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+Path FixtureFile(std::string_view name); // under tests/fixtures/
+
+// An empty folder that is removed with everything in it.
+class TemporaryFolder
+{
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const Path& Get() const { return m_Path; }
+    Path operator/(const Path& name) const { return m_Path / name; }
+
+private:
+    Path m_Path;
+};
+
+// Collects the log while it lives.
+class LogCapture
+{
+public:
+    LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    ~LogCapture();
+
+    int Count(std::string_view part) const; // lines that hold `part`
+    const std::vector<std::string>& Errors() const { return m_Errors; }
+
+private:
+    Log::Sink m_Previous;
+    std::vector<std::string> m_Lines;
+    std::vector<std::string> m_Errors;
+};
+
+// A replayable engine at 30 frames a second, with an empty scene and an empty data folder.
+class EngineTest : public testing::Test
+{
+protected:
+    static constexpr float FrameTime = 1.0f / 30;
+    static constexpr std::int64_t StartTime = 1'780'000'000; // Thursday 28 May 2026, 20:26:40 UTC
+
+    EngineTest();
+
+    void Step(int frames = 1);
+    void Wait(float seconds);
+    void Restart(std::string_view settingsJson = "{}"); // a new engine on the same data folder
+
+    LogCapture m_Log;
+    TemporaryFolder m_Folder;
+    std::unique_ptr<Engine> m_Engine;
+};
