@@ -1,0 +1,15 @@
+#pragma once
+
+#include "kit/Signal.h"
+
+namespace soundsmith
+{
+Clip ButtonPress();
+Clip CarouselStep();
+Clip ScoreTick();
+Clip Pickup();
+Clip KeyArrives();
+Clip LockerOpens();
+Clip LockerCloses();
+Clip LockersShuffle();
+} // namespace soundsmith
