@@ -28,7 +28,6 @@ class cPitchManager;
 class cPrivacyScreen;
 class cQorStoreManager;
 class cRateMeManager;
-class cRemoteDataManager;
 class cRunManager;
 class cSaveDataComponent_Achievements;
 class cSaveDataComponent_Player;
@@ -44,6 +43,12 @@ class cTweakablesManager;
 class cUIBackButtonManager;
 class cUIManager;
 class cUserNotificationManager;
+
+namespace Varnow::RemoteData
+{
+class cRemoteDataManager;
+}
+using Varnow::RemoteData::cRemoteDataManager;
 
 // The hub: the one object through which every part of the game reaches every other. It lives as long as the
 // application.

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/core/Json.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
+#include "engine/storage/Files.h"
+
+#include <pugixml.hpp>
+
+using XmlNode = pugi::xml_node; // an empty one is "none"
+
+namespace Varnow::RemoteData
+{
+// One named text that the maker publishes on the content host. It starts from its saved copy or its built-in default,
+// and is downloaded again whenever the manifest lists another CRC for it.
+class cRemoteData : public Component
+{
+public:
+    enum class eFileType
+    {
+        XML,
+        JSON,
+        CRC
+    };
+
+    enum class eDownloadStatus
+    {
+        IDLE,
+        DOWNLOADING
+    };
+
+    cRemoteData() = default;
+    cRemoteData(std::string name, eFileType type, std::string saveAs);
+
+    std::string m_CRCName; // its key in the manifest, and the stem of its remote file
+    eFileType m_FileType = eFileType::XML;
+    bool m_SaveDownloadedFile = true;
+    std::string m_SaveAsFileName = "vndl001.dat"; // also names the built-in default
+
+    std::string m_DownloadedJson;     // the held copy of a JSON or CRC set
+    bool m_HaveProcessedData = false; // announced at least once
+    bool m_bDataChanged = false;      // the last announcement followed a new copy
+
+    // --- Readers ---
+    // `name` is an XPath relative to `node`, or to the document when `node` is empty. What is missing reads as
+    // `fallback`; what is there but does not parse reads as zero or false.
+
+    XmlNode GetNodeFromXML(const std::string& name, XmlNode node = {}) const;
+    std::string GetStringFromXml(const std::string& name, XmlNode node, const std::string& fallback) const;
+    int GetIntFromXml(const std::string& name, XmlNode node, int fallback) const;
+    float GetFloatFromXml(const std::string& name, XmlNode node, float fallback) const;
+    bool GetBoolFromXml(const std::string& name, XmlNode node, bool fallback) const;
+
+    std::string GetStringFromXmlAttribute(const std::string& name, XmlNode node, const std::string& fallback) const;
+    int GetIntFromXmlAttribute(const std::string& name, XmlNode node, int fallback) const;
+    float GetFloatFromXmlAttribute(const std::string& name, XmlNode node, float fallback) const;
+
+    const std::string& GetJsonString() const { return m_DownloadedJson; }
+    std::optional<Json> ParseJsonString() const; // none unless the held text is a JSON object
+
+    // The element readers keep a report of every default and new value, for whoever tunes the game.
+    static void AddTweakableHeader(std::string_view header);
+    static void GetTweakableData(); // writes it to TweakableValues.txt
+
+    // --- Keeping in step ---
+
+    virtual void Init(); // loads the saved copy or the built-in default, and announces nothing
+    bool RequestDownload(const std::string& expectedCRC); // false: unchanged, and already announced
+    bool IsDownloading() const { return m_DownloadStatus == eDownloadStatus::DOWNLOADING; }
+    bool SetData(const std::string& text); // false, and nothing changes, when the text does not parse
+
+    Path GetFileName() const;
+    std::string GetDownloadPath() const;
+    std::string GetSavedCRCValue() const;
+    void SetCRCValue(const std::string& crc);
+
+protected:
+    virtual void DataHasChanged();
+    virtual void DataHasNotChanged();
+    virtual void RemoteDataFailed();
+
+private:
+    bool KeepsCopy() const { return m_SaveDownloadedFile && !m_SaveAsFileName.empty(); }
+    void LoadSavedFile();
+    bool SaveAsFile();
+    Routine DoDownload();
+    void TakeNewCopy();
+    void NotifyRemoteDataProcessed();
+
+    XmlNode Context(XmlNode node) const;
+
+    template <class Value>
+    Value ReadElement(const std::string& name, XmlNode node, Value fallback) const;
+
+    static inline std::optional<std::string> m_sTweakablesString;
+
+    eDownloadStatus m_DownloadStatus = eDownloadStatus::IDLE;
+    std::string m_CRCFileExtension = ".xml";
+    pugi::xml_document m_DownloadedXml;
+    std::string m_ExpectedCRCValue;
+    std::string m_UnsavedCRCValue; // of the held copy of a set that keeps none on disk
+};
+} // namespace Varnow::RemoteData
+
+using Varnow::RemoteData::cRemoteData;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Json.h"
+
+#include <vector>
+
+namespace Varnow::RemoteData
+{
+// One of the maker's games, as the cross-promotion catalogue describes it.
+struct sCatalogItem
+{
+    static constexpr int LastPriority = 9999;
+
+    std::string m_iosBundleID;
+    std::string m_AndroidBundleID;
+    std::string m_Video;
+    std::string m_IOSID;
+    int m_iPriority = LastPriority; // lower plays first
+    std::vector<std::string> m_Tags;
+    std::vector<std::string> m_URLSchemes;
+    std::string m_GameName;
+
+    bool DoesTagExist(std::string_view tag) const;
+
+    static std::optional<sCatalogItem> Parse(const Json& element); // none when it lacks a required member
+};
+} // namespace Varnow::RemoteData
+
+using Varnow::RemoteData::sCatalogItem;
