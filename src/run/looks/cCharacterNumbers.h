@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Colour.h"
+#include "engine/scene/Component.h"
+
+class Renderer;
+class cObstacleNumbersManager;
+
+// Borrows a shirt number from the pool and hangs it on the model's back.
+class cCharacterNumbers : public Component
+{
+public:
+    // The court's numbers are made so that, once hung, they stand upright in this object's space, read from its -z.
+    Ref<GameObject> m_BackNumberMarker;
+
+    void ChooseRandomNumber(Colour NumberColour); // shows none when the pool has run dry
+    void GiveNumberBack();
+    cObstacleNumbersManager* GetObstacleNumbersManager();
+
+private:
+    Ref<Renderer> m_PlayerBackNumberInstance;
+    Ref<cObstacleNumbersManager> m_ObstacleNumberManager;
+};
