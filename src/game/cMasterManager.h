@@ -26,10 +26,8 @@ class cParticlesManager;
 class cPathManager;
 class cPitchManager;
 class cPrivacyScreen;
-class cQorStoreManager;
 class cRateMeManager;
 class cRunManager;
-class cSaveDataComponent_Achievements;
 class cSaveDataComponent_Player;
 class cScoreManager;
 class cScreenEdgeWarningManager;
@@ -49,6 +47,18 @@ namespace Varnow::RemoteData
 class cRemoteDataManager;
 }
 using Varnow::RemoteData::cRemoteDataManager;
+
+namespace Varnow::SaveData
+{
+class cSaveDataComponent_Achievements;
+}
+using Varnow::SaveData::cSaveDataComponent_Achievements;
+
+namespace Varnow::Store
+{
+class cQorStoreManager;
+}
+using Varnow::Store::cQorStoreManager;
 
 // The hub: the one object through which every part of the game reaches every other. It lives as long as the
 // application.
