@@ -24,6 +24,8 @@ public:
     Mat4 ProjectionMatrix() const;
     Vec2 WorldToScreen(Vec3 point) const;
 
+    static const std::vector<Camera*>& InDrawingOrder(); // the active ones
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -23,13 +23,28 @@ private:
 };
 
 // How a surface is coloured: GLSL that the back end wraps in its own placement, light and reflection.
+//
+//     struct Fragment
+//     {
+//         vec4 colour; // of the vertices
+//         vec2 uv;
+//         int paint;   // the paint slot
+//         vec3 local;  // the position in the mesh, before any joint has moved it
+//         vec3 world;
+//         vec3 normal; // in the world
+//     };
+//
+// `Texel(uv)` reads the material's texture (white without one) and `_Time.x` is the engine's clock in seconds. A property
+// that nobody has set is zero, but "_Color" is white. Only what a surface reads is paid for. The alpha of a surface that
+// reflects is the strength of its reflection. Share shaders: each is compiled once, and that takes milliseconds.
 struct Shader
 {
     enum class Blending
     {
         Opaque,
         Alpha,
-        Additive
+        Additive,
+        Premultiplied // the colour is already weighted, so that one surface can both cover and glow
     };
 
     std::string m_Name;
@@ -39,6 +54,7 @@ struct Shader
     bool m_Lit = true;
     bool m_Reflects = false; // shows the planar reflection
     bool m_TwoSided = false;
+    bool m_PerVertex = false; // Surface runs at the vertices and is blended between them: far cheaper, but no patterns
     mutable std::unique_ptr<RenderHandle> m_Handle;
 };
 

@@ -45,5 +45,6 @@ int QualityLevel();
 Picture Capture();           // draws the frame as it stands; blank without a back end
 inline Event<> OnPostRender; // at the end of every frame, drawn or not
 
+void Reset(Size2 size);               // for the engine
 void SetGraphics(Graphics* graphics); // for whoever owns the loop
 } // namespace Screen
