@@ -31,17 +31,17 @@ struct Emitter
     float spread = 0;  // degrees away from the direction; 180 is every way
     bool ring = false; // all leave at exactly that angle
     Range speed;
-    Vec3 acceleration; // along the world's axes, as is the wind
-    Vec3 wind;         // a speed that drag does not slow
-    float drag = 0;    // a second
+    Vec3 acceleration;       // along the world's axes, as is the wind
+    Vec3 wind;               // a speed that drag does not slow
+    float drag = 0;          // a second
     bool leftBehind = false; // they stay where they are when the object moves on
 
     Rect sprite{{0, 0}, {1, 1}}; // in the material's texture
     Facing facing = Facing::Camera;
     Range size{1};
-    float stretch = 1; // height over width
-    Range angle;       // degrees at birth
-    Range spin;        // degrees a second
+    float stretch = 1;                // height over width
+    Range angle;                      // degrees at birth
+    Range spin;                       // degrees a second
     std::vector<Colour> tints{White}; // each particle takes one
     float glow = 0;                   // 0 covers what is behind it, 1 only adds light
     Curve sizeOverLife{{0, 1.0f}};    // life runs from 0 to 1

@@ -34,7 +34,7 @@ Axes Orient(Emitter::Facing facing, const Axes& view, float radians, Vec3 veloci
 void AppendQuad(Mesh& batch, Vec3 centre, const Axes& half, const Rect& sprite, Colour colour)
 {
     const auto first = std::uint32_t(batch.m_Vertices.size());
-    for (const Vec2 corner : {Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1)})
+    for (const Vec2& corner : {Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1)})
         batch.m_Vertices.push_back({.position = centre + half.right * corner.x + half.up * corner.y,
                                     .uv = sprite.Centre() + sprite.Size() * Vec2(0.5f, -0.5f) * corner,
                                     .colour = colour});

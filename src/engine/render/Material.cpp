@@ -4,12 +4,12 @@ namespace
 {
 SharedShader Standard(std::string name, Shader::Blending blending, bool lit)
 {
-    return std::make_shared<Shader>(Shader{
-        .m_Name = std::move(name),
-        .m_Surface = "uniform vec4 _Color; vec4 Surface(Fragment f) { return f.colour * _Color * Texel(f.uv); }",
-        .m_Blending = blending,
-        .m_Lit = lit,
-        .m_TwoSided = blending != Shader::Blending::Opaque});
+    return std::make_shared<Shader>(
+        Shader{.m_Name = std::move(name),
+               .m_Surface = "uniform vec4 _Color; vec4 Surface(Fragment f) { return f.colour * _Color * Texel(f.uv); }",
+               .m_Blending = blending,
+               .m_Lit = lit,
+               .m_TwoSided = blending != Shader::Blending::Opaque});
 }
 } // namespace
 

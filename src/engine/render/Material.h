@@ -34,9 +34,10 @@ private:
 //         vec3 normal; // in the world
 //     };
 //
-// `Texel(uv)` reads the material's texture (white without one) and `_Time.x` is the engine's clock in seconds. A property
-// that nobody has set is zero, but "_Color" is white. Only what a surface reads is paid for. The alpha of a surface that
-// reflects is the strength of its reflection. Share shaders: each is compiled once, and that takes milliseconds.
+// `Texel(uv)` reads the material's texture (white without one) and `_Time.x` is the engine's clock in seconds. A
+// property that nobody has set is zero, but "_Color" is white. Only what a surface reads is paid for. The alpha of a
+// surface that reflects is the strength of its reflection. Share shaders: each is compiled once, and that takes
+// milliseconds.
 struct Shader
 {
     enum class Blending

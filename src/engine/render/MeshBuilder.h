@@ -58,9 +58,9 @@ public:
 
     // --- Sheets, seen from one side ---
 
-    MeshBuilder& Triangle(Vec3 a, Vec3 b, Vec3 c);                                   // clockwise
-    MeshBuilder& Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Rect uv = {{0, 0}, {1, 1}});   // clockwise from the top left
-    MeshBuilder& Polygon(const std::vector<Vec2>& outline);                          // (x, y), facing -z
+    MeshBuilder& Triangle(Vec3 a, Vec3 b, Vec3 c);                                 // clockwise
+    MeshBuilder& Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Rect uv = {{0, 0}, {1, 1}}); // clockwise from the top left
+    MeshBuilder& Polygon(const std::vector<Vec2>& outline);                        // (x, y), facing -z
     MeshBuilder& Disc(Vec3 centre, float radius, Vec3 normal = {0, 1, 0});
     MeshBuilder& Ribbon(const std::vector<Vec3>& path, float width, Vec3 normal = {0, 1, 0});
     // Any smooth sheet: `point` gives the position, normal and uv at each crossing of a grid.

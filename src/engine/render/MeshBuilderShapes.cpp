@@ -157,7 +157,8 @@ MeshBuilder& MeshBuilder::RoundedBox(Vec3 centre, Vec3 size, float radius)
     const int cells = 2 * bends + 1;
     const auto side = [&](int line) { return line > bends ? 1.0f : -1.0f; };
     const auto lean = [&](int line) {
-        return std::tan(Radians(45) * float(line > bends ? line - bends - 1 : line - bends) / float(std::max(bends, 1)));
+        return std::tan(Radians(45) * float(line > bends ? line - bends - 1 : line - bends) /
+                        float(std::max(bends, 1)));
     };
     for (int axis = 0; axis < 3; ++axis)
         for (const float facing : {-1.0f, 1.0f})

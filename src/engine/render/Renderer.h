@@ -4,9 +4,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
 
-// Draws a mesh at its object, in one call, and one more if it shows in reflections. On the UI layer it is drawn only under
-// a canvas, in its turn among the widgets. Shadows cost no call: each joint (or the whole mesh) that is no bigger than
-// a figure lays a soft patch on the floor.
+// Draws a mesh at its object, in one call, and one more if it shows in reflections. On the UI layer it is drawn only
+// under a canvas, in its turn among the widgets. Shadows cost no call: each joint (or the whole mesh) that is no bigger
+// than a figure lays a soft patch on the floor.
 class Renderer : public Component
 {
 public:
@@ -16,9 +16,10 @@ public:
     Renderer(SharedMesh mesh, SharedMaterial material) : m_Mesh(std::move(mesh)), m_Material(std::move(material)) {}
 
     SharedMesh m_Mesh;
-    SharedMaterial m_Material;             // shared with every renderer that was given it
-    PropertyBlock m_Properties;            // this renderer's own values, over the material's
-    std::vector<Ref<GameObject>> m_Joints; // if any: each vertex is in its joint's space, and hidden while that is inactive
+    SharedMaterial m_Material;  // shared with every renderer that was given it
+    PropertyBlock m_Properties; // this renderer's own values, over the material's
+    std::vector<Ref<GameObject>>
+        m_Joints; // if any: each vertex is in its joint's space, and hidden while that is inactive
     bool m_CastsShadows = true;
     bool m_ReceivesShadows = true;
     bool m_ShowsInReflections = true;
