@@ -12,6 +12,7 @@ struct DrawList
         Vec2 position; // screen pixels
         Vec2 uv;
         Colour colour;
+        Vec2 edge{1, 0}; // the texture's alpha becomes clamp(alpha * x + y, 0, 1), which sharpens a distance field
     };
 
     struct Batch
