@@ -33,7 +33,6 @@ class cScoreManager;
 class cScreenEdgeWarningManager;
 class cShootingManager;
 class cSingleSelectionCategory;
-class cSocialPlayerManager;
 class cSwipeTutorialController;
 class cTimeManager;
 class cTutorialManager;
@@ -59,6 +58,12 @@ namespace Varnow::Store
 class cQorStoreManager;
 }
 using Varnow::Store::cQorStoreManager;
+
+namespace Varnow::VNSocial
+{
+class cSocialPlayerManager;
+}
+using Varnow::VNSocial::cSocialPlayerManager;
 
 // The hub: the one object through which every part of the game reaches every other. It lives as long as the
 // application.
