@@ -68,7 +68,9 @@ private:
     void OnDisable() override;
     void Animate() override;
     void StepLayer(StateLayer& layer);
+    static State& NextState(StateLayer& layer);
     void Enter(StateLayer& layer, State& state);
+    void RunHooks(const State& state, void (StateHook::*call)(Animator&));
 
     std::deque<StateLayer> m_Layers;
 };

@@ -23,7 +23,7 @@ private:
         Vec4 fadeFrom;
     };
 
-    bool SendEvents(float upTo);
+    void SendEvents(float upTo);
 
     GameObject* m_Root = nullptr;
     const Clip* m_Clip = nullptr;

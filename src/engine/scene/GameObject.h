@@ -118,15 +118,14 @@ public:
 
     bool Send(const Message& message); // to each of its components that answers it; false when none does
 
-    ~GameObject() override;
-
 private:
     friend class World;
 
     explicit GameObject(std::string name);
     Component& Adopt(std::unique_ptr<Component> component);
+    std::vector<GameObject*>& Siblings();
     void Attach(GameObject* parent);
-    void RefreshActivity();
+    bool HasTurnedParent() const;
     void MarkMoved();
 
     GameObject* m_Parent = nullptr;

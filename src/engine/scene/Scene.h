@@ -38,8 +38,5 @@ public:
     BuildScope();
     BuildScope(const BuildScope&) = delete;
     ~BuildScope() noexcept(false);
-
-private:
-    std::size_t m_FirstComponent;
 };
 } // namespace Scene

@@ -18,5 +18,6 @@ void DeleteKey(std::string_view key);
 void DeleteAll();
 void Save(); // now, if anything changed
 
-void Load(); // for the engine; a damaged file is moved aside
+void Load();           // for the engine; a damaged file is moved aside
+void SaveNewChanges(); // for the engine, at the end of a frame
 } // namespace StoredSettings

@@ -1,0 +1,191 @@
+#include "engine/Engine.h"
+
+#include "engine/Application.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Guard.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Descriptor.h"
+#include "engine/storage/Settings.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/storage/Terms.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+namespace
+{
+struct ApplicationState
+{
+    bool isReplay = false;
+    bool isPaused = false;
+    bool wantsToQuit = false;
+    int targetFrameRate = 30;
+};
+
+ApplicationState g_Application;
+
+// The lock is on the folder itself, so it works in a read-only one, and it goes when the process does.
+int OpenDataFolder(const Path& folder)
+{
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const int number = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (number < 0)
+        throw FatalError(fmt::format("cannot open the data folder {}", folder.string()));
+    return number;
+}
+} // namespace
+
+struct Engine::Parts
+{
+    explicit Parts(const EngineOptions& options) : dataFolder(OpenDataFolder(options.dataFolder)), audio(options.sound)
+    {
+    }
+
+    Descriptor dataFolder;
+    AudioDevice audio;
+    World world;
+    bool hasQuit = false;
+};
+
+Engine::Engine(const EngineOptions& options)
+{
+    Settings::Load(options.settingsFile);
+    Terms::Load();
+    m_Parts = std::make_unique<Parts>(options);
+    if (flock(m_Parts->dataFolder.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        throw FatalError(fmt::format("another game is already using {}", options.dataFolder.string()));
+    Paths::SetData(std::filesystem::absolute(options.dataFolder));
+    StoredSettings::Load();
+
+    g_Application = {.isReplay = options.virtualClock.has_value()};
+    Time::Reset();
+    Clock::SetVirtual(options.virtualClock);
+    Clock::SetTimeZone(Settings::Text("time_zone"));
+    Random::FixSeeds(options.seed);
+    Random::Seed(Random::ChooseSeed(0));
+    MainThread::DropPosted();
+    Input::Reset();
+    Screen::Reset(options.screenSize);
+    AudioListener::SetPaused(false);
+    AudioListener::SetVolume(1);
+}
+
+Engine::~Engine()
+{
+    Quit();
+    MainThread::DropPosted();
+}
+
+void Engine::Step(float seconds)
+{
+    if (Application::IsReplay())
+        MainThread::WaitForPendingWork();
+    Time::Advance(seconds);
+    Clock::Skip(seconds);
+    Input::BeginFrame();
+    Guard("Frame start", [] { Application::OnFrameStart.Raise(); });
+    MainThread::RunPosted();
+
+    m_Parts->world.RunFrame();
+    Guard("After rendering", [] { Screen::OnPostRender.Raise(); });
+    m_Parts->world.EndFrame();
+    StoredSettings::SaveNewChanges();
+}
+
+void Engine::LoadScene(std::string_view name)
+{
+    Scene::Load(name);
+    m_Parts->world.EndFrame();
+}
+
+void Engine::SetPaused(bool paused)
+{
+    if (std::exchange(g_Application.isPaused, paused) == paused)
+        return;
+    const auto tellServices = [paused] { Guard("Pause", [paused] { Application::OnPause.Raise(paused); }); };
+    m_Parts->audio.SetPaused(paused);
+    if (!paused)
+        tellServices();
+    m_Parts->world.Pause(paused);
+    if (paused)
+        tellServices();
+    StoredSettings::Save(); // a paused application may never run again
+}
+
+void Engine::Quit()
+{
+    if (std::exchange(m_Parts->hasQuit, true))
+        return;
+    SetPaused(true);
+    m_Parts->world.Quit();
+    StoredSettings::Save();
+}
+
+AudioDevice& Engine::Audio()
+{
+    return m_Parts->audio;
+}
+
+std::string Application::Identifier()
+{
+    return Settings::Text("application_id");
+}
+
+std::string Application::Version()
+{
+    return ZARVY_VERSION;
+}
+
+bool Application::IsDebugBuild()
+{
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
+}
+
+bool Application::IsTouchPlatform()
+{
+#ifdef __ANDROID__
+    return true;
+#else
+    return false;
+#endif
+}
+
+bool Application::IsReplay()
+{
+    return g_Application.isReplay;
+}
+
+bool Application::IsPaused()
+{
+    return g_Application.isPaused;
+}
+
+int Application::TargetFrameRate()
+{
+    return g_Application.targetFrameRate;
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond)
+{
+    g_Application.targetFrameRate = framesPerSecond;
+}
+
+void Application::Quit()
+{
+    g_Application.wantsToQuit = true;
+}
+
+bool Application::WantsToQuit()
+{
+    return g_Application.wantsToQuit;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+struct ALCdevice;
+struct ALCcontext;
+
+// Where the mix goes. It must outlive every clip and source.
+class AudioDevice
+{
+public:
+    enum class Output
+    {
+        None,
+        Speakers, // without a sound card: a warning, and silence
+        Memory    // for tests: see Render
+    };
+
+    static constexpr int SampleRate = 44100;
+
+    explicit AudioDevice(Output output);
+    AudioDevice(const AudioDevice&) = delete;
+    ~AudioDevice();
+
+    static bool IsOpen();
+    void SetPaused(bool paused);
+    std::vector<float> Render(float seconds); // Output::Memory: the next stretch of the mix, in mono
+
+private:
+    ALCdevice* m_Device = nullptr;
+    ALCcontext* m_Context = nullptr;
+};
