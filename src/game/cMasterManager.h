@@ -26,7 +26,6 @@ class cParticlesManager;
 class cPathManager;
 class cPitchManager;
 class cPrivacyScreen;
-class cRateMeManager;
 class cRunManager;
 class cSaveDataComponent_Player;
 class cScoreManager;
@@ -37,9 +36,7 @@ class cSwipeTutorialController;
 class cTimeManager;
 class cTutorialManager;
 class cTweakablesManager;
-class cUIBackButtonManager;
 class cUIManager;
-class cUserNotificationManager;
 
 namespace Varnow::RemoteData
 {
@@ -64,6 +61,20 @@ namespace Varnow::VNSocial
 class cSocialPlayerManager;
 }
 using Varnow::VNSocial::cSocialPlayerManager;
+
+namespace Varnow
+{
+class cRateMeManager;
+class cUserNotificationManager;
+namespace UI
+{
+class cUIBackButtonManager;
+}
+} // namespace Varnow
+
+using Varnow::cRateMeManager;
+using Varnow::cUserNotificationManager;
+using Varnow::UI::cUIBackButtonManager;
 
 // The hub: the one object through which every part of the game reaches every other. It lives as long as the
 // application.

@@ -1,0 +1,62 @@
+#include "platform/java/Java.h"
+
+#include <fmt/core.h>
+
+namespace
+{
+JavaMachine* currentMachine = nullptr;
+
+struct AsText
+{
+    std::string operator()(std::nullptr_t) const { return "null"; }
+    std::string operator()(char16_t unit) const
+    {
+        return unit < 0x80 ? std::string(1, char(unit)) : fmt::format("\\u{:04x}", int(unit));
+    }
+    std::string operator()(const JavaObject& object) const { return object.Call<std::string>("toString"); }
+    std::string operator()(const JavaArray& elements) const { return fmt::format("array[{}]", elements.size()); }
+    std::string operator()(const auto& plain) const { return fmt::format("{}", plain); }
+};
+} // namespace
+
+JavaValue JavaPeer::Field(std::string_view name)
+{
+    throw JavaException(fmt::format("java.lang.NoSuchFieldError: {}", name));
+}
+
+JavaPeer& JavaObject::Peer() const
+{
+    if (!m_Peer)
+        throw JavaBridgeError(JavaBridgeError::NullObject);
+    return *m_Peer;
+}
+
+JavaClass::JavaClass(std::string_view name) : JavaObject(JavaMachine::Current().FindClass(name)) {}
+
+std::string JavaValue::ToString() const
+{
+    return std::visit(AsText(), m_Value);
+}
+
+void JavaValue::ThrowMismatch() const
+{
+    throw JavaBridgeError(IsNull() ? JavaBridgeError::NullObject : "Java bridge: the value has another type");
+}
+
+JavaMachine::JavaMachine()
+{
+    currentMachine = this;
+}
+
+JavaMachine::~JavaMachine()
+{
+    if (currentMachine == this)
+        currentMachine = nullptr;
+}
+
+JavaMachine& JavaMachine::Current()
+{
+    if (!currentMachine)
+        throw JavaBridgeError("Java bridge: there is no phone behind it");
+    return *currentMachine;
+}
