@@ -2,22 +2,62 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/paint/TextLayout.h"
 
 // Wrapped text that shrinks rather than leave its rectangle. It knows <sprite=NAME> and <color=#RRGGBB>...</color>.
+// It is laid out only when it is drawn.
 class Text : public Graphic
 {
 public:
+    struct Style
+    {
+        Font* font = &Font::Default();
+        float size = 32;      // an em, in canvas units
+        Vec2 alignment{0.5f}; // (0, 0) is bottom left, (1, 1) top right
+        float tracking = 0;   // ems added between letters
+        bool wraps = true;
+
+        bool operator==(const Style&) const = default;
+    };
+
+    Style m_Style;
+
     void SetText(std::string_view text); // costs nothing when it is unchanged
-    const std::string& GetText() const;
+    const std::string& GetText() const { return m_Text; }
+    float FittedSize(); // its size as it is drawn
+
+private:
+    void Paint(Painter& painter, const Rect& rect, const Brush& brush) override;
+    void PaintMark(Painter& painter, const TextLayout::Mark& mark, Vec2 pen, Brush brush) const;
+    void LayOut(Vec2 room);
+
+    std::string m_Text;
+    TextLayout m_Layout;
+    std::optional<Style> m_LaidOutStyle; // none: the text has changed
+    Vec2 m_LaidOutRoom;
+    float m_FittedSize = 0;
 };
 
 // One line of text standing in the world, centred on its object and read from -z.
 class Text3D : public Renderer
 {
 public:
-    float m_Height = 1;
+    Text3D();
+
+    Font* m_Font = &Font::Named("LeagueSpartan-Black");
+    float m_Height = 1; // of its capitals and digits
     Colour m_Colour = White;
+    Colour m_OutlineColour = Rgb(0x16204A); // transparent for none
 
     void SetText(std::string_view text);
-    const std::string& GetText() const;
+    const std::string& GetText() const { return m_Text; }
+
+    void AppendTriangles(Mesh& batch, const Camera& camera) const override;
+
+private:
+    void AppendLine(Mesh& batch, Colour colour, std::uint8_t paint) const;
+
+    std::string m_Text;
+    mutable TextLayout m_Layout;
+    mutable bool m_LaidOut = false;
 };

@@ -1,0 +1,92 @@
+#include "engine/ui/paint/Font.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+
+#include <ft2build.h>
+
+#include <freetype/freetype.h>
+#include <freetype/ftmodapi.h>
+
+#include <map>
+
+namespace
+{
+constexpr int TexelsPerEm = 60;
+constexpr int Spread = 11;                            // texels of field on either side of the edge
+constexpr float EmsPerStep = 1.0f / 64 / TexelsPerEm; // FreeType measures in 64ths of a texel
+
+std::shared_ptr<FT_LibraryRec_> OpenLibrary()
+{
+    FT_Library library = nullptr;
+    FT_Init_FreeType(&library);
+    FT_Property_Set(library, "bsdf", "spread", &Spread);
+    return {library, FT_Done_FreeType};
+}
+
+std::shared_ptr<FT_FaceRec_> OpenFace(const Path& file)
+{
+    static const auto library = OpenLibrary();
+    FT_Face face = nullptr;
+    if (FT_New_Face(library.get(), file.c_str(), 0, &face) != 0)
+    {
+        Log::Error("Cannot open the font {}", file.string());
+        return nullptr;
+    }
+    FT_Set_Pixel_Sizes(face, 0, TexelsPerEm);
+    return {face, [owner = library](FT_Face open) { FT_Done_Face(open); }};
+}
+
+// By way of a bitmap: FreeType's fields made straight from outlines are slower, and break where contours overlap.
+Field RenderField(FT_GlyphSlot slot)
+{
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || slot->bitmap.rows == 0 ||
+        FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0)
+        return {};
+
+    const Size2 size(slot->bitmap.width, slot->bitmap.rows);
+    const Vec2 corner(slot->bitmap_left, slot->bitmap_top - size.y);
+    const Rect bounds{corner / float(TexelsPerEm), (corner + Vec2(size)) / float(TexelsPerEm)};
+    return Atlas::Add(size, {slot->bitmap.buffer, std::size_t(size.x * size.y)}, bounds, 2.0f * Spread / TexelsPerEm);
+}
+} // namespace
+
+Font& Font::Named(std::string_view name)
+{
+    static std::map<std::string, Font, std::less<>> fonts;
+    const auto found = fonts.find(name);
+    return (found != fonts.end() ? found : fonts.emplace(name, std::string(name)).first)->second;
+}
+
+const Font::Glyph& Font::GlyphFor(char32_t character)
+{
+    const auto found = m_Glyphs.find(character);
+    return (found != m_Glyphs.end() ? found : m_Glyphs.emplace(character, Render(character)).first)->second;
+}
+
+float Font::Kerning(const Glyph& left, const Glyph& right)
+{
+    FT_Vector kerning{};
+    if (Face())
+        FT_Get_Kerning(Face(), left.index, right.index, FT_KERNING_UNFITTED, &kerning);
+    return float(kerning.x) * EmsPerStep;
+}
+
+FT_Face Font::Face()
+{
+    if (!m_Face)
+        m_Face = OpenFace(Paths::Resource("fonts/" + m_Name + ".otf"));
+    return m_Face->get();
+}
+
+Font::Glyph Font::Render(char32_t character)
+{
+    if (!Face() || FT_Load_Char(Face(), character, FT_LOAD_NO_HINTING) != 0)
+        return {};
+
+    const FT_GlyphSlot slot = Face()->glyph;
+    const FT_Glyph_Metrics metrics = slot->metrics;
+    const Vec2 corner(metrics.horiBearingX, metrics.horiBearingY - metrics.height);
+    const Rect ink{corner * EmsPerStep, (corner + Vec2(metrics.width, metrics.height)) * EmsPerStep};
+    return {RenderField(slot), ink, float(metrics.horiAdvance) * EmsPerStep, slot->glyph_index};
+}

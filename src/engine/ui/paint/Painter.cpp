@@ -1,0 +1,136 @@
+#include "engine/ui/paint/Painter.h"
+
+namespace
+{
+Colour Mixed(Colour from, Colour to, float t)
+{
+    return Colour::FromVec4(glm::clamp(glm::mix(from.ToVec4(), to.ToVec4(), t), 0.0f, 1.0f));
+}
+} // namespace
+
+// A rounded rectangle is a disc cut into quarters and pulled apart.
+void Painter::Panel(const Rect& rect, float cornerRadius, const Brush& brush)
+{
+    const Rect body = Grown(rect, brush.grow);
+    if (IsEmpty(body))
+        return;
+
+    const Field& disc = Shape::Disc().GetField();
+    if (cornerRadius <= 0 && brush.blur <= 0)
+        return Quad(body, {disc.uv.Centre(), disc.uv.Centre()}, {disc.texture.get(), {0, 1}, body, brush});
+
+    const float roundest = std::min(body.Size().x, body.Size().y) / 2;
+    const float radius = std::min(std::max(cornerRadius + brush.grow, brush.blur), roundest);
+    const float corner = radius + brush.blur / 2 + 1 / m_Placement.PixelsPerUnit();
+    const Vec2 uvCorner = disc.uv.Size() * std::min(corner / (2 * radius) / disc.bounds.Size().x, 0.49f);
+    const Ink ink{disc.texture.get(), Edge(disc.range * 2 * radius, 0, brush.blur), body, brush};
+    Sliced(Grown(body, corner - radius), corner, {disc.uv.Centre() - uvCorner, disc.uv.Centre() + uvCorner}, uvCorner,
+           ink);
+}
+
+void Painter::Stamp(const Field& field, Vec2 origin, float scale, const Rect& shadedOver, const Brush& brush)
+{
+    if (!field.texture)
+        return;
+
+    // Most of a field's margin is empty; painting only what the brush reaches saves many pixels.
+    const float margin = field.range * scale / 2;
+    const float reach = brush.grow + brush.blur / 2 + 1 / m_Placement.PixelsPerUnit();
+    const Rect whole{origin + field.bounds.min * scale, origin + field.bounds.max * scale};
+    const float trim = std::clamp(margin - reach, 0.0f, margin);
+    const Vec2 uvTrim = field.uv.Size() * trim / whole.Size();
+    Quad(Grown(whole, -trim), {field.uv.min + uvTrim, field.uv.max - uvTrim},
+         {field.texture.get(), Edge(field.range * scale, brush.grow, brush.blur), shadedOver, brush});
+}
+
+void Painter::Picture(const Sprite& sprite, const Rect& rect, const Brush& brush)
+{
+    if (!sprite.texture)
+        return Coats(sprite, rect, brush);
+    if (brush.isBacking)
+        return;
+
+    const Ink ink{sprite.texture.get(), {1, 0}, rect, brush};
+    if (sprite.border > 0)
+        Sliced(rect, std::min({sprite.border, rect.Size().x / 2, rect.Size().y / 2}), sprite.uv,
+               sprite.uv.Size() * sprite.border / sprite.size, ink);
+    else
+        Quad(rect, sprite.uv, ink);
+}
+
+void Painter::Model(Renderer& renderer)
+{
+    BatchFor(nullptr).models.push_back(&renderer);
+}
+
+void Painter::Coats(const Sprite& sprite, const Rect& rect, const Brush& brush)
+{
+    const float height = std::min(rect.Size().y, rect.Size().x * sprite.size.y / sprite.size.x);
+    if (height <= 0)
+        return;
+
+    for (const Coat& coat : sprite.coats)
+    {
+        Brush coatBrush = brush;
+        coatBrush.grow += coat.grow * height;
+        coatBrush.blur += coat.blur * height;
+        if (!brush.isBacking)
+        {
+            coatBrush.top = brush.top * coat.colour;
+            coatBrush.bottom = brush.bottom * coat.bottomColour.value_or(coat.colour);
+        }
+        const Vec2 middle = rect.Centre() + coat.offset * height;
+        const float scale = coat.scale * height;
+        Stamp(coat.shape->GetField(), middle, scale, Grown({middle, middle}, scale * 0.4f), coatBrush);
+    }
+}
+
+void Painter::Sliced(const Rect& rect, float border, const Rect& uv, Vec2 uvBorder, const Ink& ink)
+{
+    const Vec2 lines[] = {rect.min, rect.min + border, rect.max - border, rect.max};
+    const Vec2 uvLines[] = {uv.min, uv.min + uvBorder, uv.max - uvBorder, uv.max};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            if (row != 1 || column != 1 || !ink.brush.isBacking)
+                Quad({{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}},
+                     {{uvLines[column].x, uvLines[2 - row].y}, {uvLines[column + 1].x, uvLines[3 - row].y}}, ink);
+}
+
+void Painter::Quad(const Rect& rect, const Rect& uv, const Ink& ink)
+{
+    const Rect moved{rect.min + ink.brush.offset, rect.max + ink.brush.offset};
+    if (IsEmpty(rect) || IsEmpty(Overlap(m_Placement.Bounds(moved), m_Clip)))
+        return;
+
+    DrawList::Batch& batch = BatchFor(ink.texture);
+    const auto first = std::uint32_t(m_List.m_Vertices.size());
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
+    {
+        const Vec2 point = glm::mix(rect.min, rect.max, corner);
+        const Colour colour =
+            Mixed(ink.brush.bottom, ink.brush.top, (point.y - ink.shadedOver.min.y) / ink.shadedOver.Size().y);
+        m_List.m_Vertices.push_back({m_Placement.ToScreen(point + ink.brush.offset),
+                                     glm::mix(uv.min, uv.max, Vec2(corner.x, 1 - corner.y)),
+                                     colour.WithAlpha(colour.a * m_Alpha), ink.edge});
+    }
+    for (const std::uint32_t index : {0, 1, 2, 0, 2, 3})
+        m_List.m_Indices.push_back(first + index);
+    batch.indexCount += 6;
+}
+
+// Makes the edge one pixel wide, or as wide as the blur, without ever reaching past the field's own end.
+Vec2 Painter::Edge(float range, float grow, float blur) const
+{
+    const float width = std::min(std::max(blur, 1 / m_Placement.PixelsPerUnit()), range * 0.9f);
+    const float slope = range / width;
+    return {slope, std::min(0.5f + grow / width - slope / 2, -0.03f * slope)};
+}
+
+// Models are the batches without a texture.
+DrawList::Batch& Painter::BatchFor(const Texture* texture)
+{
+    std::vector<DrawList::Batch>& batches = m_List.m_Batches;
+    if (batches.empty() || batches.back().texture != texture || batches.back().clip != m_Clip)
+        batches.push_back({.texture = texture, .firstIndex = std::uint32_t(m_List.m_Indices.size()), .clip = m_Clip});
+    return batches.back();
+}

@@ -1,0 +1,125 @@
+#include "engine/ui/paint/TextLayout.h"
+
+#include <bit>
+
+namespace
+{
+// When the text starts with the tag `opening...>`, takes it off and answers the dots.
+std::optional<std::string_view> TakeTag(std::string_view& text, std::string_view opening)
+{
+    const std::size_t close = text.starts_with(opening) ? text.find('>') : text.npos;
+    if (close == text.npos)
+        return std::nullopt;
+    const std::string_view value = text.substr(opening.size(), close - opening.size());
+    text.remove_prefix(close + 1);
+    return value;
+}
+
+// A broken sequence gives some character or other, and never reads past the end.
+char32_t TakeCharacter(std::string_view& text)
+{
+    const auto lead = std::uint8_t(text.front());
+    const int length = std::countl_one(lead);
+    char32_t character = lead & (0x7F >> length);
+    text.remove_prefix(1);
+    for (int taken = 1; taken < length && !text.empty() && (text.front() & 0xC0) == 0x80; ++taken)
+    {
+        character = character << 6 | (text.front() & 0x3F);
+        text.remove_prefix(1);
+    }
+    return character;
+}
+} // namespace
+
+std::string TextLayout::WithoutMarkup(std::string_view text)
+{
+    std::string plain;
+    while (!text.empty())
+    {
+        if (const auto name = TakeTag(text, "<sprite="))
+            plain += *name;
+        else if (!TakeTag(text, "<color=") && !TakeTag(text, "</color"))
+        {
+            plain += text.front();
+            text.remove_prefix(1);
+        }
+    }
+    return plain;
+}
+
+void TextLayout::Read(std::string_view text, Font& font, float tracking)
+{
+    m_Marks.clear();
+    m_CapHeight = font.CapHeight();
+    std::optional<Colour> colour;
+    while (!text.empty())
+    {
+        if (const auto name = TakeTag(text, "<sprite="))
+        {
+            if (const Sprite* sprite = Sprite::Find(*name))
+                m_Marks.push_back({.sprite = sprite, .advance = sprite->size.x / sprite->size.y + tracking});
+        }
+        else if (const auto code = TakeTag(text, "<color="))
+            colour = Colour::Parse(*code);
+        else if (TakeTag(text, "</color"))
+            colour.reset();
+        else
+            AddGlyph(TakeCharacter(text), font, colour, tracking);
+    }
+}
+
+void TextLayout::AddGlyph(char32_t character, Font& font, std::optional<Colour> colour, float tracking)
+{
+    const Font::Glyph& glyph = font.GlyphFor(std::max(character, U' '));
+    if (!m_Marks.empty() && m_Marks.back().glyph)
+        m_Marks.back().advance += font.Kerning(*m_Marks.back().glyph, glyph);
+    m_Marks.push_back({character, &glyph, nullptr, colour, glyph.advance + tracking});
+}
+
+float TextLayout::Fit(Vec2 room, float largestSize, bool wraps)
+{
+    constexpr float ShrinkStep = 0.96f;
+    constexpr float SmallestSize = 1;
+    for (float size = largestSize;; size *= ShrinkStep)
+    {
+        const float width = Break(wraps ? room.x / size : INFINITY);
+        if (size <= SmallestSize || (width * size <= room.x && Height() * size <= room.y))
+            return size;
+    }
+}
+
+float TextLayout::Height() const
+{
+    return float(m_Lines.size() - 1) * LineHeight + m_CapHeight;
+}
+
+float TextLayout::Break(float width)
+{
+    m_Lines.assign(1, Line{});
+    std::optional<Line> upToSpace; // the current line, were it to end at its last space
+    for (std::size_t index = 0; index < m_Marks.size(); ++index)
+    {
+        const Mark& mark = m_Marks[index];
+        if (mark.character == '\n')
+        {
+            m_Lines.push_back({index + 1, index + 1, 0});
+            upToSpace.reset();
+            continue;
+        }
+
+        Line& line = m_Lines.back();
+        if (mark.character == ' ')
+            upToSpace = line;
+        line.end = index + 1;
+        line.width += mark.advance;
+        if (line.width > width && upToSpace && mark.character != ' ')
+        {
+            const Line rest{upToSpace->end + 1, line.end,
+                            line.width - upToSpace->width - m_Marks[upToSpace->end].advance};
+            line = *upToSpace;
+            m_Lines.push_back(rest);
+            upToSpace.reset();
+        }
+    }
+    return std::ranges::max(m_Lines, {}, &Line::width).width;
+}
