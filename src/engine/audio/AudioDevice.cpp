@@ -7,6 +7,21 @@
 
 #include <cstdlib>
 
+struct AudioDevice::Connection
+{
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+
+    ~Connection()
+    {
+        alcMakeContextCurrent(nullptr);
+        if (context)
+            alcDestroyContext(context);
+        if (device)
+            alcCloseDevice(device);
+    }
+};
+
 AudioDevice::AudioDevice(Output output)
 {
     if (output == Output::None)
@@ -15,23 +30,18 @@ AudioDevice::AudioDevice(Output output)
     const ALCint speakers[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
     const ALCint memory[] = {
         ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, SampleRate, 0};
-    m_Device = output == Output::Memory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
-    if (m_Device)
-        m_Context = alcCreateContext(m_Device, output == Output::Memory ? memory : speakers);
-    if (!m_Context || !alcMakeContextCurrent(m_Context))
+
+    auto connection = std::make_unique<Connection>();
+    connection->device = output == Output::Memory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    if (connection->device)
+        connection->context = alcCreateContext(connection->device, output == Output::Memory ? memory : speakers);
+    if (connection->context && alcMakeContextCurrent(connection->context))
+        m_Connection = std::move(connection);
+    else
         Log::Warning("No sound device could be opened; the game runs silent");
 }
 
-AudioDevice::~AudioDevice()
-{
-    if (m_Context)
-    {
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(m_Context);
-    }
-    if (m_Device)
-        alcCloseDevice(m_Device);
-}
+AudioDevice::~AudioDevice() = default;
 
 bool AudioDevice::IsOpen()
 {
@@ -40,13 +50,14 @@ bool AudioDevice::IsOpen()
 
 void AudioDevice::SetPaused(bool paused)
 {
-    if (m_Context)
-        paused ? alcDevicePauseSOFT(m_Device) : alcDeviceResumeSOFT(m_Device);
+    if (m_Connection)
+        paused ? alcDevicePauseSOFT(m_Connection->device) : alcDeviceResumeSOFT(m_Connection->device);
 }
 
 std::vector<float> AudioDevice::Render(float seconds)
 {
     std::vector<float> samples(std::size_t(seconds * SampleRate));
-    alcRenderSamplesSOFT(m_Device, samples.data(), ALCsizei(samples.size()));
+    if (m_Connection)
+        alcRenderSamplesSOFT(m_Connection->device, samples.data(), ALCsizei(samples.size()));
     return samples;
 }

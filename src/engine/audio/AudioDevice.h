@@ -1,9 +1,7 @@
 #pragma once
 
+#include <memory>
 #include <vector>
-
-struct ALCdevice;
-struct ALCcontext;
 
 // Where the mix goes. It must outlive every clip and source.
 class AudioDevice
@@ -19,7 +17,6 @@ public:
     static constexpr int SampleRate = 44100;
 
     explicit AudioDevice(Output output);
-    AudioDevice(const AudioDevice&) = delete;
     ~AudioDevice();
 
     static bool IsOpen();
@@ -27,6 +24,6 @@ public:
     std::vector<float> Render(float seconds); // Output::Memory: the next stretch of the mix, in mono
 
 private:
-    ALCdevice* m_Device = nullptr;
-    ALCcontext* m_Context = nullptr;
+    struct Connection;
+    std::unique_ptr<Connection> m_Connection;
 };
