@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/scene/GameObject.h"
+
+// The two templates of cObstaclesManager.
+void BuildRig(GameObject& rig); // the clip player, with every clip of a figure, and what answers their events
+void BuildCourtCharacter(GameObject& root); // brings a model to its size on court, and rings a team-mate's feet
