@@ -23,9 +23,12 @@ public:
     bool m_CastsShadows = true;
     bool m_ReceivesShadows = true;
     bool m_ShowsInReflections = true;
-    int m_SortOrder = 0; // among translucent things, lower first
+    int m_SortOrder = 0; // lower first; opaque things still come before translucent ones
 
     const SharedMaterial& MaterialInstance(); // replaces the material, once, by a copy of its own
+
+    const Mat4* Placement(std::size_t joint) const; // from the mesh to the world; null for a hidden joint
+    Bounds WorldBounds() const;
 
     // For those without a mesh, whose triangles depend on the view: appends them, in world space. Neighbours that share
     // a material are drawn in one call.

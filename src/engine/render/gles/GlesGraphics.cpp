@@ -1,0 +1,256 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/ShadowPatches.h"
+#include "engine/render/gles/FlatPainter.h"
+#include "engine/render/gles/ModelPainter.h"
+#include "engine/scene/Scene.h"
+
+namespace
+{
+// The key light keeps to the viewer's upper left, so that no camera looks at the dark side of a figure.
+Viewpoint ViewFrom(const Camera& camera)
+{
+    const Quat turn = camera.Object().Rotation();
+    const Vec3 right = turn * Vec3(1, 0, 0), forward = turn * Vec3(0, 0, 1);
+    return {.viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix(),
+            .eye = camera.m_Orthographic ? Vec4(-forward, 0) : Vec4(camera.Object().Position(), 1),
+            .light = normalize(Vec3(0, 0.55f, 0) - 0.55f * right - 0.65f * forward)};
+}
+
+Viewpoint MirroredInFloor(Viewpoint view)
+{
+    view.viewProjection[1] *= -1;
+    view.eye.y *= -1;
+    view.mirrored = true;
+    return view;
+}
+
+bool Sees(const Camera& camera, const Renderer& renderer)
+{
+    return renderer.m_Material && (camera.m_LayerMask & ~Layer::Mask(Layer::UI) & Layer::Mask(renderer.Object().m_Layer));
+}
+
+void Clear(GLbitfield buffers, Colour colour = {})
+{
+    glDepthMask(GL_TRUE);
+    glClearColor(colour.r, colour.g, colour.b, colour.a);
+    glClear(buffers);
+}
+
+void Clip(const Rect& area)
+{
+    const Vec2 screen = Screen::Size();
+    const Size2 min = round(clamp(area.min, Vec2(), screen));
+    const Size2 max = round(clamp(area.max, Vec2(min), screen));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+}
+
+// The OpenGL ES 3.0 back end. Each camera draws its reflection, its scene and then its canvas.
+class GlesGraphics final : public Graphics
+{
+public:
+    void Draw() override;
+    void Present(const Rect& viewport) override;
+    Picture ReadPixels() override;
+    int DrawCalls() const override { return m_Models.m_DrawCalls + m_Flats.m_DrawCalls; }
+
+private:
+    const GlTarget& Fit(std::optional<GlTarget>& target, Size2 size, int samples = 1);
+    void DrawScene(const Camera& camera);
+    void Gather(const Camera& camera, const Viewpoint& view, bool withReflection);
+    void DrawReflection(const Camera& camera, const Viewpoint& view);
+    void DrawInterface(Camera& camera);
+    void DrawAmongWidgets(const Camera& camera, const std::vector<Renderer*>& models);
+    void WarmUp(const Camera& camera);
+
+    std::shared_ptr<const void> m_Session = std::make_shared<char>();
+    ModelPainter m_Models{m_Session};
+    FlatPainter m_Flats{m_Session};
+    std::optional<GlTarget> m_Picture, m_Multisampled, m_Reflection;
+    const GlTarget* m_Target = nullptr; // of this frame
+    RenderQueue m_Queue, m_Reflected;
+    ShadowPatches m_Shadows;
+    DrawList m_Interface;
+    std::pair<std::string, int> m_WarmFor; // the scene and the samples
+    std::vector<Ref<Renderer>> m_Cold;
+};
+
+void GlesGraphics::Draw()
+{
+    const int samples = Screen::Quality().m_Samples;
+    const GlTarget& picture = Fit(m_Picture, Screen::Size());
+    if (samples <= 1)
+        m_Multisampled.reset();
+    m_Target = samples > 1 ? &Fit(m_Multisampled, Screen::Size(), samples) : &picture;
+    m_Target->BindForDrawing();
+    m_Models.m_DrawCalls = m_Flats.m_DrawCalls = 0;
+
+    const std::vector<Camera*>& cameras = Camera::InDrawingOrder();
+    if (cameras.empty() || !cameras.front()->m_Background)
+        Clear(GL_COLOR_BUFFER_BIT, Black);
+    for (Camera* camera : cameras)
+    {
+        DrawScene(*camera);
+        DrawInterface(*camera);
+    }
+    if (!cameras.empty())
+        WarmUp(*cameras.front());
+    if (m_Target != &picture)
+        m_Target->ResolveInto(picture);
+}
+
+void GlesGraphics::Present(const Rect& viewport)
+{
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    Clear(GL_COLOR_BUFFER_BIT, Black);
+    if (m_Picture)
+        m_Picture->CopyTo(0, viewport);
+}
+
+Picture GlesGraphics::ReadPixels()
+{
+    if (!m_Picture)
+        return Picture(Screen::Size(), Black);
+    Picture picture(m_Picture->Size());
+    const Size2 size = picture.m_Size;
+    m_Picture->BindForReading();
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.m_Pixels.data());
+
+    const auto row = [&](int y) { return picture.m_Pixels.begin() + 4 * size.x * y; };
+    for (int y = 0; y < size.y / 2; ++y)
+        std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
+    for (std::size_t alpha = 3; alpha < picture.m_Pixels.size(); alpha += 4)
+        picture.m_Pixels[alpha] = 255;
+    return picture;
+}
+
+const GlTarget& GlesGraphics::Fit(std::optional<GlTarget>& target, Size2 size, int samples)
+{
+    return target && target->Matches(size, samples) ? *target : target.emplace(m_Session, size, samples);
+}
+
+void GlesGraphics::DrawScene(const Camera& camera)
+{
+    Viewpoint view = ViewFrom(camera);
+    Gather(camera, view, PlanarReflection::IsWanted() && Screen::Quality().m_ReflectionScale > 0);
+    view.seesReflection = PlanarReflection::IsWanted() && Screen::Quality().m_ReflectionScale > 0 &&
+                          std::ranges::any_of(m_Queue.m_Opaque, [](const RenderQueue::Item& item) {
+                              return item.renderer->m_Material->m_Shader->m_Reflects;
+                          });
+    if (view.seesReflection)
+        DrawReflection(camera, view);
+
+    const bool hasModels = !m_Queue.m_Opaque.empty() || !m_Queue.m_Translucent.empty();
+    Clear((camera.m_Background ? GL_COLOR_BUFFER_BIT : 0) | (hasModels ? GL_DEPTH_BUFFER_BIT : 0),
+          camera.m_Background.value_or(Black));
+    m_Models.Begin(camera, view);
+    m_Models.Draw(m_Queue.m_Opaque);
+    m_Models.DrawInWorld(m_Shadows.GetMesh(), m_Shadows.GetMaterial());
+    m_Models.Draw(m_Queue.m_Translucent);
+}
+
+void GlesGraphics::Gather(const Camera& camera, const Viewpoint& view, bool withReflection)
+{
+    const Frustum frustum(view.viewProjection);
+    const Frustum mirror(MirroredInFloor(view).viewProjection);
+    m_Queue.Begin(camera);
+    m_Reflected.Begin(camera);
+    m_Shadows.Clear();
+    for (const Renderer* renderer : Renderer::All())
+    {
+        if (!Sees(camera, *renderer))
+            continue;
+        const Bounds bounds = renderer->WorldBounds();
+        if (!renderer->m_Mesh || frustum.Touches(bounds))
+            m_Queue.Add(*renderer, bounds);
+        if (withReflection && renderer->m_ShowsInReflections && mirror.Touches(bounds))
+            m_Reflected.Add(*renderer, bounds);
+        if (Screen::Quality().m_Shadows && renderer->m_CastsShadows && frustum.Touches(bounds, ShadowPatches::Reach) &&
+            renderer->m_Material->m_Shader->m_Blending == Shader::Blending::Opaque)
+            m_Shadows.Add(*renderer);
+    }
+    m_Queue.Sort();
+    m_Reflected.Sort();
+}
+
+void GlesGraphics::DrawReflection(const Camera& camera, const Viewpoint& view)
+{
+    const Size2 size = max(Size2(Vec2(Screen::Size()) * Screen::Quality().m_ReflectionScale), Size2(1));
+    const GlTarget& reflection = Fit(m_Reflection, size);
+    reflection.BindForDrawing();
+    Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Viewpoint mirrored = MirroredInFloor(view);
+    mirrored.seesReflection = false;
+    m_Models.Begin(camera, mirrored);
+    m_Models.Draw(m_Reflected.m_Opaque);
+
+    m_Target->BindForDrawing();
+    glActiveTexture(GL_TEXTURE0 + SurfaceProgram::ReflectionUnit);
+    reflection.BindAsTexture();
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GlesGraphics::DrawInterface(Camera& camera)
+{
+    m_Interface.m_Vertices.clear();
+    m_Interface.m_Indices.clear();
+    m_Interface.m_Batches.clear();
+    camera.OnDrawInterface.Raise(m_Interface);
+    if (!m_Interface.m_Indices.empty())
+        m_Flats.Upload(m_Interface);
+
+    // Each group of models gets a nearer slice of the depth range than the one before: one clear serves them all.
+    const auto groups = std::ranges::count_if(m_Interface.m_Batches, [](auto& batch) { return !batch.models.empty(); });
+    if (groups > 0)
+        Clear(GL_DEPTH_BUFFER_BIT);
+    for (auto slice = groups; const DrawList::Batch& batch : m_Interface.m_Batches)
+    {
+        Clip(batch.clip);
+        if (batch.indexCount > 0)
+            m_Flats.Draw(batch);
+        if (batch.models.empty())
+            continue;
+        --slice;
+        glDepthRangef(float(slice) / float(groups), float(slice + 1) / float(groups));
+        DrawAmongWidgets(camera, batch.models);
+    }
+    glDepthRangef(0, 1);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlesGraphics::DrawAmongWidgets(const Camera& camera, const std::vector<Renderer*>& models)
+{
+    const Viewpoint view = ViewFrom(camera);
+    const Frustum frustum(view.viewProjection);
+    m_Queue.Begin(camera);
+    for (const Renderer* model : models)
+        if (const Bounds bounds = model->WorldBounds(); model->m_Material && (!model->m_Mesh || frustum.Touches(bounds)))
+            m_Queue.Add(*model, bounds);
+    m_Queue.Sort();
+    m_Models.Begin(camera, view);
+    m_Models.Draw(m_Queue.m_Opaque);
+    m_Models.Draw(m_Queue.m_Translucent);
+}
+
+// Readies the programs of everything in the scene, shown or not, one a frame, so that none is first built in a level.
+void GlesGraphics::WarmUp(const Camera& camera)
+{
+    const int samples = Screen::Quality().m_Samples;
+    if (m_WarmFor.first != Scene::Current() || m_WarmFor.second != samples)
+    {
+        m_WarmFor = {Scene::Current(), samples};
+        for (GameObject* root : Scene::Roots())
+            std::ranges::copy(root->GetComponentsInChildren<Renderer>(), back_inserter(m_Cold));
+    }
+    m_Models.Begin(camera, {.seesReflection = m_Reflection.has_value()});
+    for (bool worked = false; !worked && !m_Cold.empty(); m_Cold.pop_back())
+        if (const Renderer* renderer = m_Cold.back(); renderer && renderer->m_Material)
+            worked = m_Models.WarmUp(*renderer, samples);
+}
+} // namespace
+
+std::unique_ptr<Graphics> CreateGlesGraphics()
+{
+    return std::make_unique<GlesGraphics>();
+}
