@@ -2,6 +2,4 @@
 
 #include <SDL.h>
 
-OffscreenContext::OffscreenContext() : GlContext("", {16, 16}, SDL_WINDOW_HIDDEN, "offscreen")
-{
-}
+OffscreenContext::OffscreenContext() : GlContext("", {16, 16}, SDL_WINDOW_HIDDEN, "offscreen") {}

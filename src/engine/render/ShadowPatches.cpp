@@ -25,9 +25,7 @@ Vec2 OnFloor(Vec3 point)
 }
 } // namespace
 
-ShadowPatches::ShadowPatches() : m_Material(PatchShader())
-{
-}
+ShadowPatches::ShadowPatches() : m_Material(PatchShader()) {}
 
 void ShadowPatches::Clear()
 {

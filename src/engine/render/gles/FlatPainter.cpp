@@ -10,13 +10,16 @@ constexpr std::string_view VertexStage = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColour;
+layout(location = 3) in vec2 aEdge;
 uniform vec2 uScreenSize;
 out vec2 vUv;
+flat out vec2 vEdge;
 out vec4 vColour;
 
 void main()
 {
     vUv = aUv;
+    vEdge = aEdge;
     vColour = aColour;
     gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0, 1);
 })";
@@ -24,12 +27,14 @@ void main()
 constexpr std::string_view FragmentStage = R"(
 uniform sampler2D uTexture;
 in vec2 vUv;
+flat in vec2 vEdge;
 in vec4 vColour;
 out vec4 oColour;
 
 void main()
 {
-    oColour = texture(uTexture, vUv) * vColour;
+    vec4 texel = texture(uTexture, vUv);
+    oColour = vec4(texel.rgb, clamp(texel.a * vEdge.x + vEdge.y, 0.0, 1.0)) * vColour;
 })";
 } // namespace
 
@@ -38,7 +43,10 @@ FlatPainter::FlatPainter(const GlSession& session)
       m_Program(session, "Flat", VertexStage, FragmentStage),
       m_ScreenSize(m_Program.Uniform("uScreenSize")),
       m_Buffers(session, sizeof(FlatVertex),
-                {{2, offsetof(FlatVertex, position)}, {2, offsetof(FlatVertex, uv)}, {4, offsetof(FlatVertex, colour)}})
+                {{2, offsetof(FlatVertex, position)},
+                 {2, offsetof(FlatVertex, uv)},
+                 {4, offsetof(FlatVertex, colour)},
+                 {2, offsetof(FlatVertex, edge)}})
 {
 }
 

@@ -27,7 +27,8 @@ Viewpoint MirroredInFloor(Viewpoint view)
 
 bool Sees(const Camera& camera, const Renderer& renderer)
 {
-    return renderer.m_Material && (camera.m_LayerMask & ~Layer::Mask(Layer::UI) & Layer::Mask(renderer.Object().m_Layer));
+    return renderer.m_Material &&
+           (camera.m_LayerMask & ~Layer::Mask(Layer::UI) & Layer::Mask(renderer.Object().m_Layer));
 }
 
 void Clear(GLbitfield buffers, Colour colour = {})
@@ -133,9 +134,9 @@ const GlTarget& GlesGraphics::Fit(std::optional<GlTarget>& target, Size2 size, i
 void GlesGraphics::DrawScene(const Camera& camera)
 {
     Viewpoint view = ViewFrom(camera);
-    Gather(camera, view, PlanarReflection::IsWanted() && Screen::Quality().m_ReflectionScale > 0);
-    view.seesReflection = PlanarReflection::IsWanted() && Screen::Quality().m_ReflectionScale > 0 &&
-                          std::ranges::any_of(m_Queue.m_Opaque, [](const RenderQueue::Item& item) {
+    const bool withReflection = PlanarReflection::IsWanted() && Screen::Quality().m_ReflectionScale > 0;
+    Gather(camera, view, withReflection);
+    view.seesReflection = withReflection && std::ranges::any_of(m_Queue.m_Opaque, [](const RenderQueue::Item& item) {
                               return item.renderer->m_Material->m_Shader->m_Reflects;
                           });
     if (view.seesReflection)
@@ -225,7 +226,8 @@ void GlesGraphics::DrawAmongWidgets(const Camera& camera, const std::vector<Rend
     const Frustum frustum(view.viewProjection);
     m_Queue.Begin(camera);
     for (const Renderer* model : models)
-        if (const Bounds bounds = model->WorldBounds(); model->m_Material && (!model->m_Mesh || frustum.Touches(bounds)))
+        if (const Bounds bounds = model->WorldBounds();
+            model->m_Material && (!model->m_Mesh || frustum.Touches(bounds)))
             m_Queue.Add(*model, bounds);
     m_Queue.Sort();
     m_Models.Begin(camera, view);
