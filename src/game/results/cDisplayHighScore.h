@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Text;
+
+// Shows the best score, counting the run in progress.
+class cDisplayHighScore : public Component
+{
+public:
+    std::string m_LeaderboardName = "Main";
+    Ref<Text> m_Text; // unless set: the one on its object
+
+private:
+    void OnEnable() override;
+};
