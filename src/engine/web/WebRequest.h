@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Routine.h"
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,6 +17,7 @@ public:
     static WebRequest Get(std::string url, WebHeaders headers = {});
     static WebRequest Send(std::string method, std::string url, std::string body, WebHeaders headers = {});
 
+    Routine Completion() const; // co_await it to wait until the request is done
     bool IsDone() const;
     bool Succeeded() const;           // done, with a status from 200 to 299
     const std::string& Error() const; // "" when it succeeded; never shows the URL

@@ -1,0 +1,104 @@
+#include "engine/web/WebThread.h"
+
+#include <algorithm>
+#include <csignal>
+
+namespace
+{
+constexpr int LongestSleep = 60'000; // milliseconds; libcurl wakes sooner for whatever it has due
+
+// Writing to a connection that the other side has closed must fail the request, not end the game.
+void BlockBrokenPipeSignal()
+{
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+}
+} // namespace
+
+WebThread& WebThread::Get()
+{
+    static WebThread thread;
+    return thread;
+}
+
+WebThread::WebThread()
+{
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    m_Multi = curl_multi_init();
+    m_Thread = std::jthread([this](std::stop_token stop) { Run(stop); });
+}
+
+WebThread::~WebThread()
+{
+    m_Thread.request_stop();
+    Wake();
+    m_Thread.join();
+    m_Running.clear();
+    curl_multi_cleanup(m_Multi);
+    curl_global_cleanup();
+}
+
+void WebThread::Add(std::shared_ptr<WebTransfer> transfer)
+{
+    const std::lock_guard lock(m_Mutex);
+    m_Waiting.push_back(std::move(transfer));
+    Wake();
+}
+
+void WebThread::Wake()
+{
+    curl_multi_wakeup(m_Multi);
+}
+
+void WebThread::Run(std::stop_token stop)
+{
+    BlockBrokenPipeSignal();
+    while (!stop.stop_requested())
+    {
+        BeginWaiting();
+        int running = 0;
+        curl_multi_perform(m_Multi, &running);
+        if (!RemoveEnded())
+            curl_multi_poll(m_Multi, nullptr, 0, LongestSleep, nullptr);
+    }
+}
+
+std::shared_ptr<WebTransfer> WebThread::TakeNext()
+{
+    const std::lock_guard lock(m_Mutex);
+    std::erase_if(m_Waiting, [](const auto& transfer) { return transfer->m_Cancelled.load(); });
+    if (m_Waiting.empty() || (m_Waiting.front()->m_RunsAlone && !m_Running.empty()))
+        return nullptr;
+    std::shared_ptr<WebTransfer> next = std::move(m_Waiting.front());
+    m_Waiting.pop_front();
+    return next;
+}
+
+void WebThread::BeginWaiting()
+{
+    while (std::shared_ptr<WebTransfer> transfer = TakeNext())
+    {
+        CURL* handle = transfer->Begin();
+        if (handle && curl_multi_add_handle(m_Multi, handle) == CURLM_OK)
+            m_Running.push_back(std::move(transfer));
+        else
+            transfer->Finish(CURLE_FAILED_INIT);
+    }
+}
+
+// Answers whether any transfer has finished or was cancelled.
+bool WebThread::RemoveEnded()
+{
+    int left = 0;
+    while (const CURLMsg* message = curl_multi_info_read(m_Multi, &left))
+    {
+        WebTransfer& finished = **std::ranges::find(m_Running, message->easy_handle, &WebTransfer::Handle);
+        finished.Finish(message->data.result);
+        finished.m_Cancelled = true; // nothing more is wanted of it
+    }
+    return std::erase_if(m_Running, [this](const auto& transfer) {
+        return transfer->m_Cancelled && curl_multi_remove_handle(m_Multi, transfer->Handle()) == CURLM_OK;
+    });
+}
