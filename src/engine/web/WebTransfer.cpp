@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace
 {
 constexpr long ConnectSeconds = 10;
@@ -43,9 +45,15 @@ void Append(List& list, const std::string& line)
 } // namespace
 
 WebTransfer::WebTransfer(std::string method, std::string url, std::string body, WebHeaders headers, Receiver receiver)
-    : m_RunsAlone(Application::IsReplay()), m_Method(std::move(method)), m_Url(std::move(url)), m_Body(std::move(body)),
-      m_Headers(std::move(headers)), m_Receiver(std::move(receiver)), m_Host(HostOf(m_Url)),
-      m_ExtraAuthority(Settings::Text("ca_file")), m_Loopback(LoopbackRoute::Find(m_Host))
+    : m_RunsAlone(Application::IsReplay()),
+      m_Method(std::move(method)),
+      m_Url(std::move(url)),
+      m_Body(std::move(body)),
+      m_Headers(std::move(headers)),
+      m_Receiver(std::move(receiver)),
+      m_Host(HostOf(m_Url)),
+      m_ExtraAuthority(Settings::Text("ca_file")),
+      m_Loopback(LoopbackRoute::Find(m_Host))
 {
 }
 
@@ -155,7 +163,6 @@ void WebTransfer::Finish(CURLcode result)
     else
         m_Answer = {.error = m_Answer.error.empty() ? curl_easy_strerror(result) : m_Answer.error};
 
-    MainThread::Post([receiver = std::move(m_Receiver), answer = std::move(m_Answer)]() mutable {
-        receiver(std::move(answer));
-    });
+    MainThread::Post(
+        [receiver = std::move(m_Receiver), answer = std::move(m_Answer)]() mutable { receiver(std::move(answer)); });
 }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Component.h"
+#include "engine/storage/Files.h"
+
+class VideoStream;
+struct VideoFrame;
+
+// Plays an MP4 file, without sound, into a texture. A frame never waits for the decoder.
+class VideoPlayer : public Component
+{
+public:
+    VideoPlayer();
+    ~VideoPlayer() override;
+
+    bool m_IsLooping = false;
+
+    Event<> OnLoopPointReached; // at each end, once it has stopped or begun again
+    Event<> OnError;            // the file does not decode, and it has stopped
+
+    void Play(Path file); // from the beginning; the last picture stays until the first new one is ready
+    void Pause() { m_Playing = false; }
+    void Resume() { m_Playing = !m_File.empty(); }
+    void Stop(); // forgets the file
+
+    const Path& File() const { return m_File; }
+    bool IsPlaying() const { return m_Playing; }
+    SharedTexture GetTexture() const { return m_HasPicture ? m_Texture : nullptr; }
+
+private:
+    void Update() override;
+
+    void Rewind();
+    void Show(VideoFrame& frame);
+    void ReachEnd();
+
+    std::unique_ptr<VideoStream> m_Stream; // made by the first Play
+    SharedTexture m_Texture = std::make_shared<Texture>();
+    Path m_File;
+    double m_Time = 0;
+    bool m_Playing = false;
+    bool m_HasPicture = false;
+};

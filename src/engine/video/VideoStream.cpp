@@ -1,0 +1,68 @@
+#include "engine/video/VideoStream.h"
+
+#include "engine/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/SharedLibrary.h"
+
+#include <utility>
+
+namespace
+{
+std::unique_ptr<VideoDecoder> OpenDecoder(const Path& file)
+{
+    if (file.empty())
+        return nullptr;
+    const SharedLibrary module("Video");
+    std::unique_ptr<VideoDecoder> decoder;
+    if (const auto open = module.Find<decltype(OpenVideo)>("OpenVideo"))
+        open(file.c_str(), decoder);
+    else
+        Log::Error("Videos cannot be played: {}", module.Error());
+    return decoder;
+}
+} // namespace
+
+VideoStream::VideoStream() : m_Thread([this](std::stop_token stop) { Run(stop); }) {}
+
+void VideoStream::Open(Path file)
+{
+    const std::lock_guard lock(m_Mutex);
+    m_FileToOpen = std::move(file);
+    m_Ready = false;
+    m_Changed.notify_all();
+}
+
+VideoFrame* VideoStream::Peek()
+{
+    std::unique_lock lock(m_Mutex);
+    if (Application::IsReplay())
+        m_Changed.wait(lock, [this] { return m_Ready; });
+    return m_Ready ? &m_Frame : nullptr;
+}
+
+void VideoStream::Advance()
+{
+    const std::lock_guard lock(m_Mutex);
+    m_Ready = false;
+    m_Changed.notify_all();
+}
+
+void VideoStream::Run(std::stop_token stop)
+{
+    std::unique_ptr<VideoDecoder> decoder;
+    std::unique_lock lock(m_Mutex);
+    while (m_Changed.wait(lock, stop, [this] { return !m_Ready; }))
+    {
+        const std::optional<Path> file = std::exchange(m_FileToOpen, std::nullopt);
+        lock.unlock();
+        if (file)
+            decoder = OpenDecoder(*file);
+        if (decoder)
+            decoder->ReadNext(m_Frame);
+        else
+            m_Frame = {};
+        lock.lock();
+        m_Ready = !m_FileToOpen; // or else the frame belongs to a file that is no longer wanted
+        m_Changed.notify_all();
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/storage/Files.h"
+#include "engine/video/VideoDecoder.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+// Decodes a file on a thread of its own, one frame ahead of whoever shows it.
+class VideoStream
+{
+public:
+    VideoStream();
+
+    void Open(Path file); // from its beginning; an empty path only closes the last one
+
+    // The next frame, or null while it is being decoded. A replay waits for it instead, so that every run shows the
+    // same picture in the same frame.
+    VideoFrame* Peek();
+    void Advance(); // hands that frame back, to be filled again
+
+private:
+    void Run(std::stop_token stop);
+
+    std::mutex m_Mutex;
+    std::condition_variable_any m_Changed;
+    std::optional<Path> m_FileToOpen;
+    VideoFrame m_Frame; // the main thread's while m_Ready, otherwise the decoder's
+    bool m_Ready = true;
+    std::jthread m_Thread;
+};
