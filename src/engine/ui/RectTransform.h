@@ -10,6 +10,7 @@ class RectTransform : public Component
 public:
     void SetAnchors(Vec2 min, Vec2 max); // fractions of the parent's rectangle
     void SetPivot(Vec2 pivot);           // a fraction of its own
+    Vec2 AnchorCentre() const { return (m_AnchorMin + m_AnchorMax) / 2.0f; }
     Vec2 Pivot() const { return m_Pivot; }
     Vec2 AnchoredPosition() const; // of the pivot, from the anchors
     void SetAnchoredPosition(Vec2 position);

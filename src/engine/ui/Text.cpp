@@ -25,7 +25,7 @@ void Text::LayOut(Vec2 room)
         return;
     m_LaidOutStyle = m_Style;
     m_LaidOutRoom = room;
-    m_Layout.Read(m_Text, *m_Style.font, m_Style.tracking);
+    m_Layout.Read(m_Text, m_Style.type);
     m_FittedSize = m_Layout.Fit(room, m_Style.size, m_Style.wraps);
 }
 

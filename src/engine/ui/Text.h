@@ -11,10 +11,9 @@ class Text : public Graphic
 public:
     struct Style
     {
-        Font* font = &Font::Default();
+        TextLayout::Type type;
         float size = 32;      // an em, in canvas units
         Vec2 alignment{0.5f}; // (0, 0) is bottom left, (1, 1) top right
-        float tracking = 0;   // ems added between letters
         bool wraps = true;
 
         bool operator==(const Style&) const = default;

@@ -43,7 +43,7 @@ void Text3D::AppendTriangles(Mesh& batch, const Camera&) const
 {
     if (!m_LaidOut)
     {
-        m_Layout.Read(m_Text, *m_Font);
+        m_Layout.Read(m_Text, {m_Font});
         m_Layout.Fit(Vec2(INFINITY), 1, false);
         m_LaidOut = true;
     }

@@ -47,33 +47,41 @@ std::string TextLayout::WithoutMarkup(std::string_view text)
     return plain;
 }
 
-void TextLayout::Read(std::string_view text, Font& font, float tracking)
+void TextLayout::Read(std::string_view text, const Type& type)
 {
     m_Marks.clear();
-    m_CapHeight = font.CapHeight();
+    m_CapHeight = type.font->CapHeight();
     std::optional<Colour> colour;
     while (!text.empty())
     {
         if (const auto name = TakeTag(text, "<sprite="))
-        {
-            if (const Sprite* sprite = Sprite::Find(*name))
-                m_Marks.push_back({.sprite = sprite, .advance = sprite->size.x / sprite->size.y + tracking});
-        }
+            AddSprite(*name, type);
         else if (const auto code = TakeTag(text, "<color="))
             colour = Colour::Parse(*code);
         else if (TakeTag(text, "</color"))
             colour.reset();
+        else if (type.drawnAsSprites.find(text.front()) == text.npos)
+            AddGlyph(TakeCharacter(text), type, colour);
         else
-            AddGlyph(TakeCharacter(text), font, colour, tracking);
+        {
+            AddSprite(text.substr(0, 1), type);
+            text.remove_prefix(1);
+        }
     }
 }
 
-void TextLayout::AddGlyph(char32_t character, Font& font, std::optional<Colour> colour, float tracking)
+void TextLayout::AddSprite(std::string_view name, const Type& type)
 {
-    const Font::Glyph& glyph = font.GlyphFor(std::max(character, U' '));
+    if (const Sprite* sprite = Sprite::Find(name))
+        m_Marks.push_back({.sprite = sprite, .advance = sprite->size.x / sprite->size.y + type.tracking});
+}
+
+void TextLayout::AddGlyph(char32_t character, const Type& type, std::optional<Colour> colour)
+{
+    const Font::Glyph& glyph = type.font->GlyphFor(std::max(character, U' '));
     if (!m_Marks.empty() && m_Marks.back().glyph)
-        m_Marks.back().advance += font.Kerning(*m_Marks.back().glyph, glyph);
-    m_Marks.push_back({character, &glyph, nullptr, colour, glyph.advance + tracking});
+        m_Marks.back().advance += type.font->Kerning(*m_Marks.back().glyph, glyph);
+    m_Marks.push_back({character, &glyph, nullptr, colour, glyph.advance + type.tracking});
 }
 
 float TextLayout::Fit(Vec2 room, float largestSize, bool wraps)

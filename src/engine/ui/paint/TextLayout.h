@@ -26,9 +26,18 @@ public:
         float width;
     };
 
+    struct Type
+    {
+        Font* font = &Font::Default();
+        float tracking = 0;              // added between letters
+        std::string_view drawnAsSprites; // characters that stand for the sprites of their names
+
+        bool operator==(const Type&) const = default;
+    };
+
     static std::string WithoutMarkup(std::string_view text); // a sprite reads as its name
 
-    void Read(std::string_view text, Font& font, float tracking = 0);
+    void Read(std::string_view text, const Type& type);
     float Fit(Vec2 room, float largestSize, bool wraps); // breaks it for the largest size that fits, and answers that
     float Height() const; // from the top of the first line's capitals to the last baseline
     float CapHeight() const { return m_CapHeight; }
@@ -37,7 +46,8 @@ public:
     const std::vector<Line>& Lines() const { return m_Lines; }
 
 private:
-    void AddGlyph(char32_t character, Font& font, std::optional<Colour> colour, float tracking);
+    void AddSprite(std::string_view name, const Type& type);
+    void AddGlyph(char32_t character, const Type& type, std::optional<Colour> colour);
     float Break(float width); // answers the width of the longest line
 
     std::vector<Mark> m_Marks;

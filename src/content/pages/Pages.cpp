@@ -1,0 +1,54 @@
+#include "content/pages/Pages.h"
+
+#include "content/ui/Page.h"
+#include "engine/ui/Canvas.h"
+#include "game/pages/LayoutHelpers.h"
+#include "game/pages/cScreenShotHelper.h"
+#include "game/pages/cUIManager.h"
+
+namespace
+{
+void BuildPages(Interface ui)
+{
+    // BuildGameTextPage(ui);
+    // BuildMoveTutorialPage(ui);
+    // BuildDefenderTutorialPage(ui);
+    // BuildShootingTutorialPage(ui);
+    // BuildTransitionPage(ui);
+    // BuildTitlePage(ui);
+    // BuildSuccessPage(ui);
+    // BuildFailedPage(ui);
+
+    // BuildCharacterSelectPage(ui);
+    // BuildPitchSelectPage(ui);
+    // BuildFreeGiftPage(ui);
+    // BuildLockerPage(ui);
+    // BuildLockersTutorialPage(ui);
+    // BuildCharacterUnlockedPage(ui);
+
+    // BuildContinuePage(ui);
+    // BuildShowAdsPage(ui);
+    BuildRateMePage(ui);
+    // BuildSettingsPage(ui);
+    // BuildCreditsPage(ui);
+    // BuildQualityPage(ui);
+    // BuildDebugMenuPage(ui);
+    BuildNotificationsPage(ui);
+    BuildMessagePage(ui);
+
+    // BuildPrivacyPage(ui);
+
+    // BuildVideoLoadingPage(ui);
+    // BuildFrameRatePage(ui);
+}
+} // namespace
+
+GameObject& BuildInterface()
+{
+    const Widget root = AddCanvas("UI", "UICamera");
+    root.Get<Canvas>().m_Camera->Object().AddComponent<cScreenShotHelper>();
+    root.Add<cGetUIReferenceRes>();
+    root.Add<cUIManager>();
+    BuildPages(Interface(root.Object()));
+    return root.Object();
+}
