@@ -2,6 +2,7 @@
 
 #include "content/ui/Page.h"
 #include "engine/ui/Canvas.h"
+#include "game/flow/cTapToPlay.h"
 #include "game/pages/LayoutHelpers.h"
 #include "game/pages/cScreenShotHelper.h"
 #include "game/pages/cUIManager.h"
@@ -10,14 +11,14 @@ namespace
 {
 void BuildPages(Interface ui)
 {
-    // BuildGameTextPage(ui);
-    // BuildMoveTutorialPage(ui);
-    // BuildDefenderTutorialPage(ui);
-    // BuildShootingTutorialPage(ui);
-    // BuildTransitionPage(ui);
-    // BuildTitlePage(ui);
-    // BuildSuccessPage(ui);
-    // BuildFailedPage(ui);
+    BuildGameTextPage(ui);
+    BuildMoveTutorialPage(ui);
+    BuildDefenderTutorialPage(ui);
+    BuildShootingTutorialPage(ui);
+    BuildTransitionPage(ui);
+    BuildTitlePage(ui);
+    BuildSuccessPage(ui);
+    BuildFailedPage(ui);
 
     // BuildCharacterSelectPage(ui);
     // BuildPitchSelectPage(ui);
@@ -26,20 +27,31 @@ void BuildPages(Interface ui)
     // BuildLockersTutorialPage(ui);
     // BuildCharacterUnlockedPage(ui);
 
-    // BuildContinuePage(ui);
-    // BuildShowAdsPage(ui);
+    BuildContinuePage(ui);
+    BuildShowAdsPage(ui);
     BuildRateMePage(ui);
-    // BuildSettingsPage(ui);
-    // BuildCreditsPage(ui);
-    // BuildQualityPage(ui);
-    // BuildDebugMenuPage(ui);
+    BuildSettingsPage(ui);
+    BuildCreditsPage(ui);
+    BuildQualityPage(ui);
+    BuildDebugMenuPage(ui);
     BuildNotificationsPage(ui);
     BuildMessagePage(ui);
 
     // BuildPrivacyPage(ui);
 
-    // BuildVideoLoadingPage(ui);
-    // BuildFrameRatePage(ui);
+    BuildVideoLoadingPage(ui);
+    BuildFrameRatePage(ui);
+}
+
+// A tap that a widget takes must not also start a run.
+void ShieldWidgetsFromTapToPlay(GameObject& root)
+{
+    auto& areas = root.GetComponentInChildren<cTapToPlay>()->m_ButtonRect;
+    root.ForEachInTree([&](GameObject& object) {
+        const auto* graphic = object.GetComponent<Graphic>();
+        if (object.GetComponent<PointerTarget>() || (graphic && graphic->m_BlocksPointer))
+            areas.push_back(object.GetComponent<RectTransform>());
+    });
 }
 } // namespace
 
@@ -50,5 +62,6 @@ GameObject& BuildInterface()
     root.Add<cGetUIReferenceRes>();
     root.Add<cUIManager>();
     BuildPages(Interface(root.Object()));
+    ShieldWidgetsFromTapToPlay(root.Object());
     return root.Object();
 }

@@ -73,19 +73,6 @@ Widget Page::Bottom() const
     return AddLayer("BottomLayer", Channels::AnchoredPosition, {0, -SlideDistance}, {0, 0});
 }
 
-Widget Page::AddDimmer(float darkness) const
-{
-    return AddPanel("Dimmer", Palette::Ink.WithAlpha(darkness)).BlocksPointer();
-}
-
-Widget Page::AddBackdrop(Colour colour) const
-{
-    const Widget backdrop = AddPanel("Backdrop", Palette::Lighter(colour, 0.12f)).BlocksPointer();
-    backdrop.Get<Image>().m_BottomTint = Rgb(0x7080C8);
-    backdrop.AddRays(1900, White.WithAlpha(0.09f));
-    return backdrop;
-}
-
 void Page::AddHeading(std::string_view term, Colour colour) const
 {
     Top().AddRibbon(term, {384, 88}, colour).At(Anchor::Top, {0, -72});
@@ -104,6 +91,11 @@ Animator& Page::GetAnimator() const
 Animator::State& Page::Entrance() const
 {
     return StateNamed(GetAnimator(), "In");
+}
+
+Animator::State& Page::Rest() const
+{
+    return StateNamed(GetAnimator(), "On");
 }
 
 Animator::State& Page::Exit() const

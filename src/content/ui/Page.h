@@ -22,10 +22,6 @@ public:
     Widget Middle() const; // springs out from the centre
     Widget Bottom() const; // slides in from below
 
-    // These block the pointer. Add them first.
-    Widget AddDimmer(float darkness = 0.7f) const;
-    Widget AddBackdrop(Colour colour) const; // hides the court behind rays of that colour
-
     void AddHeading(std::string_view term, Colour colour = Palette::Orange) const; // 130 high, at the top
     Widget AddBackButton(cButton::eButton action) const; // left of the heading; it answers the back key
 
@@ -33,6 +29,7 @@ public:
     Animator& GetAnimator() const;
     Animator::State& Entrance() const; // these two have clips that take further tracks
     Animator::State& Exit() const;
+    Animator::State& Rest() const; // fully shown
 
 private:
     Widget AddLayer(const std::string& name, const Channel& channel, KeyValue away, KeyValue home) const;

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
+#include "game/screens/cDisableOnQuality.h"
 
 namespace
 {
@@ -60,6 +61,13 @@ void AddCaption(Widget face, std::string_view term, Icon icon, Vec2 size)
 } // namespace
 
 ButtonId::ButtonId(cButton::eButton id) : name(EnumName(id)), action(id) {}
+
+ButtonId ButtonId::Clicking(std::string name)
+{
+    ButtonId id(std::move(name));
+    id.action = cButton::eButton::UNUSED_01;
+    return id;
+}
 
 Widget::Widget(GameObject& object) : m_Object(&object)
 {
@@ -172,6 +180,19 @@ Widget Widget::AddPanel(std::string name, Colour colour, float cornerRadius) con
     return panel.Tinted(colour);
 }
 
+Widget Widget::AddDimmer(float darkness) const
+{
+    return AddPanel("Dimmer", Palette::Ink.WithAlpha(darkness)).BlocksPointer();
+}
+
+Widget Widget::AddBackdrop(Colour colour) const
+{
+    const Widget backdrop = AddPanel("Backdrop", Palette::Lighter(colour, 0.12f)).BlocksPointer();
+    backdrop.Get<Image>().m_BottomTint = Rgb(0x7080C8);
+    backdrop.AddRays(1900, White.WithAlpha(0.09f)).Add<cDisableOnQuality>().m_bDisableOnLow = true;
+    return backdrop;
+}
+
 Widget Widget::AddCard(std::string name, Vec2 size, Colour colour) const
 {
     const Widget card = AddGroup(std::move(name), size);
@@ -258,6 +279,15 @@ Widget Widget::AddButton(const ButtonId& id, std::string_view term, Colour style
 Widget Widget::AddIconButton(const ButtonId& id, Icon icon, Colour style, float size) const
 {
     return AddButton(id, "", style, icon, Vec2(size));
+}
+
+Widget Widget::AddTileButton(const ButtonId& id, std::string_view term, Colour style, Icon icon, Vec2 size) const
+{
+    const Widget button = AddButton(id, "", style, Icon::None, size);
+    button.Face().AddIcon(icon, size.y * 0.44f).At({0, size.y * 0.14f});
+    const Widget label = button.Face().AddLabel(term, Lettering::Headline(27));
+    label.Sized({size.x - 22, 30}).At(Anchor::Bottom, {0, size.y * 0.19f}).Get<Text>().m_Style.wraps = false;
+    return button;
 }
 
 Widget Widget::AddBareButton(const ButtonId& id, Vec2 size) const

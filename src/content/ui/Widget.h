@@ -24,6 +24,8 @@ struct ButtonId
     ButtonId(const char* text) : name(text) {}
     ButtonId(std::string text) : name(std::move(text)) {}
 
+    static ButtonId Clicking(std::string name); // no action, but it clicks and is locked like those with one
+
     std::string name;
     std::optional<cButton::eButton> action;
 };
@@ -82,6 +84,8 @@ public:
     Widget AddScrollList(std::string name, Vec2 size, float spacing) const; // answers the column inside a masked view
 
     Widget AddPanel(std::string name, Colour colour, float cornerRadius = 0) const;
+    Widget AddDimmer(float darkness = 0.7f) const; // blocks the pointer
+    Widget AddBackdrop(Colour colour) const;       // blocks it too, and hides the court behind rays
     Widget AddCard(std::string name, Vec2 size, Colour colour = Palette::Paper) const; // thick, outlined and rounded
     Widget AddPlate(std::string name, Vec2 size) const; // a dark pill that keeps figures legible over the court
     Widget AddRibbon(std::string_view term, Vec2 size, Colour colour = Palette::Orange) const; // a heading
@@ -96,6 +100,8 @@ public:
     Widget AddButton(const ButtonId& id, std::string_view term, Colour style, Icon icon = Icon::None,
                      Vec2 size = {420, 96}) const;
     Widget AddIconButton(const ButtonId& id, Icon icon, Colour style, float size = 96) const;
+    Widget AddTileButton(const ButtonId& id, std::string_view term, Colour style, Icon icon,
+                         Vec2 size) const;                     // icon above
     Widget AddBareButton(const ButtonId& id, Vec2 size) const; // nothing is drawn but what is added to its face
     Widget Face() const;                                       // the part of a button that sinks when it is pressed
 

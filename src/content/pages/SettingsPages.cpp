@@ -1,0 +1,147 @@
+#include "app/ui/DisableComponents.h"
+#include "app/ui/LabelComponents.h"
+#include "content/pages/Pages.h"
+#include "content/ui/Logo.h"
+#include "content/ui/Page.h"
+#include "engine/Application.h"
+#include "engine/ui/Slider.h"
+#include "game/screens/SettingsWidgets.h"
+
+using enum cButton::eButton;
+using enum cPage::ePage;
+
+namespace
+{
+constexpr Vec2 TileSize{230, 128};
+constexpr Vec2 WideSize{Popup::Width, 84};
+
+Widget AddTileRow(const Popup& popup)
+{
+    return popup.Card().AddRow("Tiles", TileSize.y, 20);
+}
+
+// A wide button whose state is written at its right end by `Label`.
+template <class Label>
+Widget AddSwitch(const Popup& popup, cButton::eButton action, std::string_view term, Icon icon)
+{
+    const Widget button = popup.Card().AddButton(action, "", Style::Primary, Icon::None, WideSize);
+    button.Face().AddIcon(icon, 42).At(Anchor::Left, {46, 2});
+    button.Face().AddLabel(term, Lettering::Headline(36).Left()).Sized({240, 44}).At(Anchor::Left, {208, 2});
+
+    const Widget state = button.Face().AddPlate("State", {112, 50}).At(Anchor::Right, {-72, 0});
+    auto& label = button.Add<Label>();
+    label.m_ButtonText = state.AddText("Value", Lettering::Body(32, White)).Get<Text>();
+    return button.OnClick(label, &Label::UpdateButtonText);
+}
+
+Widget NeedingGameService(Widget button)
+{
+    button.Add<cDisableWithoutNativeSocial>().m_DisableWithoutAny = true;
+    return button;
+}
+
+void AddSignIn(Widget row)
+{
+    const Widget button =
+        NeedingGameService(row.AddTileButton(NATIVE_SERVICE_LOGIN, "UI/SignIn", Style::Plain, Icon::Gamepad, TileSize));
+    auto& label = button.Add<cNativeServiceSigninButtonTextToggle>();
+    label.m_Text = button.Get<Text>();
+    label.m_SignInText = "UI/SignIn";
+    label.m_SignOutText = "UI/SignOut";
+    label.m_UseTranslation = true;
+}
+
+void AddLikeButton(const Popup& popup)
+{
+    const Widget button =
+        popup.Card().AddButton(FB_LIKE_BUTTON, "UI/SettingsLike", Palette::Purple, Icon::Like, WideSize);
+    auto& like = popup.GetPage().Add<cFBLikeButton>();
+    like.m_FBLikeButton = button.Object();
+    button.OnClick(like, &cFBLikeButton::UpdateButton);
+}
+
+Slider& AddQualitySlider(const Popup& popup)
+{
+    const Widget area = popup.Card().AddGroup("Slider", {Popup::Width, 150});
+    auto& slider = area.Add<Slider>();
+    slider.m_Max = 2;
+    slider.m_WholeNumbers = true;
+
+    const Widget track = area.AddPanel("Track", Palette::Night, 14).Sized({350, 28}).At({0, 24}).Outlined();
+    slider.m_Fill = track.AddPanel("Fill", Palette::Green, 14).Frame();
+    float stop = 0;
+    for (const char* term : {"UI/QualityLow", "UI/QualityMedium", "UI/QualityHigh"})
+    {
+        track.AddPanel("Stop", White, 7).Sized({14, 14}).At({stop, 0.5f}, {14 - 28 * stop, 0});
+        track.AddLabel(term, Lettering::Body(30)).Sized({130, 36}).At({stop, 0.5f}, {0, -74});
+        stop += 0.5f;
+    }
+    slider.m_Handle = AddBall(track, 72).Frame();
+    return slider;
+}
+
+void AddCredit(Widget list, std::string_view roleTerm, std::string_view namesTerm, int lines)
+{
+    const Widget credit = list.AddGroup("Credit", {Popup::Width, 44 + 34 * float(lines)});
+    credit.AddLabel(roleTerm, Lettering::Body(25, Palette::Slate)).Sized({440, 30}).At(Anchor::Top, {0, -15});
+    credit.AddLabel(namesTerm, Lettering::Body(30)).Sized({440, 34 * float(lines)}).At({0, -16});
+}
+} // namespace
+
+void BuildSettingsPage(Interface& ui)
+{
+    const Popup popup = ui.AddPopup(SETTINGS_SCREEN, "UI/SettingsTitle");
+    popup.AddCloseButton(SETTINGS_SCREEN_LEAVE);
+    AddSwitch<cSoundEnabledText>(popup, TOGGLE_SOUND_AND_SFX, "UI/SettingsSound", Icon::Sound);
+    AddSwitch<cReplayKitEnabledText>(popup, TOGGLE_REPLAY_KIT, "UI/SettingsRecording", Icon::Record)
+        .Add<cDisableOnDevice>()
+        .m_DisableOnAndroid = true;
+
+    const Widget accounts = AddTileRow(popup);
+    AddSignIn(accounts);
+
+    const Widget game = AddTileRow(popup);
+    NeedingGameService(
+        game.AddTileButton(VIEW_ACHIEVEMENTS, "UI/SettingsAchievements", Style::Accent, Icon::Trophy, TileSize));
+    game.AddTileButton(QUALITY_SETTINGS_ENTER, "UI/QualityTitle", Style::Accent, Icon::Sliders, TileSize);
+
+    const Widget about = AddTileRow(popup);
+    about.AddTileButton(SHOW_PRIVACY_OPTIONS, "UI/SettingsPrivacy", Style::Quiet, Icon::Shield, TileSize);
+    about.AddTileButton(CREDITS_SCREEN_ENTER, "UI/CreditsTitle", Style::Quiet, Icon::Info, TileSize);
+
+    AddLikeButton(popup);
+    if (Application::IsDebugBuild())
+        popup.AddButton(SHOW_DEBUG_MENU, "Debug/Title", Style::Quiet, Icon::Bug);
+}
+
+void BuildQualityPage(Interface& ui)
+{
+    const Popup popup = ui.AddPopup(QUALITY_SCREEN, "UI/QualityTitle");
+    popup.AddCloseButton(QUALITY_SETTINGS_LEAVE_NO_SAVE);
+    popup.AddBody("UI/QualityBody");
+    auto& quality = popup.GetPage().Add<cQualitySettingsScreen>();
+    quality.m_Slider = AddQualitySlider(popup);
+    popup.AddButton(QUALITY_SETTINGS_LEAVE, "UI/QualityApply", Style::Primary, Icon::Check)
+        .OnClick(quality, &cQualitySettingsScreen::SetNewQuality);
+}
+
+void BuildCreditsPage(Interface& ui)
+{
+    const Popup popup = ui.AddPopup(CREDITS_SCREEN, "UI/CreditsTitle");
+    popup.AddCloseButton(CREDITS_SCREEN_LEAVE);
+
+    const Widget list = popup.Card().AddScrollList("Credits", {Popup::Width + 40, 620}, 18);
+    popup.GetPage().Add<cCreditsScreenPosition>().m_RectTransform = list.Frame();
+    AddLogo(list.AddGroup("LogoRoom", {Popup::Width, 250})).At({0, -8}).Object().SetLocalScale(Vec3(0.72f));
+    AddCredit(list, "UI/CreditsMadeBy", "UI/CreditsMaker", 1);
+    AddCredit(list, "UI/CreditsFonts", "UI/CreditsFontNames", 2);
+    AddCredit(list, "UI/CreditsInstruments", "UI/CreditsInstrumentNames", 1);
+    AddCredit(list, "UI/CreditsLibraries", "UI/CreditsLibraryNames", 4);
+    list.AddLabel("UI/CreditsThanks", Lettering::Headline(40, Palette::Gold)).Sized({Popup::Width, 60});
+
+    popup.AddButton(SHOW_PRIVACY_POLICY, "UI/CreditsPrivacyPolicy", Style::Quiet);
+    popup.Card()
+        .AddText("Version", Lettering::Body(24, Palette::Slate))
+        .Sized({Popup::Width, 20})
+        .Add<cGetVersionForCredits>();
+}

@@ -1,0 +1,122 @@
+#include "app/ui/DisableComponents.h"
+#include "content/pages/Pages.h"
+#include "content/ui/KeyDisplay.h"
+#include "content/ui/Logo.h"
+#include "content/ui/Motions.h"
+#include "content/ui/Page.h"
+#include "content/ui/Watcher.h"
+#include "game/cMasterManager.h"
+#include "game/flow/cTapToPlay.h"
+#include "game/pages/LayoutHelpers.h"
+#include "game/pages/cBackButtonTitlePage.h"
+#include "game/results/cDisplayHighScore.h"
+#include "store/gifts/cFreeGiftButtonDisplay.h"
+#include "store/gifts/cFreeGiftManager.h"
+#include "store/widgets/cDisplayNumUnlockedCharacters.h"
+#include "store/widgets/cNewPitchExclamation.h"
+
+#include <fmt/core.h>
+
+using enum cButton::eButton;
+using enum cPage::ePage;
+
+namespace
+{
+constexpr Vec2 TileSize{138, 136};
+
+int SecondsToGift()
+{
+    return Hub().m_FreeGiftManager ? int(std::ceil(Hub().m_FreeGiftManager->m_TimeRemaining)) : 0;
+}
+
+std::string AsCountdown(int seconds)
+{
+    const int minutes = seconds / 60;
+    return minutes < 60 ? fmt::format("{}:{:02}", minutes, seconds % 60)
+                        : fmt::format("{}:{:02}:{:02}", minutes / 60, minutes % 60, seconds % 60);
+}
+
+Widget AddMarker(Widget button)
+{
+    const Widget marker = button.Face().AddPanel("Marker", Palette::Red, 22).Sized({42, 42}).Outlined(3);
+    marker.AddImage("Mark", Sprites::Of(Icon::Exclamation), 32);
+    return Motions::Pulse(marker.At(Anchor::TopRight, {-12, -4}), 0.16f, 0.7f);
+}
+
+void AddTopBar(Widget bar)
+{
+    bar.AddIconButton(SETTINGS_SCREEN_ENTER, Icon::Settings, Style::Plain, 84).At(Anchor::TopLeft, {62, -62});
+    bar.AddIconButton(VN_MESSAGE_BUTTON, Icon::Megaphone, Style::Plain, 84)
+        .At(Anchor::TopLeft, {162, -62})
+        .Add<cDisableRemote>();
+    AddKeyDisplay(bar).At(Anchor::TopRight, {-133, -60});
+}
+
+void AddBestScore(Widget parent)
+{
+    const Widget plate = parent.AddPlate("Best", {270, 60}).At(Anchor::Top, {0, -448});
+    plate.AddIcon(Icon::Trophy, 40, Palette::Gold).At(Anchor::Left, {40, 1});
+    plate.AddLabel("UI/Best", Lettering::Body(28, White).Left()).Sized({80, 40}).At(Anchor::Left, {110, 0});
+    plate.AddText("Score", Lettering::Headline(42, Palette::Gold))
+        .Sized({108, 44})
+        .At(Anchor::Right, {-72, 1})
+        .Add<cDisplayHighScore>();
+}
+
+void AddPlayersButton(Widget row)
+{
+    const Widget button =
+        row.AddTileButton(CHARACTER_SELECT_ENTER, "UI/TitlePlayers", Style::Accent, Icon::Jersey, TileSize);
+    const Widget tag = button.Face().AddPlate("Owned", {88, 32}).At(Anchor::Top, {0, 10}).Tinted(Palette::Ink);
+    tag.AddText("Count", Lettering::Body(23, White)).Stretched({8, 2}).Add<cDisplayNumUnlockedCharacters>();
+}
+
+void AddCourtsButton(Widget row)
+{
+    const Widget button =
+        row.AddTileButton(PITCH_SELECT_ENTER, "UI/TitleCourts", Style::Primary, Icon::Court, TileSize);
+    button.Add<cNewPitchExclamation>().m_ExclamationMarker = AddMarker(button).Hidden().Object();
+}
+
+// The countdown stands where the button will be.
+void AddGift(Widget row)
+{
+    const Widget slot = row.AddGroup("Gift", TileSize);
+    const Widget waiting = slot.AddPlate("Waiting", TileSize + 6.0f);
+    waiting.AddIcon(Icon::Gift, 60, Palette::Mist).At({0, 22});
+    Text& countdown = waiting.AddText("Countdown", Lettering::Headline(29)).Sized({118, 30}).At({0, -36}).Get<Text>();
+    slot.Add<Watcher>(SecondsToGift, [waiting, &countdown](int seconds) {
+        waiting.Object().SetActive(seconds > 0);
+        countdown.SetText(AsCountdown(seconds));
+    });
+
+    const Widget button = slot.AddTileButton(FREE_GIFT_ENTER, "UI/TitleGift", Palette::Purple, Icon::Gift, TileSize);
+    AddMarker(button);
+    slot.Add<cFreeGiftButtonDisplay>().m_Button = Motions::Wiggle(button).Hidden().Object();
+}
+} // namespace
+
+void BuildTitlePage(Interface& ui)
+{
+    const Page page = ui.AddPage(TITLE_SCREEN);
+    page.Add<cTapToPlay>();
+    page.Add<cBackButtonTitlePage>().m_CheckForActivePagesBeforeQuitting = {
+        SETTINGS_SCREEN,  CREDITS_SCREEN, QUALITY_SCREEN,         DEBUG_MENU_SCREEN,
+        PRIVACY_SCREEN,   RATE_ME_SCREEN, VN_MESSAGE_SCREEN,      ALLOW_NOTIFICATIONS_SCREEN,
+        FREE_GIFT_SCREEN, LOCKER_SCREEN,  CHARACTER_SELECT,       PITCH_SELECT,
+        GAME_TEXT,        SHOW_ADS,       SHARE_CHARACTER_UNLOCK, RESULTS_SCREEN_FAILED};
+
+    Motions::Bob(AddLogo(page.Top()).At(Anchor::Top, {0, -256}), {0, 8}, 2.4f).Add<ciPhoneXScaler>();
+    AddBestScore(page.Top());
+    AddTopBar(page.Top());
+
+    Motions::Pulse(
+        page.Bottom().AddLabel("UI/TapToPlay", Lettering::Headline(64)).Sized({520, 70}).At(Anchor::Bottom, {0, 250}));
+    const Widget row = page.Bottom().AddRow("Menu", TileSize.y, 16).At(Anchor::Bottom, {0, 102});
+    AddPlayersButton(row);
+    AddCourtsButton(row);
+    AddGift(row);
+    row.AddTileButton(SHOW_LEADERBOARDS, "UI/Scores", Style::Plain, Icon::Chart, TileSize)
+        .Add<cDisableWithoutNativeSocial>()
+        .m_DisableWithoutAny = true;
+}

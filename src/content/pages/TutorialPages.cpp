@@ -1,0 +1,66 @@
+#include "content/pages/Pages.h"
+#include "content/ui/Motions.h"
+#include "content/ui/Page.h"
+#include "game/tutorials/TutorialHints.h"
+
+using enum cPage::ePage;
+
+namespace
+{
+void AddAdvice(const Page& page, std::string_view titleTerm, std::string_view bodyTerm, Colour colour)
+{
+    const Widget card = page.Top().AddCard("Advice", {560, 132}).At(Anchor::Top, {0, -300});
+    card.AddLabel(bodyTerm, Lettering::Body(30)).Sized({510, 72}).At({0, -14});
+    card.AddRibbon(titleTerm, {330, 66}, colour).At(Anchor::Top, {0, 4});
+}
+
+// Its own origin is the spot that it taps.
+Widget AddTappingHand(Widget parent)
+{
+    const Widget spot = parent.AddGroup("Finger", {});
+    spot.AddPanel("Ripple", White, 70).Sized({140, 140});
+    spot.AddImage("Hand", Sprites::Hand(), 160).Outlined(6).Turned(14).Frame().SetPivot(Sprites::FingerTip);
+    spot.AddLabel("UI/TutorialTap", Lettering::Headline(52)).Sized({220, 56}).At({0, 84});
+
+    const Vec2 raised(14, -30);
+    Clip tap("Tap", 0.8f);
+    tap.Animate("Hand", Channels::AnchoredPosition,
+                {{0, raised}, {0.22f, {0, 0}, Ease::In}, {0.36f, {0, 0}}, {0.7f, raised}});
+    tap.Animate("Hand", Channels::Scale, {{0, 1.0f}, {0.22f, 0.88f, Ease::In}, {0.36f, 0.88f}, {0.7f, 1.0f}});
+    tap.Animate("Ripple", Channels::Scale, {{0.22f, 0.0f}, {0.7f, 1.0f, Ease::Out}});
+    tap.Animate("Ripple", Channels::GraphicColour, {{0.3f, White.WithAlpha(0.85f)}, {0.75f, Transparent}});
+    return Motions::Play(spot, tap.Looping());
+}
+
+// Points at the half of the screen where the team-mate waits, and shades the other.
+void AddSideHint(const Page& page)
+{
+    auto& hint = page.Add<cTutorialTapController>();
+    hint.m_LeftPos = page.AddGroup("LeftHalf", {}).At({0.25f, 0.5f}, {}).Frame();
+    hint.m_RightPos = page.AddGroup("RightHalf", {}).At({0.75f, 0.5f}, {}).Frame();
+    hint.m_Background = page.AddPanel("Shade", Palette::Ink.WithAlpha(0.42f)).Frame();
+    hint.m_Background->SetAnchors({0.25f, 0}, {0.75f, 1});
+    hint.m_Finger = AddTappingHand(page).At({0.5f, 0.2f}, {}).Frame();
+}
+} // namespace
+
+void BuildMoveTutorialPage(Interface& ui)
+{
+    const Page page = ui.AddPage(TUTORIAL_MOVE);
+    AddSideHint(page);
+    AddAdvice(page, "UI/TutorialPassTitle", "UI/TutorialPassBody", Palette::Blue);
+}
+
+void BuildDefenderTutorialPage(Interface& ui)
+{
+    const Page page = ui.AddPage(TUTORIAL_DEFENDER);
+    AddSideHint(page);
+    AddAdvice(page, "UI/TutorialDefenderTitle", "UI/TutorialDefenderBody", Palette::Red);
+}
+
+void BuildShootingTutorialPage(Interface& ui)
+{
+    const Page page = ui.AddPage(TUTORIAL_SHOOTING);
+    AddAdvice(page, "UI/TutorialShotTitle", "UI/TutorialShotBody", Palette::Orange);
+    AddTappingHand(page.Bottom()).At(Anchor::Bottom, {180, 390});
+}
