@@ -32,6 +32,7 @@ private:
 //         vec3 local;  // the position in the mesh, before any joint has moved it
 //         vec3 world;
 //         vec3 normal; // in the world
+//         vec2 screen; // 0 to 1; not for a surface that runs per vertex
 //     };
 //
 // `Texel(uv)` reads the material's texture (white without one) and `_Time.x` is the engine's clock in seconds. A

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <climits>
+#include <utility>
 
 namespace
 {
@@ -75,8 +76,16 @@ std::optional<Picture> Picture::Decode(std::string_view bytes)
     return picture;
 }
 
+const Picture& Texture::GetPicture() const
+{
+    if (m_Paint)
+        m_Picture = std::exchange(m_Paint, nullptr)();
+    return m_Picture;
+}
+
 Picture& Texture::Edit()
 {
+    GetPicture();
     m_Changed = true;
     return m_Picture;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Colour.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,10 +34,11 @@ class Texture
 {
 public:
     explicit Texture(Picture picture = {}) : m_Picture(std::move(picture)) {}
+    explicit Texture(std::function<Picture()> paint) : m_Paint(std::move(paint)) {} // painted when it is first needed
 
-    const Picture& GetPicture() const { return m_Picture; }
+    const Picture& GetPicture() const;
     Picture& Edit(); // it is uploaded again before it is next drawn
-    Size2 Size() const { return m_Picture.m_Size; }
+    Size2 Size() const { return GetPicture().m_Size; }
 
     bool m_Repeats = false;
     bool m_Mipmaps = false;
@@ -44,7 +46,8 @@ public:
     mutable bool m_Changed = true;
 
 private:
-    Picture m_Picture;
+    mutable Picture m_Picture;
+    mutable std::function<Picture()> m_Paint;
 };
 
 using SharedTexture = std::shared_ptr<Texture>;

@@ -14,7 +14,7 @@ constexpr float ReflectedHeight = 3.2f;
 constexpr double ClockPeriod = 3600; // keeps a float precise
 
 constexpr std::string_view Prelude = R"(
-struct Fragment { vec4 colour; vec2 uv; int paint; vec3 local; vec3 world; vec3 normal; };
+struct Fragment { vec4 colour; vec2 uv; int paint; vec3 local; vec3 world; vec3 normal; vec2 screen; };
 uniform vec4 _Time;
 uniform sampler2D uTexture;
 vec4 Texel(vec2 uv) { return TEXTURED ? texture(uTexture, uv) : vec4(1); }
@@ -59,7 +59,7 @@ void main()
     vLight = Light(vWorld, vNormal);
     vFade = 1.0 - vWorld.y * uFade;
 #if PER_VERTEX
-    vColour = Surface(Fragment(vColour, vUv, vPaint, vLocal, vWorld, vNormal));
+    vColour = Surface(Fragment(vColour, vUv, vPaint, vLocal, vWorld, vNormal, vec2(0)));
     if (LIT)
         vColour.rgb = vColour.rgb * vLight.rgb + vLight.a;
 #endif
@@ -78,16 +78,17 @@ out vec4 oColour;
 
 void main()
 {
+    vec2 screen = gl_FragCoord.xy * uPixelSize;
 #if PER_VERTEX
     vec4 colour = vColour;
 #else
-    vec4 colour = Surface(Fragment(vColour, vUv, vPaint, vLocal, vWorld, vNormal));
+    vec4 colour = Surface(Fragment(vColour, vUv, vPaint, vLocal, vWorld, vNormal, screen));
     if (LIT)
         colour.rgb = colour.rgb * vLight.rgb + vLight.a;
 #endif
     if (REFLECTING)
     {
-        vec4 image = texture(uReflection, gl_FragCoord.xy * uPixelSize) * colour.a;
+        vec4 image = texture(uReflection, screen) * colour.a;
         colour.rgb = colour.rgb * (1.0 - image.a) + image.rgb;
     }
     oColour = OPAQUE ? vec4(colour.rgb, 1) * clamp(vFade, 0.0, 1.0) : colour;

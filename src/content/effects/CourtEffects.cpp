@@ -1,0 +1,218 @@
+#include "content/effects/CourtEffects.h"
+
+#include "content/effects/EffectKit.h"
+#include "engine/particles/TrailRenderer.h"
+#include "run/court/cBallManager.h"
+#include "run/court/cParticlesManager.h"
+#include "run/score/cMultiplierManager.h"
+
+using namespace Effects;
+
+namespace
+{
+constexpr Vec3 Rim{0, 4.2f, 12};
+constexpr Vec3 CourtRushingBy{0, 0, -7}; // figures run on the spot, so what they leave behind must move
+
+const std::vector<Colour> Greens{Rgb(0x3DDC84), Rgb(0xA8FF60), Rgb(0xE6FFD0)};
+const std::vector<Colour> Sparks{Rgb(0x2EF1C8), Rgb(0x7DFFB0), White};
+
+// A flame's outside, its heart and its embers, for each level: the last burns blue.
+struct Fire
+{
+    Colour outside, heart, ember;
+};
+
+constexpr Fire Fires[cParticlesManager::FireLevels]{{Rgb(0xFF8A1F), Rgb(0xFFE45C), Rgb(0xFFD23F)},
+                                                    {Rgb(0xFF5A14), Rgb(0xFFD23F), Rgb(0xFFB41F)},
+                                                    {Rgb(0xF5281E), Rgb(0xFFC02E), Rgb(0xFFF0A0)},
+                                                    {Rgb(0x3D5BFF), Rgb(0x7DF3FF), Rgb(0xD9FBFF)}};
+
+ObjectTemplate Pooled(cParticle::ePFX type, std::vector<Emitter> layers)
+{
+    return [type, layers = std::move(layers)](GameObject& object) {
+        const bool burns = type == cParticle::ePFX::ON_FIRE || type == cParticle::ePFX::ON_FIRE_STATIONARY;
+        ParticleSystem& system = burns ? AddLoop(object, layers) : AddOnce(object, layers);
+        auto& particle = object.AddComponent<cParticle>();
+        particle.m_ParticleSystem = system;
+        particle.m_Type = type;
+        particle.m_bDisableAfterPlay = !burns;
+    };
+}
+
+Emitter Dust(Colour colour, int count, float size)
+{
+    return {.burst = count,
+            .lifetime{0.3f, 0.45f},
+            .offset{0, 0.18f, 0},
+            .spread = 75,
+            .ring = true,
+            .speed{1, 2.2f},
+            .wind = CourtRushingBy * 0.6f,
+            .drag = 5,
+            .sprite = Puff,
+            .size{0.7f * size, size},
+            .angle{0, 360},
+            .tints{colour},
+            .sizeOverLife{{0, 0.4f}, {1, 1.0f, Ease::Out}},
+            .colourOverLife = FadeOut()};
+}
+
+Emitter Chips(const Rect& sprite, int count, float size, std::vector<Colour> tints)
+{
+    Emitter chips = Burst(sprite, count, 1, size, std::move(tints));
+    chips.lifetime = {0.3f, 0.45f};
+    chips.spread = 50;
+    chips.acceleration = {0, -12, 0};
+    chips.wind = CourtRushingBy * 0.6f;
+    return chips;
+}
+
+Emitter Ripple(Colour colour, float size)
+{
+    Emitter ripple = Shockwave(size, colour);
+    ripple.facing = Emitter::Facing::Floor;
+    ripple.offset = {0, 0.04f, 0};
+    ripple.wind = CourtRushingBy;
+    return ripple;
+}
+
+ObjectTemplate Footstep(std::vector<Emitter> layers)
+{
+    return Pooled(cParticle::ePFX::FOOTSTEP, std::move(layers));
+}
+
+Emitter Flames(Colour colour, float rate, Vec3 extent, float size)
+{
+    return {.rate = rate,
+            .lifetime{0.35f, 0.55f},
+            .extent = extent,
+            .spread = 15,
+            .speed{1, 2},
+            .acceleration{0, 5, 0},
+            .sprite = Flame,
+            .size{0.7f * size, size},
+            .stretch = 1.35f,
+            .angle{-12, 12},
+            .tints{colour},
+            .glow = 0.15f,
+            .sizeOverLife = PopAndShrink(),
+            .colourOverLife{{0.6f, White.WithAlpha(0.9f)}, {1, Transparent}}};
+}
+
+// The flames ring the figure's feet, so that it can still be seen in them.
+ObjectTemplate OnFire(int level, bool moving)
+{
+    const Fire& fire = Fires[level];
+    const auto heat = float(level);
+    std::vector<Emitter> layers{Flames(fire.outside, 26 + 9 * heat, {0.2f, 0.1f, 0.2f}, 0.72f + 0.12f * heat),
+                                Flames(fire.heart, 18 + 5 * heat, {0.15f, 0.1f, 0.15f}, 0.42f + 0.07f * heat),
+                                Flames(fire.ember, 6 + 5 * heat, {0.6f, 0.5f, 0.6f}, 0.3f)};
+    layers.back().sprite = Twinkle;
+    layers.back().lifetime = {0.6f, 0.9f};
+    for (Emitter& layer : layers)
+    {
+        layer.offset = {0, 0.35f, 0};
+        layer.spread = 80;
+        layer.ring = true;
+        layer.speed = {3.6f, 4.6f};
+        layer.drag = 7;
+        layer.acceleration = {0, 20 + 6 * heat, 0};
+        layer.wind = moving ? CourtRushingBy * 0.55f : Vec3();
+    }
+    return Pooled(moving ? cParticle::ePFX::ON_FIRE : cParticle::ePFX::ON_FIRE_STATIONARY, std::move(layers));
+}
+
+std::vector<Emitter> Comet(const Rect& sprite, const std::vector<Colour>& tints)
+{
+    Emitter halo = Flash(1.5f, tints[0].WithAlpha(0.6f));
+    halo.burst = 0;
+    halo.rate = 8;
+    Emitter tail = Flames(tints[0], 70, Vec3(0.15f), 0.5f);
+    tail.sprite = sprite;
+    tail.stretch = 1;
+    tail.tints = tints;
+    tail.acceleration = {};
+    Emitter sparkles = Sparkles(30, Vec3(0.45f), 0.45f, {White, tints.back()});
+    tail.leftBehind = sparkles.leftBehind = true;
+    return {halo, tail, sparkles};
+}
+
+std::vector<Emitter> Slam(const Rect& sprite, const std::vector<Colour>& tints)
+{
+    std::vector<Emitter> layers{Flash(3.2f, tints[0]), Shockwave(4, tints[1]), Burst(sprite, 22, 2.2f, 0.42f, tints),
+                                Burst(Twinkle, 10, 1.5f, 0.6f, {White})};
+    for (Emitter& layer : layers)
+        layer.leftBehind = true;
+    return layers;
+}
+
+std::vector<Emitter> GoldLevel(int level)
+{
+    const auto grade = float(level);
+    std::vector<Emitter> layers{Flash(3 + 0.5f * grade, Golds[0]), Shockwave(3.6f + 0.6f * grade, Golds[2]),
+                                Burst(Star, 14 + 6 * level, 1.9f + 0.35f * grade, 0.5f, Golds)};
+    if (level >= 1)
+        layers.push_back(Burst(Shard, 10 * level, 3, 0.26f, {White, Golds[2]}));
+    if (level >= 2)
+        layers.push_back(Confetti(30 * level, 2.8f, 0.24f));
+    for (int rocket = 0; level >= 3 && rocket < 3; ++rocket)
+    {
+        Emitter& firework = layers.emplace_back(Burst(Shard, 26, 1.5f, 0.2f, {Party[std::size_t(rocket) * 2], White}));
+        firework.delay = 0.2f + 0.18f * float(rocket);
+        firework.offset = {2.0f * float(rocket - 1), rocket == 1 ? 2.8f : 1.7f, -0.5f};
+    }
+    return layers;
+}
+
+ParticleSystem& SwitchedOff(ParticleSystem& system)
+{
+    system.Object().SetActive(false);
+    return system;
+}
+} // namespace
+
+void AddEffectTemplates(cParticlesManager& manager)
+{
+    manager.PFX_Confettti = Pooled(cParticle::ePFX::TOUCHDOWN_CONFETTI, {Confetti(90, 3.5f, 0.26f)});
+    manager.PFX_FootstepWood = Footstep({Ripple(White.WithAlpha(0.5f), 0.9f), Dust(Rgb(0xFFF6E5, 0.7f), 3, 0.45f)});
+    manager.PFX_FootstepConcrete =
+        Footstep({Dust(Rgb(0xF0EEE8, 0.8f), 4, 0.6f), Chips(Puff, 3, 0.14f, {Rgb(0x77787F)})});
+    manager.PFX_FootstepBlue =
+        Footstep({Dust(Rgb(0xCDE8FF, 0.7f), 3, 0.5f), Chips(Paper, 4, 0.13f, {Rgb(0x2859B5), White})});
+    manager.PFX_FootstepGreen =
+        Footstep({Dust(Rgb(0xD5F7DC, 0.7f), 3, 0.5f), Chips(Flame, 4, 0.24f, {Rgb(0x20795A), Rgb(0xB6F06A)})});
+    manager.PFX_FootstepIce = Footstep(
+        {Ripple(White, 1.1f), Chips(Shard, 5, 0.13f, {White, Rgb(0x6FC3F5)}), Chips(Twinkle, 2, 0.4f, {White})});
+    for (int level = 0; level < cParticlesManager::FireLevels; ++level)
+    {
+        manager.PFX_OnFireLevelTemplates[std::size_t(level)] = OnFire(level, true);
+        manager.PFX_OnFireStationaryLevelTemplates[std::size_t(level)] = OnFire(level, false);
+    }
+}
+
+void AddBallEffects(cBallManager& manager)
+{
+    GameObject& ball = manager.Object();
+    auto& trail = ball.AddChild("Trail").AddComponent<TrailRenderer>();
+    trail.m_Colour = Rgb(0xFFF3D6, 0.85f);
+    trail.m_Width = 0.5f;
+    trail.m_Lifetime = 0.2f;
+    trail.m_MinSpeed = 9; // a dribble leaves none
+    manager.m_Trail = trail;
+
+    manager.m_GoldShotBallEffect = SwitchedOff(AddOnce(ball.AddChild("GoldShot"), Comet(Star, Golds), 1.1f));
+    manager.m_GreenShotBallEffects = {SwitchedOff(AddLoop(ball.AddChild("GreenFlames"), Comet(Flame, Greens))),
+                                      SwitchedOff(AddLoop(ball.AddChild("GreenSparks"), Comet(Shard, Sparks)))};
+    manager.m_GreenShotScoreEffects = {SwitchedOff(AddOnce(ball.AddChild("GreenStarSlam"), Slam(Star, Greens))),
+                                       SwitchedOff(AddOnce(ball.AddChild("GreenSparkSlam"), Slam(Shard, Sparks)))};
+}
+
+void AddGoldLevels(cMultiplierManager& manager)
+{
+    for (int level = 0; level < 4; ++level)
+    {
+        GameObject& object = manager.Object().AddChild("GoldLevel" + std::to_string(level));
+        object.SetPosition(Rim);
+        manager.m_GoldLevels.push_back(SwitchedOff(AddOnce(object, GoldLevel(level))));
+    }
+}
