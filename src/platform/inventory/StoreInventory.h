@@ -48,13 +48,14 @@ public:
 private:
     static inline Ref<StoreInventory> m_Instance;
 
-    // These change the holdings in memory and note the events; Commit then stores the one and sends the other.
+    // These change the holdings in memory and note the events; CommitIf then stores the one and sends the other.
     bool SetBalance(const VirtualItem& item, int balance);
     bool SetUpgrade(const VirtualItem& upgrade);
     bool Equip(const VirtualItem& good);
-    bool Commit();
+    bool CommitIf(bool changed); // answers `changed`
     void SendReports();
 
+    static bool CanEquip(const VirtualItem& good);
     int LevelOf(const VirtualItem& upgrade) const;
 
     std::unique_ptr<InventoryStorage> m_Storage;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,7 +46,7 @@ struct VirtualCategory
     std::string name;
     std::vector<std::string> goodIds;
 
-    bool Contains(std::string_view itemId) const;
+    bool Contains(std::string_view itemId) const { return std::ranges::find(goodIds, itemId) != goodIds.end(); }
 };
 
 // What a game tells the inventory about its economy.
