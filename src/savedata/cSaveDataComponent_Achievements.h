@@ -80,6 +80,7 @@ private:
     void onCurrencyBalanceChanged(const VirtualItem& currency, int balance, int amountAdded);
     void Submit(const Selection& chosen) const;
 
+    std::vector<std::string> m_AchievementIDs;
     Selection m_bAchievementChanged{};
 };
 } // namespace Varnow::SaveData

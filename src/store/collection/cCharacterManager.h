@@ -3,7 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "run/cShuffleBag.h"
-#include "run/looks/cRandomiseHead.h"
+#include "run/looks/RandomLooks.h"
 #include "run/looks/cTeamColours.h"
 #include "store/collection/StoreIndex.h"
 #include "store/economy/cSingleSelectionCategory.h"
@@ -74,7 +74,7 @@ private:
     void Awake() override;
     void Start() override;
     void OnCharacterStoreEvent(cSingleSelectionCategory::EventType eventType, const std::string& itemId);
-    void Unlock(cCharacterItem& character, bool isNew);
+    void WelcomeNewCharacter(const cCharacterItem& character);
     void ProcessCharacterUnlockAchievements() const;
     void GiveCharacterUnlockFeedback(const cCharacterItem& character);
     void RefillAvailableTeams();

@@ -2,6 +2,11 @@
 
 #include "engine/scene/Component.h"
 
+namespace Varnow::RemoteData
+{
+class cRemoteData;
+}
+
 // Counts down to the next free gift, picks it, and records its collection.
 class cFreeGiftManager : public Component
 {
@@ -39,5 +44,7 @@ private:
     void Start() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
+    void onRemoteDataProcessed(Varnow::RemoteData::cRemoteData& remoteData, const std::string& crcName);
+    int ClampIndex(int index) const; // into the intervals
     const cFreeGiftItems& PickByWeight() const;
 };

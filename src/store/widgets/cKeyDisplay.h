@@ -27,9 +27,10 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void onBalanceChanged(const VirtualItem& item, int balance, int amountAdded);
+    void onCurrencyBalanceChanged(const VirtualItem& currency, int balance, int amountAdded);
     Routine RefreshLater();
     void ShowIcons(int count);
+    void ShowEffects(int from, int upTo);
 
     int m_CurrentAmount = 0;
 };

@@ -1,0 +1,133 @@
+#include "savedata/cSaveDataManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/StoredSettings.h"
+#include "platform/inventory/StoreEvents.h"
+
+#include <set>
+
+void cSaveDataManager::Awake()
+{
+    if (m_Instance)
+        return DestroyImmediate(&Object());
+    m_Instance = this;
+    SetSaveDataVersion(StoredSettings::GetInt(m_SaveDataVersionKey), false);
+}
+
+void cSaveDataManager::Start()
+{
+    if (m_SaveGameOnPurchaseEvent)
+        StoreEvents::OnCurrencyBalanceChanged.Subscribe(this, &cSaveDataManager::OnCurrencyChanged);
+    RegisterComponents();
+    m_KeysAreValid = CheckKeys();
+    if (!m_KeysAreValid)
+        return;
+    LoadSaveGame();
+    OnGameDataStart.Raise();
+}
+
+void cSaveDataManager::RegisterComponents()
+{
+    if (std::exchange(m_RegistrationComplete, true))
+        return;
+    for (const auto& component : Object().Components())
+        if (auto* saved = dynamic_cast<cSaveDataComponent*>(component.get()))
+            m_SaveDataComponents.emplace_back(saved);
+}
+
+bool cSaveDataManager::CheckKeys() const
+{
+    std::set<std::string_view> seen;
+    for (const cSaveDataComponent* component : m_SaveDataComponents)
+    {
+        if (component->m_SaveKey.empty())
+            Log::Error("Save Data must have a key set");
+        else if (!seen.insert(component->m_SaveKey).second)
+            Log::Error("A duplicate save game component with game key {} has been found", component->m_SaveKey);
+        else
+            continue;
+        return false;
+    }
+    return true;
+}
+
+bool cSaveDataManager::SaveGame()
+{
+    const auto saved = [this](cSaveDataComponent* component) { return !component || SaveGame(*component); };
+    if (!m_KeysAreValid || !std::ranges::all_of(m_SaveDataComponents, saved))
+        return false;
+    SetSaveDataVersion(SaturatingAdd(m_SaveDataVersion, 1), m_SaveStoredSettingsToo);
+    OnGameDataSaved.Raise();
+    return true;
+}
+
+bool cSaveDataManager::SaveGame(cSaveDataComponent& component)
+{
+    return m_KeysAreValid && component.SaveFile(GetFileName(component));
+}
+
+bool cSaveDataManager::SaveGame(std::string_view key)
+{
+    cSaveDataComponent* component = GetSaveDataComponent(key);
+    return component && SaveGame(*component);
+}
+
+void cSaveDataManager::LoadSaveGame()
+{
+    for (cSaveDataComponent* component : m_SaveDataComponents)
+        if (component)
+            LoadSaveGame(*component);
+    OnGameDataLoaded.Raise();
+}
+
+void cSaveDataManager::LoadSaveGame(cSaveDataComponent& component)
+{
+    const std::string fileName = GetFileName(component);
+    if (Files::Exists(Paths::Data() / fileName))
+        component.LoadFile(fileName);
+    else
+        component.FileNotFound();
+}
+
+void cSaveDataManager::LoadSaveGame(std::string_view key)
+{
+    if (cSaveDataComponent* component = GetSaveDataComponent(key))
+        LoadSaveGame(*component);
+}
+
+void cSaveDataManager::DeleteSave()
+{
+    for (cSaveDataComponent* component : m_SaveDataComponents)
+        if (component)
+            component->DeleteFile(GetFileName(*component));
+}
+
+cSaveDataComponent* cSaveDataManager::GetSaveDataComponent(std::string_view key) const
+{
+    for (cSaveDataComponent* component : m_SaveDataComponents)
+        if (component && component->m_SaveKey == key)
+            return component;
+    return nullptr;
+}
+
+std::string cSaveDataManager::GetFileName(const cSaveDataComponent& component) const
+{
+    return fmt::format("{}_{}.{}", m_SaveFilePrefix, component.m_SaveKey, m_FileExtension);
+}
+
+void cSaveDataManager::SetSaveDataVersion(std::int32_t versionNum, bool commit)
+{
+    m_SaveDataVersion = versionNum;
+    StoredSettings::SetInt(m_SaveDataVersionKey, versionNum);
+    if (commit)
+        StoredSettings::Save();
+}
+
+void cSaveDataManager::OnCurrencyChanged(const VirtualItem& /*currency*/, int /*balance*/, int /*amountAdded*/)
+{
+    if (m_SaveGameOnPurchaseEvent)
+        SaveGame();
+}
