@@ -1,7 +1,7 @@
 #include "savedata/cAdoptDownloadedProgress.h"
 
-#include "game/cGameManager.h"
 #include "game/cMasterManager.h"
+#include "game/flow/cGameManager.h"
 #include "savedata/cSaveDataComponent_Achievements.h"
 #include "savedata/cSaveDataComponent_Player.h"
 #include "savedata/cSaveDataManager.h"

@@ -53,7 +53,8 @@ void cSaveDataScores::LoadSocialPlayerHighscores() const
 void cSaveDataScores::LoadSocialData() const
 {
     if (cSocialPlayer* me = LocalPlayer())
-        me->m_PlayerGameData.UpdateHighestLevel(m_HighestLevel, cSocialPlayerGameData::eUpdateDataRules::ONLY_IF_LARGER);
+        me->m_PlayerGameData.UpdateHighestLevel(m_HighestLevel,
+                                                cSocialPlayerGameData::eUpdateDataRules::ONLY_IF_LARGER);
 }
 
 void cSaveDataComponent_Scores::Awake()

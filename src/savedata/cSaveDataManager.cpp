@@ -8,6 +8,7 @@
 #include "platform/inventory/StoreEvents.h"
 
 #include <set>
+#include <utility>
 
 void cSaveDataManager::Awake()
 {

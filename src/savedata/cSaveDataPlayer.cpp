@@ -6,6 +6,8 @@
 #include "savedata/cSaveDataComponent_Player.h"
 #include "savedata/cSaveDataManager.h"
 
+#include <utility>
+
 namespace
 {
 using cSaveDataPlayer = cSaveDataComponent_Player::cSaveDataPlayer;

@@ -10,6 +10,8 @@
 #include "store/collection/cPitchManager.h"
 #include "store/economy/cQorStoreManager.h"
 
+#include <utility>
+
 using cCharacterItem = cCharacterManager::cCharacterItem;
 
 bool cCharacterItem::CanMeet(const cCharacterItem& other) const

@@ -8,6 +8,8 @@
 #include "savedata/cSaveDataComponent_Player.h"
 #include "store/economy/cQorStoreManager.h"
 
+#include <utility>
+
 void cPitchManager::Awake()
 {
     Hub().m_PitchManager = this;

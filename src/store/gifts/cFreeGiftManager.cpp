@@ -53,7 +53,8 @@ int cFreeGiftManager::GetTimeTillNextFreeGift(bool getFromSaveData)
 
     // The wait for the very first gift has nothing to count from, so it starts again.
     const auto last = Record().GetLastFreeGiftData();
-    const std::int64_t waited = last.lastGivenTime == Never && last.lastGivenIndex == Never ? 0 : last.timeSinceLastGift;
+    const std::int64_t waited =
+        last.lastGivenTime == Never && last.lastGivenIndex == Never ? 0 : last.timeSinceLastGift;
     const int remaining = std::max(Saturate(GetNextTimeInterval(last.lastGivenIndex) - waited), 0);
     m_TimeRemaining = static_cast<float>(remaining);
     return remaining;
@@ -114,6 +115,6 @@ void cFreeGiftManager::onRemoteDataProcessed(cRemoteData& remoteData, const std:
     const XmlNode root = remoteData.GetNodeFromXML("tweakables");
     for (int index = 0; int& interval : m_FreeGiftTimeIntervals)
         interval = remoteData.GetIntFromXml(fmt::format("freeGiftInterval_{}", index++), root, interval);
-    for (int index = 0; cFreeGiftItems& item : m_FreeGiftItems)
+    for (int index = 0; cFreeGiftItems & item : m_FreeGiftItems)
         item.m_Weighting = remoteData.GetIntFromXml(fmt::format("freeGiftWeight_{}", index++), root, item.m_Weighting);
 }

@@ -6,8 +6,6 @@
 #include "platform/inventory/StoreEvents.h"
 #include "store/economy/Keys.h"
 
-#include <utility>
-
 void cKeyDisplay::OnEnable()
 {
     StoreEvents::OnCurrencyBalanceChanged.Subscribe(this, &cKeyDisplay::onCurrencyBalanceChanged);
@@ -56,7 +54,7 @@ int cKeyDisplay::KeyIconActiveCount() const
 
 void cKeyDisplay::ShowIcons(int count)
 {
-    for (int index = 0; GameObject* icon : m_KeyIcons)
+    for (int index = 0; GameObject * icon : m_KeyIcons)
         icon->SetActive(index++ < count);
 }
 
