@@ -56,11 +56,11 @@ private:
     void EnterRunning();
     void EnterGameOverDelay();
     void EnterTransitionDelay();
+    void EnterTransition();
     void ResetForNewRun();
 
     void StepState();
     void StepGameOverDelay();
-    void StepTransition();
     bool HasWaited(float seconds);
 
     bool TutorialAllowsPass(bool correct);
@@ -73,7 +73,7 @@ private:
     Ref<cTutorialManager> m_TutorialManager;
 
     float m_fStateTimer = 0;
-    bool m_bLastRound = false; // the next correct pass ends the running section
+    bool m_bLastRound = false; // the pass being judged is the last of the path
     bool m_bSpawnedMiddle = false;
     bool m_bFirstShowLevel = true;
     bool m_bTransitionBegun = false;

@@ -12,6 +12,8 @@ class cObstacle;
 class cAbovePlayerNumberManager : public Component
 {
 public:
+    static constexpr Vec3 HolderAngles{0, 180, 0}; // of a shown text's parent
+
     std::vector<Ref<Text3D>> m_Texts;
     Ref<GameObject> m_TutorialArrow;
 

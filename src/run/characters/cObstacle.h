@@ -141,35 +141,51 @@ public:
     void PlayRandomTeammateCelebration();
 
 private:
+    // Seconds.
+    static constexpr float QuickFade = 0.1f;
+    static constexpr float ActionFade = 0.2f;
+    static constexpr float IdleFade = 0.25f;
+    static constexpr float FirstFidgetWait = 3;
+    static constexpr float ShootingTurnTime = 0.25f;
+
+    static constexpr std::string_view TeamIdleClip = "bball_team_idle";
+    static constexpr std::string_view DefenderIdleClip = "bball_defender_idle";
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
+    void BuildModel(const ObjectTemplate& model);
     void ChooseShirtNumber();
     void GiveBackShirtNumber();
     ClipPlayer* FindAnimations();
     std::string_view RunClip() const;
+    float ClipLength(std::string_view clip) const;
     float Fidget(std::string_view clip, std::string_view idleClip, float returnFade);
 
     float Yaw() const;
+    float YawTowards(const GameObject& target) const;
     void SetYaw(float yaw);
-    void LeaveBy(Vec3 offset, float seconds);
-    void FaceLookAtTarget();
+    void MoveBy(Vec3 offset, float seconds);
+    void LeaveBy(Vec3 offset, float seconds); // and is freed on arrival
     void StepTransition();
-    void FinishTransition();
+    void StandStill();
 
     void ReceivePass();
+    void TakeBall();
     void StepRunner();
     void RunningTimeStateCheck(eRunnerState nextState, bool fast = false);
-    void StartLeg(float seconds);
+    void StartLeg(Vec3 destination, float seconds);
     void StartApproach();
     void StartSteal();
     void CompleteSteal();
     void HaltForTutorial();
 
     std::string_view ShootingIdleClip() const;
+    void StepShootingIdle();
     void StartSequence(std::string_view anim, bool ballFlies);
+    void StartThreePointer(eShootingType type, std::string_view anim);
     void StepShootingAnim();
     void BeginShootAnim();
     void ThrowBall();

@@ -48,7 +48,7 @@ private:
 
     cObstaclePooler& AddPool(cObstacle::eType type);
     cObstacle& Place(cObstacle::eType type, int index, Vec3 position, float yaw);
-    void SpawnCarrier(int index);
+    void SpawnCarrier(cObstacle::eType type, int index);
 
     Ref<cObstaclePooler> m_EnemyAttackerPool;
     Ref<cObstaclePooler> m_TeamBlockerPool;

@@ -19,6 +19,8 @@ inline constexpr int Hoop = 12;
 class cBallManager : public Component
 {
 public:
+    static constexpr float PassTime = 0.25f; // seconds
+
     Ref<RigidBody> m_RigidBody;
     Ref<GameObject> m_BallMarker; // null while the ball is loose, and when its holder's model was replaced
     Ref<ParticleSystem> m_GoldShotBallEffect;
@@ -28,6 +30,8 @@ public:
 
     // A temporary marker is dropped once the ball has stood on it for a frame.
     void SetMarker(GameObject* trans, float timeToLerp, float arcHeight, bool temporaryMarker);
+    void PassTo(GameObject* marker) { SetMarker(marker, PassTime, 1, false); }
+    void PlaceOn(GameObject* marker) { SetMarker(marker, 0, 1, false); }
     void RemoveMarker();
     bool IsLerping() const { return m_fLerpingTimer != m_fLerpTime; }
     void ActivateGravity(bool active, bool fromDunk);

@@ -47,15 +47,15 @@ private:
     void ForEachChunk(Visit visit);
 
     void Scroll(float cameraZ);
-    void SmoothSpeed();
+    const cFieldChunk* FindLastChunk(bool reverse);
+    bool NeedsChunk(bool reverse, float cameraZ);
+    bool AddActiveChunk(bool reverse); // false when none is free
     cFieldChunk* TakeNextChunk();
-    void AddActiveChunk(bool reverse);
-    void ContinueFromNearestChunk();
 
     Ref<cFieldChunk> m_LastChunk; // the end at which the chain grows
     Ref<cCameraManager> m_CameraManager;
     eChunkType m_NextChunkType = eChunkType::CHUNK_REPEATABLE;
-    std::vector<Ref<cFieldChunk>> m_ActiveChunks;
+    std::vector<Ref<cFieldChunk>> m_ActiveChunks; // from the nearest to the farthest
     float m_Speed = 0; // units a second; above 0 the chunks move towards the camera
     float m_TargetSpeed = 0;
     float m_Velocity = 0;

@@ -10,6 +10,8 @@ class cObstacleNumbersManager;
 class cCharacterNumbers : public Component
 {
 public:
+    static constexpr Vec3 HangingAngles{270, 180, 180};
+
     // The court's numbers are made so that, once hung, they stand upright in this object's space, read from its -z.
     Ref<GameObject> m_BackNumberMarker;
 

@@ -119,6 +119,7 @@ private:
     void StepGreenShot();
     void FinishLevel();
 
+    void TutorialTapped();
     eShootingState JudgeTap();
     void SpawnPair();
     void StartTeamMove();

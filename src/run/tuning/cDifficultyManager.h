@@ -4,7 +4,10 @@
 #include "run/tuning/DifficultyRows.h"
 #include "run/tuning/ITweakable.h"
 
+namespace Varnow::RemoteData
+{
 class cRemoteData;
+}
 
 // Counts the levels won in a row and says how hard the current one is. Remote data can override rows of its tables.
 class cDifficultyManager : public Component, public ITweakable
@@ -38,7 +41,7 @@ public:
     int GetNumberOfRuns() const { return m_CurrentNumberOfRuns; }
 
     void UpdateTweakables() override {}
-    void onRemoteDataProcessed(cRemoteData& remoteData, std::string_view crcName);
+    void onRemoteDataProcessed(Varnow::RemoteData::cRemoteData& remoteData, const std::string& crcName);
 
     // Overrides. A text that does not parse, or a row that could not be played, changes nothing.
     void ProcessRunningDifficulty(int index, std::string_view data); // "passes,time,runners,min time,max time"
@@ -46,6 +49,8 @@ public:
     void ProcessShootingDifficulty(eDifficulty difficulty, int index, std::string_view data); // "gold,green,speed"
 
 private:
+    static constexpr const char* m_RemoteCRCName = "tweakables";
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

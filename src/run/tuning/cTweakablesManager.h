@@ -3,7 +3,10 @@
 #include "engine/scene/Component.h"
 #include "run/tuning/ITweakable.h"
 
+namespace Varnow::RemoteData
+{
 class cRemoteData;
+}
 
 // The values that the "tweakables" data set can change while the game is out. It lives as long as the application.
 class cTweakablesManager : public Component
@@ -46,7 +49,7 @@ public:
 
     void RegisterForTweakablesUpdate(ITweakable* usingTweakable); // until it is destroyed; it must be Trackable
     void UpdateTweakables();                                      // tells every consumer
-    void onRemoteDataProcessed(cRemoteData& remoteData, std::string_view crcName);
+    void onRemoteDataProcessed(Varnow::RemoteData::cRemoteData& remoteData, const std::string& crcName);
 
     // For the remote-configuration client. No tunable comes from that service; a fetch only causes a broadcast.
     void RequestBroadcast(bool bCallUpdate);
