@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "game/cMasterManager.h"
-#include "@cUIManager"
+#include "game/pages/cUIManager.h"
 
 void AddToRunStat(RunStat stat, int amount)
 {

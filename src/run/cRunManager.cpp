@@ -1,12 +1,12 @@
 #include "run/cRunManager.h"
 
-#include "@AdFrameworkManager"
+#include "ads/AdFrameworkManager.h"
 #include "engine/core/Time.h"
-#include "@cAudioManager"
-#include "@cGameManager"
+#include "game/audio/cAudioManager.h"
+#include "game/flow/cGameManager.h"
 #include "game/cMasterManager.h"
-#include "@cTutorialManager"
-#include "@cUIManager"
+#include "game/tutorials/cTutorialManager.h"
+#include "game/pages/cUIManager.h"
 #include "run/RunSupport.h"
 #include "run/characters/cObstaclesManager.h"
 #include "run/court/cBallManager.h"
@@ -127,7 +127,7 @@ void cRunManager::EnterRunning()
     if (m_TutorialManager->IsTutorialActive(Tutorial::RUNNING))
         return;
     ShowGameMessage("LevelMessage");
-    cAudioManager::TryPlaySound(Sound::REFEREE_WHISTLE);
+    PlaySound(Sound::REFEREE_WHISTLE);
 }
 
 void cRunManager::EnterTransitionDelay()
@@ -156,7 +156,7 @@ void cRunManager::EnterGameOverDelay()
     if (m_FailState == eFailState::FAIL_TIME)
         ShowGameMessage("TimesUpMessage");
     else if (m_FailState == eFailState::FAIL_PASS && ShowGameMessage("TurnoverMessage"))
-        cAudioManager::TryPlaySound(Sound::FAIL_BUZZ, BuzzerDelay);
+        cAudioManager::m_Instance->TryPlaySound(Sound::FAIL_BUZZ, BuzzerDelay);
 }
 
 void cRunManager::TransitionCanBegin()
@@ -296,7 +296,7 @@ void cRunManager::PassBall(bool correct)
 
 void cRunManager::CompletePass()
 {
-    cAudioManager::TryPlaySound(Sound::PLAYER_PASS);
+    PlaySound(Sound::PLAYER_PASS);
     m_TutorialManager->SetRunningState(cTutorialManager::eRunningState::NEXTROUND);
 
     if (!m_bSpawnedMiddle && m_PathManager->IsHalfway())
@@ -328,6 +328,6 @@ void cRunManager::TurnOver()
     m_FailState = eFailState::FAIL_PASS;
     AddToRunStat(RunStat::TURNOVERS);
     SetState(eState::GAME_OVER_DELAY);
-    cAudioManager::TryPlaySound(Sound::PASS_FAIL);
-    cAudioManager::TryPlaySound(Sound::CROWD_GROAN);
+    PlaySound(Sound::PASS_FAIL);
+    PlaySound(Sound::CROWD_GROAN);
 }

@@ -1,7 +1,7 @@
 #include "run/characters/cCharacterAnimationEvents.h"
 
 #include "engine/animation/ClipPlayer.h"
-#include "@cAudioManager"
+#include "game/audio/cAudioManager.h"
 #include "game/cMasterManager.h"
 #include "run/RunSupport.h"
 #include "run/cRunManager.h"
@@ -66,9 +66,9 @@ void cCharacterAnimationEvents::PlayFootStepSound(bool left)
     if (run != cRunManager::eState::RUNNING && run != cRunManager::eState::SHOOTING)
         return;
     const bool squeaks = Random::Range(0, 100) < RunningSqueakPercentage || run == cRunManager::eState::SHOOTING;
-    cAudioManager::TryPlaySound(left ? Sound::FOOTSTEP_LEFT : Sound::FOOTSTEP_RIGHT);
+    PlaySound(left ? Sound::FOOTSTEP_LEFT : Sound::FOOTSTEP_RIGHT);
     if (squeaks)
-        cAudioManager::TryPlaySound(RandomChoice(Squeaks));
+        PlaySound(RandomChoice(Squeaks));
 }
 
 void cCharacterAnimationEvents::StealBall()
@@ -88,8 +88,8 @@ void cCharacterAnimationEvents::DunkBallRelease()
     ball.ActivateGreenScoreEffect();
     if (cObstacle* dunker = Hub().m_ShootingManager->GetChosenPlayer())
         dunker->SetShootingAnimState(cObstacle::eShootingAnimState::FINISHED_LERPING);
-    cAudioManager::TryPlaySound(Sound::CROWD_CHEER);
-    cAudioManager::TryPlaySound(RandomChoice(Dunks));
+    PlaySound(Sound::CROWD_CHEER);
+    PlaySound(RandomChoice(Dunks));
 }
 
 void cCharacterAnimationEvents::ReleaseBallFor3Pointer()
@@ -100,17 +100,17 @@ void cCharacterAnimationEvents::ReleaseBallFor3Pointer()
 
 void cCharacterAnimationEvents::PlayPassSFX()
 {
-    cAudioManager::TryPlaySound(Sound::PLAYER_PASS);
+    PlaySound(Sound::PLAYER_PASS);
 }
 
 void cCharacterAnimationEvents::PlayBallBounceSFX()
 {
-    cAudioManager::TryPlaySound(Sound::BALL_BOUNCE);
+    PlaySound(Sound::BALL_BOUNCE);
 }
 
 void cCharacterAnimationEvents::PlayJumpSFX()
 {
-    cAudioManager::TryPlaySound(RandomChoice(Jumps));
+    PlaySound(RandomChoice(Jumps));
 }
 
 void cCharacterAnimationEvents::SetAnimationEvent(std::string_view animName, std::string_view functionName, float time,

@@ -1,10 +1,10 @@
 // A court character in the running section: reacting to a pass, and charging the carrier.
 
-#include "@AdFrameworkManager"
+#include "ads/AdFrameworkManager.h"
 #include "engine/core/Time.h"
-#include "@cGameManager"
+#include "game/flow/cGameManager.h"
 #include "game/cMasterManager.h"
-#include "@cTutorialManager"
+#include "game/tutorials/cTutorialManager.h"
 #include "run/cRunManager.h"
 #include "run/characters/cAbovePlayerNumberManager.h"
 #include "run/characters/cObstaclesManager.h"

@@ -1,6 +1,6 @@
 // A court character in the shooting section: waiting, shooting, dunking, defending and celebrating.
 
-#include "@cAudioManager"
+#include "game/audio/cAudioManager.h"
 #include "game/cMasterManager.h"
 #include "run/RunSupport.h"
 #include "run/characters/cObstacle.h"
@@ -182,7 +182,7 @@ void cObstacle::FinishShot()
         shooting.ActivateHoopCollisionWithDelay();
         shooting.PlayHoopAnim3Pointer();
         m_MasterManager->m_ScoreManager->AddPoints(cScoreManager::eScoreType::GOLD_SHOT);
-        cAudioManager::TryPlaySound(cAudioManager::eSound::CROWD_CHEER);
+        PlaySound(cAudioManager::eSound::CROWD_CHEER);
         QueueCelebrationAnim();
         ShowGameMessage("ThreePointMessage");
         break;
@@ -193,7 +193,7 @@ void cObstacle::FinishShot()
         ShowGameMessage("DunkMessage");
         break;
     case eShootingType::FAIL:
-        cAudioManager::TryPlaySound(cAudioManager::eSound::CROWD_GROAN);
+        PlaySound(cAudioManager::eSound::CROWD_GROAN);
         m_MasterManager->m_BallManager->ActivateGravity(true, false);
         LoseStreak();
         QueueSadAnim();

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/cMasterManager.h"
-#include "@cTutorialManager"
+#include "game/tutorials/cTutorialManager.h"
 #include "run/cPathManager.h"
 #include "run/characters/cAbovePlayerNumberManager.h"
 #include "run/characters/cObstaclePooler.h"

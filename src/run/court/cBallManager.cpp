@@ -5,8 +5,8 @@
 #include "engine/particles/TrailRenderer.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
-#include "@cAudioManager"
-#include "@cGameManager"
+#include "game/audio/cAudioManager.h"
+#include "game/flow/cGameManager.h"
 #include "game/cMasterManager.h"
 #include "run/RunSupport.h"
 #include "run/cRunManager.h"
@@ -135,7 +135,7 @@ void cBallManager::OnTriggerEnter(Collider& other)
     const bool heldForTheShot =
         Hub().m_RunManager->GetState() == cRunManager::eState::SHOOTING && !m_RigidBody->UsesGravity();
     if ((layer == Layer::Floor || layer == Layer::Hoop) && !heldForTheShot && !IsBehindAMenu())
-        cAudioManager::TryPlaySound(cAudioManager::eSound::BALL_BOUNCE);
+        PlaySound(cAudioManager::eSound::BALL_BOUNCE);
 }
 
 // --- Effects ---

@@ -4,7 +4,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "@cAudioManager"
+#include "game/audio/cAudioManager.h"
 #include "game/cMasterManager.h"
 #include "run/RunSupport.h"
 #include "run/tuning/cTweakablesManager.h"
@@ -63,7 +63,7 @@ void cMultiplierManager::ShowMultiplier(Vec3 position)
         m_fHideTimer = TextSeconds;
     }
     PlayPFX(GetMultiplierCount());
-    cAudioManager::TryPlaySound(GoldSounds[std::min<int>(m_fCurrentMultiplierCounter, std::ssize(GoldSounds)) - 1]);
+    PlaySound(GoldSounds[std::min<int>(m_fCurrentMultiplierCounter, std::ssize(GoldSounds)) - 1]);
 }
 
 void cMultiplierManager::PlayPFX(int count)

@@ -4,9 +4,9 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
-#include "@cAudioManager"
+#include "game/audio/cAudioManager.h"
 #include "game/cMasterManager.h"
-#include "@cTutorialManager"
+#include "game/tutorials/cTutorialManager.h"
 #include "run/RunSupport.h"
 #include "run/tuning/cDifficultyManager.h"
 #include "run/tuning/cTweakablesManager.h"
@@ -187,7 +187,7 @@ void cShootingBar::StepToken()
         SmoothDamp(m_Token->Position(), m_TokenDestination, m_TokenVelocity, TokenFlightTime, Time::DeltaTime());
     if (!m_bTokenSound && std::abs(next.y - m_TokenDestination.y) < TokenSoundDistance)
     {
-        cAudioManager::TryPlaySound(cAudioManager::eSound::KEYS_TICK_UP);
+        PlaySound(cAudioManager::eSound::KEYS_TICK_UP);
         m_bTokenSound = true;
     }
     m_Token->SetPosition(glm::mix(next, m_TokenDestination, AxesThatHaveArrived(next, m_TokenDestination)));

@@ -1,12 +1,12 @@
 #include "run/shooting/cShootingManager.h"
 
-#include "@cAnalyticsManager"
+#include "ads/cAnalyticsManager.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/physics/Physics.h"
-#include "@cAudioManager"
-#include "@cInGameUIManager"
+#include "game/audio/cAudioManager.h"
+#include "game/flow/cInGameUIManager.h"
 #include "game/cMasterManager.h"
-#include "@cTutorialManager"
+#include "game/tutorials/cTutorialManager.h"
 #include "run/RunSupport.h"
 #include "run/cRunManager.h"
 #include "run/characters/cObstaclesManager.h"
@@ -121,7 +121,7 @@ void cShootingManager::EnterGreenShot()
     AddToRunStat(RunStat::GREEN_GOALS);
     AddToRunStat(RunStat::BASKETS);
     m_Player->PlayAnim(cObstacle::eAnims::PASS_LEFT);
-    cAudioManager::TryPlaySound(cAudioManager::eSound::PLAYER_PASS);
+    PlaySound(cAudioManager::eSound::PLAYER_PASS);
     m_iChosenPlayerIndex = Random::Range(0, m_NumberOfPlayers);
     SetHoopCollision(false);
 

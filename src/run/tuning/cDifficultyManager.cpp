@@ -3,7 +3,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 #include "game/cMasterManager.h"
-#include "@cTutorialManager"
+#include "game/tutorials/cTutorialManager.h"
 #include "remotedata/cRemoteData.h"
 #include "remotedata/cRemoteDataManager.h"
 #include "run/RunSupport.h"

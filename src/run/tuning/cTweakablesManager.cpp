@@ -1,6 +1,6 @@
 #include "run/tuning/cTweakablesManager.h"
 
-#include "@cFirebaseRemoteConfig"
+#include "ads/cFirebaseRemoteConfig.h"
 #include "engine/scene/Scene.h"
 #include "game/cMasterManager.h"
 #include "remotedata/cRemoteData.h"
@@ -108,11 +108,11 @@ void cTweakablesManager::onRemoteDataProcessed(cRemoteData& remoteData, const st
 
 void cTweakablesManager::RequestBroadcast(bool bCallUpdate)
 {
-    if (cFirebaseRemoteConfig::m_Instance && bCallUpdate)
+    if (cFirebaseRemoteConfig::ms_Instance && bCallUpdate)
         UpdateTweakables();
 }
 
 void cTweakablesManager::SetRemoteConfigDefaults()
 {
-    RemoteConfig::SetDefaults({});
+    RemoteConfig::m_Instance->SetDefaults({});
 }

@@ -1,0 +1,102 @@
+#include "content/scenes/Court.h"
+
+#include "content/courts/Field.h"
+#include "content/effects/CourtEffects.h"
+#include "content/figures/BackNumbers.h"
+#include "content/figures/BallModel.h"
+#include "content/figures/Rig.h"
+#include "content/figures/Roster.h"
+#include "content/scenes/CourtCameras.h"
+#include "content/scenes/CourtDifficulty.h"
+#include "content/scenes/CourtLabels.h"
+#include "content/shooting/ShootingSet.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Scene.h"
+#include "run/cInputManager.h"
+#include "run/cRunManager.h"
+#include "run/characters/cAbovePlayerNumberManager.h"
+#include "run/characters/cObstacleNumbersManager.h"
+#include "run/characters/cObstaclesManager.h"
+#include "run/court/cBallManager.h"
+#include "run/court/cFieldChunk.h"
+#include "run/court/cParticlesManager.h"
+#include "run/looks/cColoursManager.h"
+#include "run/score/cMultiplierManager.h"
+#include "run/score/cScoreManager.h"
+#include "run/shooting/cShootingBar.h"
+#include "run/timer/cTimerBar.h"
+#include "run/tuning/cDifficultyManager.h"
+
+namespace
+{
+template <class Manager>
+Manager& AddManager(std::string name)
+{
+    return Scene::AddObject(std::move(name)).AddComponent<Manager>();
+}
+
+// Unlike Scene::FindAll it also looks into pages that are not shown.
+template <class Part>
+Part* FindInInterface()
+{
+    for (const GameObject* root : Scene::Roots())
+        if (Part* part = root->GetComponentInChildren<Part>())
+            return part;
+    return nullptr;
+}
+
+void AddRules()
+{
+    LoadDifficultyTables(AddManager<cDifficultyManager>("DifficultyManager"));
+    AddManager<cPathManager>("PathManager");
+    AddManager<cRunManager>("RunManager");
+    AddManager<cInputManager>("InputManager");
+    AddManager<cTimeManager>("TimeManager").m_TimerBar = FindInInterface<cTimerBar>();
+    AddManager<cScoreManager>("ScoreManager");
+
+    auto& multiplier = AddManager<cMultiplierManager>("MultiplierManager");
+    AddMultiplierText(multiplier);
+    AddGoldLevels(multiplier);
+}
+
+void AddArena()
+{
+    auto& field = AddManager<cFieldManager>("FieldManager");
+    BuildField(field);
+    AddEffectTemplates(AddManager<cParticlesManager>("ParticlesManager"));
+
+    auto& shooting = AddManager<cShootingManager>("ShootingManager");
+    shooting.m_ShootingBar = FindInInterface<cShootingBar>();
+    BuildShootingSet(field.m_ShootingChunk->Object().AddChild("ShootingSet"), shooting);
+}
+
+void AddBall()
+{
+    auto& ball = AddManager<cBallManager>("Ball");
+    ball.m_RigidBody = ball.Object().AddComponent<RigidBody>();
+    ball.m_RigidBody->m_Radius = BallRadius;
+    AddBallModel(ball.Object());
+    AddBallEffects(ball);
+}
+
+// The pools dress their people as they wake, so colours and numbers come first.
+void AddPeople()
+{
+    LoadSkinAndHairColours(AddManager<cColoursManager>("ColoursManager"));
+    AddBackNumbers(AddManager<cObstacleNumbersManager>("ShirtNumbers").Object());
+    AddOverheadLabels(AddManager<cAbovePlayerNumberManager>("OverheadLabels"));
+
+    auto& people = AddManager<cObstaclesManager>("ObstaclesManager");
+    people.m_StandardTemplate = BuildCourtCharacter;
+    people.m_AnimationTemplate = BuildRig;
+}
+} // namespace
+
+void BuildCourt()
+{
+    BuildCourtCameras();
+    AddRules();
+    AddArena();
+    AddBall();
+    AddPeople();
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+class cDifficultyManager;
+
+void LoadDifficultyTables(cDifficultyManager& manager); // from assets/difficulty.json
