@@ -6,6 +6,7 @@
 #include "run/cRunManager.h"
 
 #include <ranges>
+#include <utility>
 
 namespace
 {

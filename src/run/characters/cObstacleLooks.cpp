@@ -13,6 +13,8 @@
 #include "run/score/cMultiplierManager.h"
 #include "store/collection/cCharacterManager.h"
 
+#include <utility>
+
 void cObstacle::SetType(eType type)
 {
     m_Type = type;
@@ -108,7 +110,8 @@ void cObstacle::ActivateFireEffect()
 
     const bool shooting = m_MasterManager->m_RunManager->GetState() == cRunManager::eState::SHOOTING;
     const auto flame = shooting ? cParticle::ePFX::ON_FIRE_STATIONARY : cParticle::ePFX::ON_FIRE;
-    m_CurrentFireParticle = m_MasterManager->m_ParticlesManager->SetActive(flame, true, m_CharacterInstance->Position());
+    m_CurrentFireParticle =
+        m_MasterManager->m_ParticlesManager->SetActive(flame, true, m_CharacterInstance->Position());
 }
 
 void cObstacle::DeactivateFireEffect()

@@ -2,8 +2,8 @@
 
 #include "ads/AdFrameworkManager.h"
 #include "engine/core/Time.h"
-#include "game/flow/cGameManager.h"
 #include "game/cMasterManager.h"
+#include "game/flow/cGameManager.h"
 #include "game/tutorials/cTutorialManager.h"
 #include "run/cRunManager.h"
 #include "run/characters/cAbovePlayerNumberManager.h"

@@ -9,6 +9,8 @@
 #include "run/court/cBallManager.h"
 #include "run/shooting/ShootingSpots.h"
 
+#include <utility>
+
 namespace
 {
 using Type = cObstacle::eType;
@@ -219,7 +221,8 @@ Vec3 cObstaclesManager::GetNextPlayerPosition(bool success) const
 
     // Half-way to the interception, and lopsided to the left.
     const float lanes = path.GetStepDirection() == cPathManager::ePathDirection::RIGHT ? -1.5f : 0.5f;
-    return {path.GetWidthPosition() + lanes * path.m_PlayerWidth, 0, path.GetLengthPosition() + path.m_PlayerLength / 2};
+    return {path.GetWidthPosition() + lanes * path.m_PlayerWidth, 0,
+            path.GetLengthPosition() + path.m_PlayerLength / 2};
 }
 
 // --- Everybody at once ---

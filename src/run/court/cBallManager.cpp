@@ -6,8 +6,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "game/audio/cAudioManager.h"
-#include "game/flow/cGameManager.h"
 #include "game/cMasterManager.h"
+#include "game/flow/cGameManager.h"
 #include "run/RunSupport.h"
 #include "run/cRunManager.h"
 

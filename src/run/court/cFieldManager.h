@@ -56,7 +56,7 @@ private:
     Ref<cCameraManager> m_CameraManager;
     eChunkType m_NextChunkType = eChunkType::CHUNK_REPEATABLE;
     std::vector<Ref<cFieldChunk>> m_ActiveChunks; // from the nearest to the farthest
-    float m_Speed = 0; // units a second; above 0 the chunks move towards the camera
+    float m_Speed = 0;                            // units a second; above 0 the chunks move towards the camera
     float m_TargetSpeed = 0;
     float m_Velocity = 0;
     float m_TargetSpeedTime = 0;

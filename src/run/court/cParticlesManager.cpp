@@ -6,6 +6,7 @@
 #include "store/economy/cSingleSelectionCategory.h"
 
 #include <ranges>
+#include <utility>
 
 namespace
 {

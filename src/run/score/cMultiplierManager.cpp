@@ -57,9 +57,9 @@ void cMultiplierManager::ShowMultiplier(Vec3 position)
 {
     if (m_fCurrentMultiplierCounter >= 2)
     {
-        m_Text->Object().SetPosition(position);
         m_Text->SetText(fmt::format("{}x", GetMultiplierCount()));
         ShowText(true);
+        m_Text->Object().SetPosition(position); // after the clip has taken its first pose
         m_fHideTimer = TextSeconds;
     }
     PlayPFX(GetMultiplierCount());

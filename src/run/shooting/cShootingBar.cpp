@@ -14,6 +14,7 @@
 #include "store/widgets/cKeyDisplay.h"
 
 #include <glm/vector_relational.hpp>
+#include <utility>
 
 namespace
 {

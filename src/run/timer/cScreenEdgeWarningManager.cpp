@@ -4,6 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "game/cMasterManager.h"
 
+#include <utility>
+
 namespace
 {
 constexpr float FrameWidth = 640;

@@ -12,6 +12,7 @@
 #include "run/timer/cTimeManager.h"
 
 #include <fmt/core.h>
+#include <utility>
 
 namespace
 {
