@@ -1,0 +1,79 @@
+#include "CanvasTest.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace
+{
+class Drawing : public CanvasTest
+{
+protected:
+    DrawList Draw()
+    {
+        DrawList list;
+        m_Canvas.m_Camera->OnDrawInterface.Raise(list);
+        return list;
+    }
+};
+} // namespace
+
+TEST_F(Drawing, PanelsAndTextsShareABatchUntilAModelOrAMaskComesBetween)
+{
+    Add<Image>(m_Canvas, {200, 100}).m_CornerRadius = 20;
+    Add<Text>(m_Canvas, {200, 100}).SetText("Play");
+    auto& mask = Add<Mask>(m_Canvas, {100, 100});
+    Renderer& model = mask.Object().AddChild("Model").AddComponent<Renderer>();
+    Add<Image>(mask, {10, 10}, {200, 0}); // clipped away whole
+    Add<Image>(m_Canvas, {10, 10});
+
+    const DrawList list = Draw();
+    ASSERT_EQ(list.m_Batches.size(), 3u);
+    EXPECT_THAT(list.m_Batches[1].models, ElementsAre(&model));
+    EXPECT_EQ(list.m_Batches[1].clip, (Rect{OnScreen({-50, -50}), OnScreen({50, 50})}));
+    EXPECT_EQ(list.m_Batches[2].indexCount, 6u);
+}
+
+TEST_F(Drawing, TextWrapsFirstAndThenShrinksToStayInItsRectangle)
+{
+    const struct
+    {
+        const char* text;
+        bool wraps, shrinks;
+    } cases[] = {{"Pass the ball now", true, false},
+                 {"Pass the ball now", false, true},
+                 {"Unsportsmanlike", true, true},
+                 {"one\ntwo\nthree\nfour\nfive", true, true},
+                 {"Caf\xC3\xA9 \xE2\x82 <sprite=", true, false}};
+
+    auto& text = Add<Text>(m_Canvas, {150, 100});
+    for (const auto& c : cases)
+    {
+        text.SetText(c.text);
+        text.m_Style.wraps = c.wraps;
+        EXPECT_EQ(text.FittedSize() < text.m_Style.size, c.shrinks) << c.text;
+
+        const Rect room{OnScreen({-78, -60}), OnScreen({78, 56})}; // with room for tails and soft edges
+        const DrawList list = Draw();
+        EXPECT_FALSE(list.m_Vertices.empty());
+        for (const DrawList::FlatVertex& vertex : list.m_Vertices)
+            EXPECT_TRUE(room.Contains(vertex.position)) << c.text;
+    }
+}
+
+TEST_F(Drawing, MarkupColoursLettersAndDrawsSpritesButIsNotRead)
+{
+    Sprite::Register("dot", Sprite::Drawn({{&Shape::Disc(), Rgb(0x00FF00)}}));
+    Add<Text>(m_Canvas, {400, 100}).SetText("a<color=#FF0000>b</color><sprite=dot>c");
+    Add<Text>(Add<Mask>(m_Canvas, {10, 10}), {50, 50}, {100, 0}).SetText("masked");
+
+    const DrawList list = Draw();
+    std::vector<Colour> colours;
+    for (std::size_t index = 0; index < list.m_Vertices.size(); index += 4)
+        colours.push_back(list.m_Vertices[index].colour);
+    EXPECT_THAT(colours, ElementsAre(White, Rgb(0xFF0000), Rgb(0x00FF00), White));
+    EXPECT_THAT(Canvas::VisibleTexts(), ElementsAre("abdotc"));
+}
