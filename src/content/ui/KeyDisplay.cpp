@@ -1,6 +1,8 @@
 #include "content/ui/KeyDisplay.h"
 
+#include "content/effects/InterfaceEffects.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "store/widgets/cKeyDisplay.h"
 
 Widget AddKeyDisplay(Widget parent)
@@ -13,6 +15,7 @@ Widget AddKeyDisplay(Widget parent)
         const Widget place =
             plate.AddImage("Place", Sprites::KeyShape(), KeySize).At({x, 0}).Tinted(White.WithAlpha(0.22f));
         display.m_KeyIcons.push_back(AddKey(place, KeySize).Hidden().Object());
+        display.m_KeyEffects.push_back(AddKeyBurst(plate.AddGroup("Effect", {}).At({x, 0}).Object()));
     }
     display.m_Animation = plate.Add<ClipPlayer>().Add(
         Clip("KeyDisplayOn", 0.3f).Animate("", Channels::Scale, {{0, 0.6f}, {0.3f, 1.0f, Ease::OutBack}}));

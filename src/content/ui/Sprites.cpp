@@ -116,11 +116,14 @@ Sprite Sprites::Of(Icon icon)
 Sprite Sprites::Ball()
 {
     static const Shape seams(BallSeams, 96, 0.1f);
-    const Shape* disc = &Shape::Disc();
-    return Sprite::Drawn(
-        {{.shape = disc, .colour = Rgb(0xFFA63A), .bottomColour = Rgb(0xEC5A12)},
-         {.shape = disc, .colour = Rgb(0xFFE9B0, 0.6f), .blur = 0.26f, .offset = {-0.14f, 0.17f}, .scale = 0.36f},
-         {.shape = &seams, .colour = Palette::Ink}});
+    static const Shape leather([](Vec2 p) { return Circle(p, {}, 0.5f); }, 64, 0.12f);
+    return Sprite::Drawn({{.shape = &leather, .colour = Rgb(0xFFA63A), .bottomColour = Rgb(0xEC5A12)},
+                          {.shape = &Shape::Disc(),
+                           .colour = Rgb(0xFFE9B0, 0.6f),
+                           .blur = 0.26f,
+                           .offset = {-0.14f, 0.17f},
+                           .scale = 0.36f},
+                          {.shape = &seams, .colour = Palette::Ink}});
 }
 
 Sprite Sprites::Key()

@@ -25,7 +25,7 @@ constexpr Colour Lighter(Colour colour, float amount = 0.25f)
 
 constexpr Colour Darker(Colour colour, float amount = 0.35f)
 {
-    return Lerp(colour, Ink, amount);
+    return Lerp(colour, colour * colour.Shaded(0.3f), amount); // richer too, or it would look muddy
 }
 } // namespace Palette
 

@@ -198,7 +198,7 @@ Widget Widget::AddCard(std::string name, Vec2 size, Colour colour) const
     const Widget card = AddGroup(std::move(name), size);
     auto& image = card.Add<Image>();
     image.m_CornerRadius = 36;
-    image.m_BottomTint = Rgb(0xE6ECFA);
+    image.m_BottomTint = Rgb(0xF6EEE6);
     image.m_Outline = {Palette::Ink, 5};
     image.m_Shadow = {Palette::Ink, {0, -10}};
     return card.Tinted(colour);

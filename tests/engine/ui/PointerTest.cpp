@@ -73,7 +73,9 @@ TEST_F(Pointing, APressThatIsCalledOffEndsWithoutAClick)
     button.OnPointerUp.Subscribe(&button, [&] { ++releases; });
 
     const std::function<void()> interruptions[] = {
-        [&] { Move({200, 0}), Up({200, 0}); },
+        [&] {
+            Move({200, 0}), Up({200, 0});
+        },
         [&] { button.m_Interactable = false, Up({}), button.m_Interactable = true; },
         [&] { button.Object().SetActive(false), Step(), button.Object().SetActive(true), Up({}); },
         [&] { Input::SetCaptured(true), Step(), Input::SetCaptured(false), Up({}); }};

@@ -2,9 +2,10 @@
 
 namespace
 {
+// `t` runs past 0 and 1 in the margins of a glyph.
 Colour Mixed(Colour from, Colour to, float t)
 {
-    return Colour::FromVec4(glm::clamp(glm::mix(from.ToVec4(), to.ToVec4(), t), 0.0f, 1.0f));
+    return Colour::FromVec4(glm::clamp((from + (to - from) * t).ToVec4(), 0.0f, 1.0f));
 }
 } // namespace
 
