@@ -84,13 +84,15 @@ private:
     void LoadSavedFile();
     bool SaveAsFile();
     Routine DoDownload();
-    void TakeNewCopy();
+    void TakeNewCopy(const std::string& text);
     void NotifyRemoteDataProcessed();
 
-    XmlNode Context(XmlNode node) const;
+    bool IsXml() const { return m_FileType == eFileType::XML; }
 
     template <class Value>
     Value ReadElement(const std::string& name, XmlNode node, Value fallback) const;
+    const char* FindAttribute(const std::string& name, XmlNode node) const;
+    static void Report(std::string_view text);
 
     static inline std::optional<std::string> m_sTweakablesString;
 

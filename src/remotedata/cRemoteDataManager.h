@@ -4,6 +4,7 @@
 #include "engine/core/Json.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
+#include "engine/web/WebRequest.h"
 
 namespace Varnow::RemoteData
 {
@@ -91,6 +92,7 @@ public:
     std::string GetCrossPromoPath() const;
     std::string GetCRCCrossPromoPath() const;
     std::string AvoidCache(std::string url) const; // with a query that no cache has seen
+    WebRequest Fetch(std::string url) const;       // a GET of that
 
     // --- The manifest check ---
 
@@ -137,7 +139,7 @@ private:
 
     void Register(cRemoteData& set);
     Routine DoCRCDownload();
-    Routine ProcessSet(std::string name, const Json& crc);
+    Routine ProcessSets(const Json& crcs); // awaited by the check, which keeps `crcs` alive
     void ManifestFailed(bool runGates);
 
     void AddConfigSet();
@@ -150,6 +152,7 @@ private:
     void AddVNMessageSet();
     void ProcessVNMessgeJson(cRemoteData& remoteData, const std::string& crcName);
     eVNMessageState GetVNMessageState() const;
+    void SetVNMessageState(eVNMessageState state);
 
     std::vector<Ref<cRemoteData>> m_RemoteDataSources; // in order of registration
     eState m_State = eState::STATE_NONE;

@@ -22,7 +22,7 @@ struct sCatalogItem
 
     bool DoesTagExist(std::string_view tag) const;
 
-    static std::optional<sCatalogItem> Parse(const Json& element); // none when it lacks a required member
+    static std::optional<sCatalogItem> Parse(const Json& element); // none when a member is missing or of the wrong type
 };
 } // namespace Varnow::RemoteData
 

@@ -1,0 +1,41 @@
+#include "remotedata/AssetManifest.h"
+
+#include "remotedata/RemoteFiles.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Varnow::RemoteData
+{
+AssetManifest::Entries AssetManifest::Read(const Path& file)
+{
+    const Json saved = ParseJsonObject(ReadEnciphered(file)).value_or(Json::object());
+    Entries entries;
+    for (const auto& [name, entry] : saved.items())
+    {
+        const Json* assetData = FindMember(entry, "assetData");
+        const Json* crc = FindMember(entry, "crc");
+        if (assetData && assetData->is_string() && crc && crc->is_string())
+            entries[name] = {*assetData, *crc};
+    }
+    return entries;
+}
+
+bool AssetManifest::Write(const Path& file) const
+{
+    Json saved = Json::object();
+    for (const auto& [name, entry] : m_Entries)
+        saved[name] = {{"assetData", entry.assetData}, {"crc", entry.crc}};
+    return WriteEnciphered(file, WriteJson(saved));
+}
+
+const AssetManifest::Entry* AssetManifest::Find(std::string_view name) const
+{
+    const auto entry = m_Entries.find(name);
+    return entry == m_Entries.end() ? nullptr : &entry->second;
+}
+
+bool AssetManifest::RemoveIf(const std::function<bool(const std::string&)>& match)
+{
+    return std::erase_if(m_Entries, [&](const auto& entry) { return match(entry.first); }) > 0;
+}
+} // namespace Varnow::RemoteData

@@ -1,0 +1,36 @@
+#include "remotedata/AssetQueue.h"
+
+#include "remotedata/RemoteFiles.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Varnow::RemoteData
+{
+AssetList ListAssets(const Json& crcs)
+{
+    AssetList assets;
+    for (const auto& [name, crc] : crcs.items())
+        if (!name.starts_with('.'))
+            assets.push_back({name, TextForm(crc)});
+    return assets;
+}
+
+bool IsListed(const AssetList& assets, std::string_view name)
+{
+    return std::ranges::find(assets, name, &sRemoteAsset::assetName) != assets.end();
+}
+
+std::optional<sRemoteAsset> AssetQueue::BeginNext()
+{
+    if (m_Downloading || IsEmpty())
+        return std::nullopt;
+    m_Downloading = true;
+    return m_Assets.front();
+}
+
+void AssetQueue::Finish(std::string_view name)
+{
+    std::erase_if(m_Assets, [name](const sRemoteAsset& asset) { return asset.assetName == name; });
+    m_Downloading = false;
+}
+} // namespace Varnow::RemoteData

@@ -1,0 +1,198 @@
+#include "remotedata/cRemoteAssetData.h"
+
+#include "app/helpers/Crc32.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/storage/StoredSettings.h"
+#include "game/cMasterManager.h"
+#include "remotedata/RemoteFiles.h"
+#include "remotedata/cRemoteDataManager.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Varnow::RemoteData
+{
+namespace
+{
+std::string AssetNameOf(const IRemoteAssetTarget& object)
+{
+    return Replace(object.ObjectName(), "(Clone)", "") + ".json";
+}
+} // namespace
+
+cRemoteAssetData::cRemoteAssetData(std::string name, std::string saveAs)
+    : cRemoteData(std::move(name), eFileType::JSON, std::move(saveAs))
+{
+}
+
+void cRemoteAssetData::Awake()
+{
+    m_AssetManifestFile = Paths::Data() / (m_CRCName + "_manifest .dat"); // phones hold it under this name, blank and all
+    LoadManifest();
+    m_AssetVariantSuffix = StoredSettings::GetString(ASSET_VARIANT_SUFFIX_KEY);
+}
+
+void cRemoteAssetData::Update()
+{
+    if (std::optional<sRemoteAsset> next = m_AssetsToProcess.BeginNext())
+        StartRoutine(DoAssetDownload(std::move(*next)));
+    if (m_bRefreshAssets)
+        RefreshAssets(false);
+}
+
+void cRemoteAssetData::DataHasChanged()
+{
+    ProcessAssetsJson();
+    cRemoteData::DataHasChanged();
+}
+
+void cRemoteAssetData::DataHasNotChanged()
+{
+    ProcessAssetsJson();
+    cRemoteData::DataHasNotChanged();
+}
+
+// --- The assets that are held ---
+
+void cRemoteAssetData::LoadManifest()
+{
+    m_BaseAssetManifest.clear();
+    if (const std::optional<Json> builtIn = ParseJsonObject(ReadEnciphered(Paths::Resource(BaseAssetManifestName))))
+        for (const auto& [name, crc] : builtIn->items())
+            m_BaseAssetManifest[name] = TextForm(crc);
+
+    m_AssetManifest.Clear();
+    for (const auto& [name, entry] : AssetManifest::Read(m_AssetManifestFile))
+        SetAsset(name, entry.assetData, entry.crc, false);
+    m_bRefreshAssets = Files::Exists(m_AssetManifestFile);
+}
+
+void cRemoteAssetData::SaveManifest() const
+{
+    std::ignore = m_AssetManifest.Write(m_AssetManifestFile); // the assets stay held for this run
+}
+
+void cRemoteAssetData::SetAsset(const std::string& assetName, std::string text, std::string crc, bool save)
+{
+    m_AssetManifest.Set(assetName, {std::move(text), std::move(crc)});
+    if (save)
+        SaveManifest();
+}
+
+void cRemoteAssetData::DeleteAssetFile(const std::string& assetName)
+{
+    m_AssetManifest.RemoveIf([&](const std::string& name) { return name == assetName; });
+}
+
+std::string cRemoteAssetData::GetAssetCRCValue(const std::string& assetName) const
+{
+    if (const AssetManifest::Entry* held = m_AssetManifest.Find(assetName))
+        return held->crc;
+    const auto builtIn = m_BaseAssetManifest.find(assetName);
+    return builtIn == m_BaseAssetManifest.end() ? "" : builtIn->second;
+}
+
+Path cRemoteAssetData::GetAssetFileName(const std::string& assetName) const
+{
+    return Paths::Data() / (m_CRCName + "_files_" + assetName);
+}
+
+// --- Downloading ---
+
+std::string cRemoteAssetData::GetAssetDownloadPath(std::string_view assetName) const
+{
+    return Hub().m_RemoteDataManager->GetComponentPath() + m_CRCName + "/files/" + PercentEncode(assetName);
+}
+
+void cRemoteAssetData::ProcessAssetsJson()
+{
+    const std::optional<Json> manifest = ParseJsonString();
+    const Json* crcs = manifest ? FindMember(*manifest, "crcs") : nullptr;
+    if (!crcs)
+    {
+        m_AssetManifest.Clear();
+        SaveManifest();
+        return;
+    }
+    if (!crcs->is_object())
+        throw std::runtime_error("the list of remote assets is not an object");
+
+    const AssetList listed = ListAssets(*crcs);
+    if (m_AssetManifest.RemoveIf([&](const std::string& name) { return !IsListed(listed, name); }))
+        SaveManifest();
+    for (const sRemoteAsset& asset : listed)
+        if (const std::string held = GetAssetCRCValue(asset.assetName); held.empty() || held != asset.crc)
+            m_AssetsToProcess.Add(asset);
+}
+
+// An asset that fails is tried again when the set is next announced.
+Routine cRemoteAssetData::DoAssetDownload(sRemoteAsset asset)
+{
+    const WebRequest request = Hub().m_RemoteDataManager->Fetch(GetAssetDownloadPath(asset.assetName));
+    co_await request.Completion();
+
+    const std::string text = AsText(request.Body());
+    if (request.Succeeded() && CrcText(text) == asset.crc && ParseJson(text))
+        TakeAsset(asset, text);
+    m_AssetsToProcess.Finish(asset.assetName);
+    if (m_AssetsToProcess.IsEmpty() && !m_NewAssets.empty())
+        m_bRefreshAssets = true;
+}
+
+void cRemoteAssetData::TakeAsset(const sRemoteAsset& asset, const std::string& text)
+try
+{
+    SetAsset(asset.assetName, text, asset.crc, true);
+    m_NewAssets.push_back(asset.assetName);
+    OnAssetDataDownloaded.Raise(asset.assetName, text, m_AssetsToProcess.IsOnLast());
+}
+catch (const std::exception& error)
+{
+    Log::Warning("A new remote asset was not announced: {}", error.what());
+}
+
+// --- Applying ---
+
+bool cRemoteAssetData::RegisterAsset(IRemoteAssetTarget* object)
+{
+    if (!object)
+        return false;
+    const std::string name = AssetNameOf(*object);
+    m_RegisteredObj[name] = object;
+    return RefreshAssetObject(name, *object);
+}
+
+void cRemoteAssetData::UnregisterAsset(const IRemoteAssetTarget& object)
+{
+    m_RegisteredObj.erase(AssetNameOf(object));
+}
+
+void cRemoteAssetData::RefreshAssets(bool force)
+{
+    const std::vector<std::string> downloaded = std::exchange(m_NewAssets, {});
+    m_bRefreshAssets = false;
+    for (const auto& [name, object] : m_RegisteredObj)
+        if (object && (force || std::ranges::count(downloaded, name) > 0))
+            RefreshAssetObject(name, *object);
+}
+
+bool cRemoteAssetData::RefreshAssetObject(const std::string& assetName, IRemoteAssetTarget& object) const
+{
+    const AssetManifest::Entry* variant = m_AssetManifest.Find(assetName + m_AssetVariantSuffix);
+    const AssetManifest::Entry* asset = variant ? variant : m_AssetManifest.Find(assetName);
+    const std::optional<Json> fields = asset ? ParseJsonObject(asset->assetData) : std::nullopt;
+    if (fields)
+        object.OverwriteFields(*fields);
+    return fields.has_value();
+}
+
+void cRemoteAssetData::SetVariantSuffix(const std::string& variant)
+{
+    const std::string suffix = variant.empty() ? "" : "_" + variant;
+    if (suffix == m_AssetVariantSuffix)
+        return;
+    m_AssetVariantSuffix = suffix;
+    StoredSettings::SetString(ASSET_VARIANT_SUFFIX_KEY, suffix);
+    RefreshAssets(true);
+}
+} // namespace Varnow::RemoteData

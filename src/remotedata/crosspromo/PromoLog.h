@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/DebugExtensions.h"
+
+#include <fmt/core.h>
+
+template <class... Args>
+void PromoLog(fmt::format_string<Args...> format, Args&&... args)
+{
+    DebugExtensions::LogCrossPromo(fmt::format(format, std::forward<Args>(args)...));
+}
