@@ -132,7 +132,7 @@ Routine cRemoteAssetData::DoAssetDownload(sRemoteAsset asset)
     co_await request.Completion();
 
     const std::string text = AsText(request.Body());
-    if (request.Succeeded() && CrcText(text) == asset.crc && ParseJson(text))
+    if (request.Succeeded() && Crc32::Text(text) == asset.crc && ParseJson(text))
         TakeAsset(asset, text);
     m_AssetsToProcess.Finish(asset.assetName);
     if (m_AssetsToProcess.IsEmpty() && !m_NewAssets.empty())

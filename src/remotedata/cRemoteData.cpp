@@ -92,7 +92,7 @@ void cRemoteData::LoadSavedFile()
     if (!Files::Exists(GetFileName()))
     {
         const std::string builtIn = ReadEnciphered(EmbeddedFile(m_SaveAsFileName));
-        SetCRCValue(!builtIn.empty() && SetData(builtIn) ? CrcText(builtIn) : "");
+        SetCRCValue(!builtIn.empty() && SetData(builtIn) ? Crc32::Text(builtIn) : "");
         return;
     }
 
@@ -142,7 +142,7 @@ Routine cRemoteData::DoDownload()
 
     m_DownloadStatus = eDownloadStatus::IDLE;
     const std::string text = AsText(request.Body());
-    if (request.Succeeded() && CrcText(text) == m_ExpectedCRCValue)
+    if (request.Succeeded() && Crc32::Text(text) == m_ExpectedCRCValue)
         TakeNewCopy(text);
     else
         RemoteDataFailed();
@@ -157,7 +157,7 @@ try
     const bool saved = SaveAsFile();
     DataHasChanged();
     if (saved)
-        SetCRCValue(CrcText(text));
+        SetCRCValue(Crc32::Text(text));
 }
 catch (const std::exception& error)
 {

@@ -64,7 +64,7 @@ public:
     // Binds itself to `button` here, so that whatever a page subscribes afterwards sees the action done.
     cButton(eButton action, Button& button);
 
-    const eButton m_Button;
+    eButton m_Button;
     bool m_RespondToBackButton = false;
 
     void ButtonPressed();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/DebugExtensions.h"
+#include "game/debug/DebugExtensions.h"
 
 #include <fmt/core.h>
 

@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/cButton.h"
+#include "game/pages/cButton.h"
 #include "game/cMasterManager.h"
 #include "remotedata/crosspromo/PromoLog.h"
 #include "remotedata/crosspromo/cCrossPromoVideoPlayer.h"

@@ -174,7 +174,7 @@ try
 {
     const auto& [name, expected] = asset;
     const std::string contents = IsJson(name) ? AsText(received) : received;
-    if (const std::string crc = CrcText(contents); crc != expected)
+    if (const std::string crc = Crc32::Text(contents); crc != expected)
     {
         PromoLog("Expected and calculated CRC values do not match! Will not process {}. Expected: {} Calcualated: {}",
                  name, expected, crc);

@@ -1,0 +1,229 @@
+#include "remotedata/crosspromo/cCrossPromoVideoPlayer.h"
+
+#include "ads/cAnalyticsManager.h"
+#include "app/QorApp.h"
+#include "app/URLBuilder.h"
+#include "engine/Application.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/GameObject.h"
+#include "engine/video/VideoPlayer.h"
+#include "game/cMasterManager.h"
+#include "remotedata/crosspromo/PromoLog.h"
+#include "remotedata/crosspromo/cRemoteCrossPromoData.h"
+#include "store/economy/QorStore.h"
+#include "store/economy/cQorStoreManager.h"
+
+namespace
+{
+cRemoteCrossPromoData* CrossPromoData()
+{
+    return Hub().m_RemoteDataManager ? Hub().m_RemoteDataManager->GetCrossPromoData() : nullptr;
+}
+} // namespace
+
+void cCrossPromoVideoPlayer::Awake()
+{
+    Hub().m_CrossPromoVideoPlayer = this;
+    m_LocationInfo = Object().GetComponent<cCrossPromoVideoLocations>();
+    m_VideoPlayer = Object().GetComponent<VideoPlayer>();
+    m_VideoPlayer->OnLoopPointReached.Subscribe(this, &cCrossPromoVideoPlayer::OnLoopPointReached);
+    m_VideoPlayer->OnError.Subscribe(this, &cCrossPromoVideoPlayer::OnVideoFailed);
+    cRemoteCrossPromoData::OnFinishedDownloadingAssets.Subscribe(this, &cCrossPromoVideoPlayer::OnFinishedDownloadingAssets);
+}
+
+// The player may have left to install one of the games.
+void cCrossPromoVideoPlayer::OnApplicationPause(bool paused)
+{
+    if (paused)
+        return;
+    UpdateCatalog();
+    m_VideoPlayer->Pause();
+    m_VideoPlayer->Resume();
+}
+
+void cCrossPromoVideoPlayer::OnFinishedDownloadingAssets(bool success)
+{
+    if (success)
+        UpdateCatalog();
+}
+
+// --- Choosing games ---
+
+void cCrossPromoVideoPlayer::UpdateCatalog()
+{
+    if (!CrossPromoData())
+        return;
+    CrossPromoData()->GetCatalogItems(m_CatalogItems);
+    m_AvailableVideos.clear();
+    for (const sCatalogItem& game : m_CatalogItems)
+        if (Qualifies(game))
+        {
+            m_AvailableVideos.push_back(game);
+            PromoLog("Available video : {}", game.m_Video);
+        }
+    m_bResetOnNextVideo = true;
+    std::ranges::stable_sort(m_AvailableVideos, {}, &sCatalogItem::m_iPriority);
+    OnCatalogUpdated.Raise();
+}
+
+bool cCrossPromoVideoPlayer::Qualifies(const sCatalogItem& game) const
+{
+    if (game.m_AndroidBundleID == Application::Identifier())
+    {
+        PromoLog("This video is for this game!: {}", game.m_Video);
+        return false;
+    }
+    if (QorApp::m_Instance->IsAppInstalled(game.m_AndroidBundleID))
+    {
+        PromoLog("Game already installed : {}", game.m_AndroidBundleID);
+        return false;
+    }
+    return std::ranges::any_of(m_LocationInfo->m_RemoteTags, [&](const auto& tag) { return game.DoesTagExist(tag); });
+}
+
+bool cCrossPromoVideoPlayer::CanShowAds() const
+{
+    if (m_AvailableVideos.empty())
+        return false;
+    if (m_LocationInfo->m_bDisabledOnNoAds && Hub().m_StoreManager()->GetItemBalance(QorStore::REMOVE_ADVERTS_01_ITEM_ID) > 0)
+    {
+        PromoLog("No ads owned");
+        return false;
+    }
+    return true;
+}
+
+// --- Playing ---
+
+void cCrossPromoVideoPlayer::PlayNextVideo(int loopCount)
+{
+    while (!m_AvailableVideos.empty())
+    {
+        ChooseNextIndex();
+        m_iLoopsLeft = m_iLoopCount = loopCount;
+        if (TryPlay(m_AvailableVideos[m_iCurrentVideoIndex]))
+            return;
+        DropCurrentVideo();
+    }
+}
+
+void cCrossPromoVideoPlayer::ChooseNextIndex()
+{
+    if (!m_bFirstVideoPlay)
+        ++m_iCurrentVideoIndex;
+    if (m_bResetOnNextVideo || m_iCurrentVideoIndex >= m_AvailableVideos.size())
+        m_iCurrentVideoIndex = 0;
+    m_bResetOnNextVideo = m_bFirstVideoPlay = false;
+}
+
+bool cCrossPromoVideoPlayer::TryPlay(const sCatalogItem& game)
+{
+    const auto path = CrossPromoData()->GetAssetPath(game.m_Video);
+    if (!path)
+    {
+        PromoLog("Asset was null!");
+        return false;
+    }
+    if (!Files::Exists(path->file))
+    {
+        PromoLog("File: {} doesnt exist!", path->file.string());
+        return false;
+    }
+
+    m_VideoPlayer->m_IsLooping = m_iLoopsLeft != 1;
+    m_VideoPlayer->Play(path->file);
+    PromoLog("Playing Video player at location: {}", GetLastActiveLocation());
+    Hub().m_AnalyticsManager()->LogCrossPromoVideoShown(game.m_Video, GetLastActiveLocation());
+    return true;
+}
+
+void cCrossPromoVideoPlayer::DropCurrentVideo()
+{
+    m_AvailableVideos.erase(m_AvailableVideos.begin() + std::ptrdiff_t(m_iCurrentVideoIndex));
+    OnAvailableItemRemoved.Raise();
+}
+
+void cCrossPromoVideoPlayer::OnVideoFailed()
+{
+    if (m_bResetOnNextVideo || !GetActiveCatalogItem())
+        return; // the list was rebuilt meanwhile, and whichever panel shows is about to start it afresh
+    PromoLog("Video does not play : {}", GetActiveCatalogItem()->m_Video);
+    DropCurrentVideo();
+    PlayNextVideo(m_iLoopCount);
+}
+
+void cCrossPromoVideoPlayer::OnLoopPointReached()
+{
+    if (m_iLoopsLeft <= 0)
+        return;
+    if (--m_iLoopsLeft == 1)
+        m_VideoPlayer->m_IsLooping = false;
+    else if (m_iLoopsLeft == 0)
+        PlayNextVideo(m_iLoopCount);
+}
+
+void cCrossPromoVideoPlayer::StopVideos(std::string_view location)
+{
+    if (!m_LocationInfo || location != GetLastActiveLocation())
+        return;
+    PromoLog("Stopping Video player at location: {}", location);
+    StopVideos();
+}
+
+void cCrossPromoVideoPlayer::StopVideos()
+{
+    if (m_VideoPlayer)
+        m_VideoPlayer->Stop();
+}
+
+SharedTexture cCrossPromoVideoPlayer::GetVideoTexture() const
+{
+    return m_VideoPlayer && m_VideoPlayer->IsPlaying() ? m_VideoPlayer->GetTexture() : nullptr;
+}
+
+// --- The current game ---
+
+const sCatalogItem* cCrossPromoVideoPlayer::GetActiveCatalogItem() const
+{
+    return m_iCurrentVideoIndex < m_AvailableVideos.size() ? &m_AvailableVideos[m_iCurrentVideoIndex] : nullptr;
+}
+
+std::string_view cCrossPromoVideoPlayer::GetActiveCatalogGameName() const
+{
+    const sCatalogItem* game = GetActiveCatalogItem();
+    return game ? game->m_GameName : std::string_view();
+}
+
+std::string cCrossPromoVideoPlayer::GetStoreURL() const
+{
+    const sCatalogItem* game = GetActiveCatalogItem();
+    const std::string link = game ? URLBuilder::GetAppInStoreURL(PercentEncode(game->m_AndroidBundleID)) : "";
+    PromoLog("GetStoreURL() - {}", link);
+    return link;
+}
+
+void cCrossPromoVideoPlayer::OnButtonPressed()
+{
+    const sCatalogItem* game = GetActiveCatalogItem();
+    if (!game)
+        return;
+    Hub().m_AnalyticsManager()->LogCrossPromoVideoPressed(game->m_Video, GetLastActiveLocation());
+    Phone::OpenURL(GetStoreURL());
+}
+
+// --- Locations ---
+
+const cCrossPromoVideoLocations::cXProLocationInfo* cCrossPromoVideoPlayer::GetLocationInfo(std::string_view location) const
+{
+    return m_LocationInfo->GetLocationInfo(location);
+}
+
+void cCrossPromoVideoPlayer::SetLastActiveLocation(std::string_view location)
+{
+    m_LocationInfo->SetLastActiveLocation(location);
+}
+
+const std::string& cCrossPromoVideoPlayer::GetLastActiveLocation() const
+{
+    return m_LocationInfo->m_LastActiveLocation;
+}
