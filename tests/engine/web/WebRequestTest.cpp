@@ -1,0 +1,77 @@
+#include "engine/web/WebRequest.h"
+#include "support/TestHost.h"
+
+#include <gmock/gmock.h>
+
+namespace
+{
+class WebRequestTest : public EngineTest
+{
+protected:
+    WebRequestTest()
+    {
+        Restart(m_Host.Settings());
+        m_Host.Put("/hello", "Hello");
+    }
+
+    WebRequest Finished(WebRequest request)
+    {
+        EXPECT_FALSE(request.IsDone());
+        Step();
+        EXPECT_TRUE(request.IsDone()) << "a replay finishes every request before the next frame";
+        return request;
+    }
+
+    TestHost m_Host;
+};
+
+TEST_F(WebRequestTest, CarriesBodiesAndHeadersBothWays)
+{
+    const std::string body = std::string(2'000'000, 'x') + '\0' + "end";
+    const WebRequest request = Finished(WebRequest::Send("PUT", m_Host.Url("/echo"), body, {{"X-Echo", "again"}}));
+    EXPECT_TRUE(request.Succeeded()) << request.Error();
+    EXPECT_EQ(request.Status(), 200);
+    EXPECT_TRUE(request.Body() == body);
+    EXPECT_EQ(request.Header("x-ECHO"), "again");
+    EXPECT_EQ(request.Header("X-Absent"), "");
+}
+
+TEST_F(WebRequestTest, AnythingButAWholeTrustedAnswerFails)
+{
+    TestHost stranger;
+    stranger.Put("/hello", "Hello");
+    m_Host.Put("/cut", "Hel", TestHost::Fault::Cut);
+    m_Host.Put("/endless", std::string(1 << 20, 'x'), TestHost::Fault::Endless);
+
+    const struct
+    {
+        std::string url, error;
+        WebHeaders headers;
+    } cases[] = {{m_Host.Url("/missing"), "404"},
+                 {m_Host.Url("/cut"), "partial"},
+                 {m_Host.Url("/endless"), "too large"},
+                 {stranger.Url("/hello"), "certificate"},
+                 {"http://" + m_Host.Host() + "/hello", "protocol"},
+                 {"file://" + m_Host.AuthorityFile().string(), "protocol"},
+                 {m_Host.Url("/hello"), "line break", {{"X-Echo", "a\r\nX-Smuggled: b"}}}};
+    for (const auto& c : cases)
+    {
+        const WebRequest request = Finished(WebRequest::Get(c.url, c.headers));
+        EXPECT_FALSE(request.Succeeded()) << c.url;
+        EXPECT_THAT(request.Error(), testing::HasSubstr(c.error)) << c.url;
+    }
+    EXPECT_EQ(Finished(WebRequest::Get(m_Host.Url("/hello"))).Body(), "Hello");
+}
+
+TEST_F(WebRequestTest, AReplayKeepsTheOrderOfRequestsAndSurvivesDroppedOnes)
+{
+    std::vector<WebRequest> kept;
+    for (const std::string name : {"a", "b", "c", "d"})
+    {
+        WebRequest::Get(m_Host.Url("/dropped"));
+        kept.push_back(WebRequest::Get(m_Host.Url("/kept/" + name)));
+    }
+    Step();
+    EXPECT_THAT(m_Host.TakeRequests("/kept/"), testing::ElementsAre("a", "b", "c", "d"));
+}
+} // namespace
