@@ -12,7 +12,8 @@ void cGameAnalyticsHelper::Awake()
 
 void cGameAnalyticsHelper::Start()
 {
-    m_RemoteAssetData = dynamic_cast<cRemoteAssetData*>(Hub().m_RemoteDataManager->GetRemoteDataSetWithName("remote_data"));
+    m_RemoteAssetData =
+        dynamic_cast<cRemoteAssetData*>(Hub().m_RemoteDataManager->GetRemoteDataSetWithName("remote_data"));
 }
 
 bool cGameAnalyticsHelper::RefreshABStatus()

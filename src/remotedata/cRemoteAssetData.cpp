@@ -27,7 +27,8 @@ cRemoteAssetData::cRemoteAssetData(std::string name, std::string saveAs)
 
 void cRemoteAssetData::Awake()
 {
-    m_AssetManifestFile = Paths::Data() / (m_CRCName + "_manifest .dat"); // phones hold it under this name, blank and all
+    m_AssetManifestFile =
+        Paths::Data() / (m_CRCName + "_manifest .dat"); // phones hold it under this name, blank and all
     LoadManifest();
     m_AssetVariantSuffix = StoredSettings::GetString(ASSET_VARIANT_SUFFIX_KEY);
 }

@@ -20,10 +20,15 @@ class AssetSet : public RemoteFixture
 protected:
     AssetSet()
     {
-        m_Place = [this](GameObject& object) { m_Assets = object.AddComponent<cRemoteAssetData>("remote_data", "assets.dat"); };
+        m_Place = [this](GameObject& object) {
+            m_Assets = object.AddComponent<cRemoteAssetData>("remote_data", "assets.dat");
+        };
     }
 
-    void Publish(const TestHost::FileList& assets) { m_Host.PublishSets({{"remote_data.json", m_Host.PutListed(Folder, assets)}}); }
+    void Publish(const TestHost::FileList& assets)
+    {
+        m_Host.PublishSets({{"remote_data.json", m_Host.PutListed(Folder, assets)}});
+    }
 
     Ref<cRemoteAssetData> m_Assets;
     Tuning m_Foo;

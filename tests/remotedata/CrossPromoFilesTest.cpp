@@ -4,7 +4,8 @@
 namespace
 {
 const std::string Manifest = TestHost::CrossPromo + "crc.json";
-const std::string OneGame = R"({"catalog": [{"iosBundleID": "a.b", "video": "v.mp4", "iosID": "1", "gameName": "One"}]})";
+const std::string OneGame =
+    R"({"catalog": [{"iosBundleID": "a.b", "video": "v.mp4", "iosID": "1", "gameName": "One"}]})";
 
 class CrossPromoFiles : public RemoteFixture
 {
@@ -56,7 +57,8 @@ TEST_F(CrossPromoFiles, BuiltInCopiesServeUntilTheHostHasOthers)
 
 TEST_F(CrossPromoFiles, AnErrorPageChangesNothingButAnEmptyManifestEmptiesEverything)
 {
-    for (const std::string& answer : {std::string("<html>Sign in to our Wi-Fi</html>"), std::string("[]"), std::string(100'000, '[')})
+    for (const std::string& answer :
+         {std::string("<html>Sign in to our Wi-Fi</html>"), std::string("[]"), std::string(100'000, '[')})
     {
         m_Host.Put(Manifest, answer);
         Launch();
@@ -74,7 +76,8 @@ TEST_F(CrossPromoFiles, AnErrorPageChangesNothingButAnEmptyManifestEmptiesEveryt
 
 TEST_F(CrossPromoFiles, NamesThatCouldLeaveTheFolderAreSkippedAndOthersEncoded)
 {
-    m_Host.PublishCrossPromo({{"", "x"}, {"a/b", "x"}, {"a\\b", "x"}, {"a..b", "x"}, {"a\nb", "x"}, {".a", "x"}, {"a?b #c", "x"}});
+    m_Host.PublishCrossPromo(
+        {{"", "x"}, {"a/b", "x"}, {"a\\b", "x"}, {"a..b", "x"}, {"a\nb", "x"}, {".a", "x"}, {"a?b #c", "x"}});
     Launch();
     EXPECT_THAT(TakeRequests(), ElementsAre("crc.json", "a?b #c"));
     EXPECT_THAT(TakeEvents(), ElementsAre("start", "success"));

@@ -100,7 +100,9 @@ TEST_F(DataSet, ACopyThatWasNotSavedOrNotAppliedStoresNoCrc)
 
 TEST_F(DataSet, ASetThatKeepsNoCopyIsDownloadedOnceAtEveryStart)
 {
-    m_Place = [](GameObject& object) { object.AddComponent<cRemoteData>("news", CRC, "news.dat").m_SaveDownloadedFile = false; };
+    m_Place = [](GameObject& object) {
+        object.AddComponent<cRemoteData>("news", CRC, "news.dat").m_SaveDownloadedFile = false;
+    };
     m_Host.PublishSets({{"news/news.crc", "plain text"}});
     for (int start = 0; start < 2; ++start)
     {

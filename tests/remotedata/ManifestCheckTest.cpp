@@ -9,7 +9,8 @@ const std::string Mirror = "/mirror/zarvybasketball/google/";
 
 TEST_F(ManifestCheck, ChangedSetsDownloadInOrderAfterTheConfigurationAndUnchangedOnesCostNothing)
 {
-    m_Host.PublishSets({{"notes.json", "[1]"}, {"unknown.xml", "<a/>"}, {"tweakables.xml", "<a/>"}, {"config.json", "{}"}});
+    m_Host.PublishSets(
+        {{"notes.json", "[1]"}, {"unknown.xml", "<a/>"}, {"tweakables.xml", "<a/>"}, {"config.json", "{}"}});
     Launch();
     EXPECT_THAT(m_Host.LastTarget(), testing::MatchesRegex(".*/tweakables.xml\\?rnd=[0-9]{8,9}"));
     EXPECT_THAT(TakeRequests(), ElementsAre("crc.json", "config.json", "notes.json", "tweakables.xml"));
@@ -29,7 +30,8 @@ TEST_F(ManifestCheck, ALateConsumerIsCalledAtOnceOnlyForASetThatWasAnnounced)
     Trackable consumer;
     std::vector<std::string> heard;
     for (const char* name : {"tweakables", "notes", "absent"})
-        cRemoteDataManager::RegisterComponent(&consumer, [&](cRemoteData&, const std::string& set) { heard.push_back(set); }, name);
+        cRemoteDataManager::RegisterComponent(
+            &consumer, [&](cRemoteData&, const std::string& set) { heard.push_back(set); }, name);
     EXPECT_THAT(heard, ElementsAre("notes"));
 
     cRemoteDataManager::UnregisterComponent(&consumer);
@@ -206,7 +208,8 @@ TEST_F(ManifestCheck, OnlyAHigherIdReplacesTheMessageAndOnlyAWholeOneIsNew)
                  {R"(ID="7" Title="Last" Message="m")", "Last", true}};
     for (const auto& step : steps)
     {
-        m_Host.PublishSets({{"vn_message.xml", fmt::format("<MoreGames><GameNotification {}/></MoreGames>", step.attributes)}});
+        m_Host.PublishSets(
+            {{"vn_message.xml", fmt::format("<MoreGames><GameNotification {}/></MoreGames>", step.attributes)}});
         Launch();
         EXPECT_EQ(m_Manager->GetVNMessageContents().title, step.title);
         EXPECT_EQ(m_Manager->HasGotNewVNMessage(), step.isNew) << step.attributes;

@@ -66,7 +66,9 @@ std::string Manifest(const Json& crcs)
 } // namespace
 
 Packer::Packer(Path input, Path art, const Path& settings, Path output)
-    : m_Input(std::move(input)), m_Art(std::move(art)), m_Output(std::move(output)),
+    : m_Input(std::move(input)),
+      m_Art(std::move(art)),
+      m_Output(std::move(output)),
       m_Root(m_Output / "content_host" / "TQ")
 {
     const Json values = ReadJson(settings);

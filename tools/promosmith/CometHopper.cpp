@@ -102,7 +102,8 @@ void PaintTail(Painter& painter, float now)
     for (int puff = Puffs - 1; puff > 0; --puff)
     {
         const float left = 1 - float(puff) / Puffs;
-        painter.Disc(Whereabouts(now - float(puff) * 0.011f), 3 + 11 * left, {puff < 9 ? Gold.rgb : 0xFF7A45, left * 0.7f});
+        painter.Disc(Whereabouts(now - float(puff) * 0.011f), 3 + 11 * left,
+                     {puff < 9 ? Gold.rgb : 0xFF7A45, left * 0.7f});
     }
 }
 

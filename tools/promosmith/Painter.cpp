@@ -59,7 +59,8 @@ void Painter::Stroke(float width, Ink ink)
 void Painter::PaintGradient(cairo_pattern_t* gradient, Ink from, Ink to)
 {
     for (const auto& [offset, ink] : {std::pair(0, from), std::pair(1, to)})
-        cairo_pattern_add_color_stop_rgba(gradient, offset, Channel(ink, 16), Channel(ink, 8), Channel(ink, 0), ink.alpha);
+        cairo_pattern_add_color_stop_rgba(gradient, offset, Channel(ink, 16), Channel(ink, 8), Channel(ink, 0),
+                                          ink.alpha);
     cairo_set_source(Pen(), gradient);
     cairo_paint(Pen());
     cairo_pattern_destroy(gradient);
@@ -78,7 +79,8 @@ void Painter::Sky(Ink top, Ink bottom, float height)
 void Painter::Glow(Point centre, float radius, Ink ink)
 {
     Within(centre, radius, [&] {
-        PaintGradient(cairo_pattern_create_radial(centre.x, centre.y, 0, centre.x, centre.y, radius), ink, {ink.rgb, 0});
+        PaintGradient(cairo_pattern_create_radial(centre.x, centre.y, 0, centre.x, centre.y, radius), ink,
+                      {ink.rgb, 0});
     });
 }
 
@@ -101,7 +103,8 @@ void Painter::Star(Point centre, float radius, float angle, Ink ink)
 {
     for (int corner = 0; corner < 10; ++corner)
     {
-        const Point tip = centre + Towards(angle + Turn * (float(corner) / 10 - 0.25f)) * (corner % 2 ? radius / 2 : radius);
+        const Point tip =
+            centre + Towards(angle + Turn * (float(corner) / 10 - 0.25f)) * (corner % 2 ? radius / 2 : radius);
         cairo_line_to(Pen(), tip.x, tip.y);
     }
     Fill(ink);
@@ -139,7 +142,8 @@ void Painter::Lettering(const std::string& text, Point centre, float size, Ink f
     cairo_text_extents_t box;
     cairo_text_extents(Pen(), text.c_str(), &box);
     const auto trace = [&](float drop) {
-        cairo_move_to(Pen(), centre.x - box.width / 2 - box.x_bearing, centre.y - box.height / 2 - box.y_bearing + drop);
+        cairo_move_to(Pen(), centre.x - box.width / 2 - box.x_bearing,
+                      centre.y - box.height / 2 - box.y_bearing + drop);
         cairo_text_path(Pen(), text.c_str());
     };
     for (const float drop : {size / 14, 0.0f})

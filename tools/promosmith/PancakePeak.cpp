@@ -115,7 +115,9 @@ void PaintStacked(Painter& painter, int index, float now)
 void PaintCheer(Painter& painter, const std::string& cheer, float secondsSince)
 {
     const float size = Pop(Progress(secondsSince, 0, 0.25f)) * (1 - Progress(secondsSince, 0.75f, 0.12f));
-    painter.At({{Trailer::Centre.x, 52}, Point(size), -0.08f}, [&] { painter.Lettering(cheer, {0, 0}, 42, 0xFFFFFF, Cocoa); });
+    painter.At({{Trailer::Centre.x, 52}, Point(size), -0.08f}, [&] {
+        painter.Lettering(cheer, {0, 0}, 42, 0xFFFFFF, Cocoa);
+    });
 }
 
 void PaintPlay(Painter& painter, float now)

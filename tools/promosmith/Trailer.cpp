@@ -19,9 +19,12 @@ void PaintCard(Painter& painter, const Trailer& trailer, float now)
     painter.Rays({middle, 84}, now * 0.4f, {0xFFFFFF, 0.12f});
     painter.Glow({middle, 84}, 110, {0xFFFFFF, 0.4f});
     popIn(0.1f, {middle, 80 + 4 * std::sin(now * 5)}, 0, [&] { trailer.paintMascot(painter, now); });
-    popIn(0.25f, {middle, 180}, -0.05f, [&] { painter.Lettering(trailer.titleTop, {0, 0}, 54, 0xFFFFFF, trailer.outline); });
-    popIn(0.4f, {middle, 234}, -0.05f,
-          [&] { painter.Lettering(trailer.titleBottom, {0, 0}, 60, trailer.titleInk, trailer.outline); });
+    popIn(0.25f, {middle, 180}, -0.05f, [&] {
+        painter.Lettering(trailer.titleTop, {0, 0}, 54, 0xFFFFFF, trailer.outline);
+    });
+    popIn(0.4f, {middle, 234}, -0.05f, [&] {
+        painter.Lettering(trailer.titleBottom, {0, 0}, 60, trailer.titleInk, trailer.outline);
+    });
 }
 
 // The card opens over the play, and closes on the play's first picture, so that the trailer loops without a cut.
@@ -55,8 +58,9 @@ void PaintSparks(Painter& painter, Point centre, float progress, Ink ink)
     if (progress <= 0 || progress >= 1)
         return;
     for (int spark = 0; spark < Count; ++spark)
-        painter.At({centre, Point(1), Turn * float(spark) / Count},
-                   [&] { painter.Star({14 + 36 * std::sqrt(progress), 0}, 9 * (1 - progress), progress * 3, ink); });
+        painter.At({centre, Point(1), Turn * float(spark) / Count}, [&] {
+            painter.Star({14 + 36 * std::sqrt(progress), 0}, 9 * (1 - progress), progress * 3, ink);
+        });
 }
 
 void PaintFace(Painter& painter, Point centre, float size, Ink ink)

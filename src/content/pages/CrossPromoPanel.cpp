@@ -30,13 +30,15 @@ Widget AddCrossPromoPanel(Widget parent, std::string location)
     auto& display = panel.Add<cCrossPromoVideoDisplay>();
     display.m_Location = std::move(location);
 
-    const Widget button = panel.AddGroup("Card").Hidden().AddBareButton(cButton::eButton::CROSS_PROMO_VIDEO_TAPPED, CardSize);
+    const Widget button =
+        panel.AddGroup("Card").Hidden().AddBareButton(cButton::eButton::CROSS_PROMO_VIDEO_TAPPED, CardSize);
     const Widget card = button.Face().AddCard("Frame", CardSize);
     card.Get<Image>().m_CornerRadius = 16;
 
     const Widget screen = card.AddPanel("Screen", Palette::Ink, 6).Sized(ScreenSize + 6.0f).At(Anchor::Top, {0, -82});
     display.m_VideoImage = screen.AddPanel("Video", Transparent).Sized(ScreenSize).Get<Image>();
-    display.m_GameName = card.AddText("Name", Lettering::Body(21)).Sized({150, 30}).At(Anchor::Bottom, {0, 22}).Get<Text>();
+    display.m_GameName =
+        card.AddText("Name", Lettering::Body(21)).Sized({150, 30}).At(Anchor::Bottom, {0, 22}).Get<Text>();
 
     const Widget tag = card.AddPanel("Tag", Palette::Red, 14).Sized({124, 28}).At(Anchor::Top, {0, 4}).Outlined(3);
     tag.AddLabel("UI/CrossPromoTag", Lettering::Body(17, White));

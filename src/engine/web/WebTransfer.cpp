@@ -37,6 +37,11 @@ bool BreaksLine(const WebHeaders::value_type& header)
     return (header.first + header.second).find_first_of("\r\n") != std::string::npos;
 }
 
+bool IsContentType(const WebHeaders::value_type& header)
+{
+    return ToLower(header.first) == "content-type";
+}
+
 template <class List>
 void Append(List& list, const std::string& line)
 {
@@ -79,6 +84,8 @@ void WebTransfer::SetRequest()
         throw std::invalid_argument("A header holds a line break");
     for (const auto& [name, value] : m_Headers)
         Append(m_HeaderList, name + ": " + value);
+    if (m_Method != "GET" && std::ranges::none_of(m_Headers, IsContentType))
+        Append(m_HeaderList, "Content-Type: application/octet-stream"); // or libcurl would call it a form
     Append(m_HeaderList, "Expect:"); // sends a large body without waiting to be asked for it
 
     Set(CURLOPT_URL, m_Url.c_str());

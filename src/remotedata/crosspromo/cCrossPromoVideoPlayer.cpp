@@ -28,7 +28,8 @@ void cCrossPromoVideoPlayer::Awake()
     m_VideoPlayer = Object().GetComponent<VideoPlayer>();
     m_VideoPlayer->OnLoopPointReached.Subscribe(this, &cCrossPromoVideoPlayer::OnLoopPointReached);
     m_VideoPlayer->OnError.Subscribe(this, &cCrossPromoVideoPlayer::OnVideoFailed);
-    cRemoteCrossPromoData::OnFinishedDownloadingAssets.Subscribe(this, &cCrossPromoVideoPlayer::OnFinishedDownloadingAssets);
+    cRemoteCrossPromoData::OnFinishedDownloadingAssets.Subscribe(this,
+                                                                 &cCrossPromoVideoPlayer::OnFinishedDownloadingAssets);
 }
 
 // The player may have left to install one of the games.
@@ -85,7 +86,8 @@ bool cCrossPromoVideoPlayer::CanShowAds() const
 {
     if (m_AvailableVideos.empty())
         return false;
-    if (m_LocationInfo->m_bDisabledOnNoAds && Hub().m_StoreManager()->GetItemBalance(QorStore::REMOVE_ADVERTS_01_ITEM_ID) > 0)
+    if (m_LocationInfo->m_bDisabledOnNoAds &&
+        Hub().m_StoreManager()->GetItemBalance(QorStore::REMOVE_ADVERTS_01_ITEM_ID) > 0)
     {
         PromoLog("No ads owned");
         return false;
@@ -213,7 +215,8 @@ void cCrossPromoVideoPlayer::OnButtonPressed()
 
 // --- Locations ---
 
-const cCrossPromoVideoLocations::cXProLocationInfo* cCrossPromoVideoPlayer::GetLocationInfo(std::string_view location) const
+const cCrossPromoVideoLocations::cXProLocationInfo* cCrossPromoVideoPlayer::GetLocationInfo(
+    std::string_view location) const
 {
     return m_LocationInfo->GetLocationInfo(location);
 }

@@ -220,8 +220,9 @@ void cRemoteCrossPromoData::GetCatalogItems(std::vector<sCatalogItem>& items) co
     const Json* catalog = json ? FindMember(*json, "catalog") : nullptr;
     if (!catalog || !catalog->is_array())
     {
-        PromoLog("GetCatalogItems : {}",
-                 !json ? "Json was null" : !catalog ? "Doesnt contain catalog" : "catalogItems = null");
+        PromoLog("GetCatalogItems : {}", !json      ? "Json was null"
+                                         : !catalog ? "Doesnt contain catalog"
+                                                    : "catalogItems = null");
         return;
     }
 
