@@ -2,25 +2,23 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/paint/GlyphField.h"
 
 #include <ft2build.h>
 
 #include <freetype/freetype.h>
-#include <freetype/ftmodapi.h>
 
 #include <map>
 
 namespace
 {
 constexpr int TexelsPerEm = 60;
-constexpr int Spread = 11;                            // texels of field on either side of the edge
 constexpr float EmsPerStep = 1.0f / 64 / TexelsPerEm; // FreeType measures in 64ths of a texel
 
 std::shared_ptr<FT_LibraryRec_> OpenLibrary()
 {
     FT_Library library = nullptr;
     FT_Init_FreeType(&library);
-    FT_Property_Set(library, "bsdf", "spread", &Spread);
     return {library, FT_Done_FreeType};
 }
 
@@ -35,19 +33,6 @@ std::shared_ptr<FT_FaceRec_> OpenFace(const Path& file)
     }
     FT_Set_Pixel_Sizes(face, 0, TexelsPerEm);
     return {face, [owner = library](FT_Face open) { FT_Done_Face(open); }};
-}
-
-// By way of a bitmap: FreeType's fields made straight from outlines are slower, and break where contours overlap.
-Field RenderField(FT_GlyphSlot slot)
-{
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || slot->bitmap.rows == 0 ||
-        FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0)
-        return {};
-
-    const Size2 size(slot->bitmap.width, slot->bitmap.rows);
-    const Vec2 corner(slot->bitmap_left, slot->bitmap_top - size.y);
-    const Rect bounds{corner / float(TexelsPerEm), (corner + Vec2(size)) / float(TexelsPerEm)};
-    return Atlas::Add(size, {slot->bitmap.buffer, std::size_t(size.x * size.y)}, bounds, 2.0f * Spread / TexelsPerEm);
 }
 } // namespace
 
@@ -88,5 +73,5 @@ Font::Glyph Font::Render(char32_t character)
     const FT_Glyph_Metrics metrics = slot->metrics;
     const Vec2 corner(metrics.horiBearingX, metrics.horiBearingY - metrics.height);
     const Rect ink{corner * EmsPerStep, (corner + Vec2(metrics.width, metrics.height)) * EmsPerStep};
-    return {RenderField(slot), ink, float(metrics.horiAdvance) * EmsPerStep, slot->glyph_index};
+    return {MakeGlyphField(*slot, TexelsPerEm), ink, float(metrics.horiAdvance) * EmsPerStep, slot->glyph_index};
 }
