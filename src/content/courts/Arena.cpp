@@ -6,6 +6,8 @@
 #include "content/courts/Stands.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "game/screens/cDisableOnQuality.h"
+#include "game/screens/cMaterialTimeProperty.h"
 
 using namespace ArenaColour;
 using namespace CourtSize;
@@ -18,19 +20,27 @@ constexpr float HallDepth = 0.75f + HallRows * Stands::RowDepth; // from the boa
 constexpr float Corner = 3;                                      // cut off each side of the hall's corners
 constexpr float Flare = 0.414f * Stands::RowDepth;               // blocks meet at 45 degrees
 constexpr float Gallery = 6.4f;                                  // the height of the lit band above the last row
+constexpr float Gloom = 0.28f;
 constexpr float Lamps = 12.6f;
 
 // The hall, from its left side round to its right.
-constexpr Stands::Block EndBlock{{0, 0, EndBoards}, 0, 2 * (Boards - Corner), HallRows, 0, Flare};
+constexpr Stands::Block EndBlock{{0, 0, EndBoards}, 0, 2 * (Boards - Corner), HallRows, 0, Flare, Gloom, 1};
 
 constexpr Stands::Block CornerBlock(float side)
 {
-    return {{side * (Boards - Corner / 2), 0, EndBoards - Corner / 2}, side * 45, Corner * 1.414f, HallRows, 0, Flare};
+    return {{side * (Boards - Corner / 2), 0, EndBoards - Corner / 2},
+            side * 45,
+            Corner * 1.414f,
+            HallRows,
+            0,
+            Flare,
+            Gloom,
+            2};
 }
 
 constexpr Stands::Block SideBlock(float side)
 {
-    return {{side * Boards, 0, EndBoards - Corner - 7.5f}, side * 90, 15, HallRows, side * -25, Flare};
+    return {{side * Boards, 0, EndBoards - Corner - 7.5f}, side * 90, 15, HallRows, side * -25, Flare, Gloom};
 }
 
 Renderer& AddScenery(GameObject& parent, const char* name, SharedMesh mesh, SharedShader shader)
@@ -70,7 +80,7 @@ void OnEachWall(MeshBuilder& mesh, const std::function<void(float width)>& add)
     for (const Stands::Block& block : {SideBlock(-1), CornerBlock(-1), EndBlock, CornerBlock(1), SideBlock(1)})
         mesh.At(block.front, {0, block.yaw, 0}, [&] {
             mesh.Move({0, 0, HallDepth});
-            add(block.length + 2 * HallDepth * Flare / Stands::RowDepth);
+            add(block.length + 2 * HallDepth * Flare / Stands::RowDepth + 0.05f);
         });
 }
 
@@ -192,5 +202,10 @@ void AddShootingHall(GameObject& parent, const Crowd& crowd)
     for (const Stands& block : stands)
         block.AddTo(parent, crowd);
     AddScenery(parent, "Walls", walls, Shaders::Unlit()).m_SortOrder = 1;
-    AddScenery(parent, "Lights", lights, LightShader());
+
+    Renderer& glows = AddScenery(parent, "Lights", lights, LightShader());
+    glows.Object().AddComponent<cDisableOnQuality>().m_bDisableOnLow = true;
+    auto& clock = glows.Object().AddComponent<cMaterialTimeProperty>();
+    clock.m_Renderer = glows;
+    clock.m_TimeMultiplier = 0.4f;
 }

@@ -49,10 +49,12 @@ SharedMesh MakePlinth(Colour colour)
 {
     MeshBuilder plinth;
     plinth.Tint(colour).Detail(16).RoundedBox({}, {8.4f, ModelThickness - 0.04f, 12.4f}, 0.33f).Detail(8);
-    for (const Vec3& turn : {Vec3(), Vec3(0, 180, 0), Vec3(0, 0, 180), Vec3(0, 180, 180)})
-        plinth.At({}, turn, [&] {
+    for (const float yaw : {0.0f, 180.0f})
+        plinth.At({}, {0, yaw, 0}, [&] {
             plinth.Tint(Rgb(0x2B2F55)).Tube({{0, 0, 5.9f}, {0, 1.9f, 5.9f}, {0, 2.3f, 5.55f}}, 0.13f);
             plinth.Tint(White).RoundedBox({0, 2.5f, 5.45f}, {2, 1.3f, 0.14f}, 0.07f);
+            plinth.Tint(Rgb(0xFF6A2B)).Box({0, 2.35f, 5.45f}, {0.85f, 0.6f, 0.18f});
+            plinth.Tint(White).Box({0, 2.35f, 5.45f}, {0.62f, 0.38f, 0.22f});
             plinth.Cone({0, 1.5f, 4.95f}, {0, 2.05f, 4.95f}, 0.22f, 0.38f);
             plinth.Tint(Rgb(0xFF6A2B)).Torus({0, 2.1f, 4.95f}, 0.42f, 0.08f);
         });
@@ -65,7 +67,9 @@ void BuildSelectModel(GameObject& root, const cPitchManager::cPitch& court, cons
     GameObject& model = root.AddChild("Court");
     model.SetLocalEuler({-42, 0, 0});
     model.SetLocalScale(Vec3(ModelScale));
-    model.AddComponent<Renderer>(plinth, std::make_shared<Material>(Shaders::Lit()));
+    const auto bright = std::make_shared<Material>(Shaders::Lit());
+    bright->SetColour("_Color", White.Shaded(1.25f)); // the boards face away from the light
+    model.AddComponent<Renderer>(plinth, bright);
 
     const SharedMaterial materials[]{court.m_RunningMaterial, court.m_LineBlue, court.m_LineRed, court.m_LineWhite};
     for (const float side : {1.0f, -1.0f})

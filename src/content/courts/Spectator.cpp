@@ -40,8 +40,8 @@ void AddHead(MeshBuilder& mesh, int person, bool shouting)
     mesh.Tint(Rgb(0x8A2433)).Polygon({{-0.08f, -0.09f}, {0.08f, -0.09f}, {0, shouting ? -0.2f : -0.14f}}).Pop();
 
     const bool capped = Scatter(person, Hat) < 0.3f;
-    (capped ? Dressed(mesh, person) : mesh.Tint(Pick(Hairs, person, Hair))).Turn({-28, 0, 0});
-    mesh.Dome({0, 0.02f, 0}, Vec3(HeadRadius * 1.12f), 90);
+    (capped ? Dressed(mesh, person) : mesh.Tint(Pick(Hairs, person, Hair))).Turn({-22, 0, 0});
+    mesh.Dome({0, 0.04f, 0}, Vec3(HeadRadius * 1.14f), 90);
     if (capped)
         mesh.Turn({22, 0, 0}).Detail(6).Disc({0, 0.16f, 0.26f}, 0.21f);
 }
@@ -50,10 +50,11 @@ void AddArm(MeshBuilder& mesh, int person, bool raised)
 {
     const Vec3 hand = raised ? Vec3(0.44f, 1.2f, 0.12f) : Vec3(0.16f, 0.52f, 0.38f);
     const Vec3 shoulder(0.24f, 0.6f, 0);
-    mesh.Tint(Pick(Skins, person, Skin)).Detail(4).Push().Move(shoulder);
+    mesh.Detail(4).Push().Move(shoulder);
     mesh.Turn(ToEuler(LookRotation(hand - shoulder))).Turn({90, 0, 0});
     const float length = distance(hand, shoulder);
-    mesh.Lathe({{0.075f, 0}, {0.1f, length}, {0, length + 0.1f}}).Pop();
+    Dressed(mesh, person).Lathe({{0.12f, 0}, {0.09f, length - 0.1f}});
+    mesh.Tint(Pick(Skins, person, Skin)).Lathe({{0.07f, length - 0.12f}, {0.12f, length}, {0, length + 0.1f}}).Pop();
 }
 
 void AddPennant(MeshBuilder& mesh, int person)
@@ -70,19 +71,19 @@ Crowd::Dress Spectator::DressOf(int person)
     return Pick(Odds, person, Clothes);
 }
 
-void Spectator::Add(MeshBuilder& mesh, int person, float brightness)
+void Spectator::Add(MeshBuilder& mesh, int person, Colour light)
 {
     const std::size_t first = mesh.VertexCount();
     const float mood = Scatter(person, Mood);
     mesh.Push().Turn({0, 40 * Scatter(person, Glance) - 20, 0}).Scale(Vec3(0.92f + 0.18f * Scatter(person, Height)));
     Dressed(mesh, person).Detail(6).Lathe({{0.27f, -0.25f}, {0.32f, 0.55f}, {0.12f, 0.76f}});
-    mesh.At(Head, {-14, 0, 0}, [&] { AddHead(mesh, person, mood > 0.4f); });
+    mesh.At(Head, {-8, 0, 0}, [&] { AddHead(mesh, person, mood > 0.4f); });
     AddArm(mesh, person, mood > 0.4f);
     if (mood > 0.4f && Scatter(person, Prop) < 0.2f)
         AddPennant(mesh, person);
     AddArm(mesh.Scale({-1, 1, 1}), person, mood > 0.6f);
     mesh.Pop().Edit(first, [&](Vertex& vertex) {
         vertex.uv = {Scatter(person, Phase), 0.05f + 0.22f * mood * mood};
-        vertex.colour = vertex.colour.Shaded(brightness);
+        vertex.colour = vertex.colour * light;
     });
 }

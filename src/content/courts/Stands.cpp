@@ -10,7 +10,7 @@ using namespace ArenaColour;
 
 namespace
 {
-constexpr float SeatWidth = 0.9f;
+constexpr float SeatWidth = 1.0f;
 constexpr float PanelWidth = 3.75f;
 constexpr float BoardDepth = 0.75f;
 constexpr float FirstTier = 0.45f;
@@ -33,22 +33,22 @@ void AddBoards(MeshBuilder& mesh, const Stands::Block& block)
     const float width = block.length / float(panels);
     for (int panel = 0; panel < panels; ++panel)
         mesh.At({(float(panel) + 0.5f) * width - block.length / 2, 0, 0}, {32, 0, 0},
-                [&] { AddPanel(mesh, width, panel); });
+                [&] { AddPanel(mesh, width, panel + block.firstPanel); });
     mesh.Tint(Rgb(0xE9ECFF)).Detail(6);
     mesh.Cylinder({-block.length / 2, 0.93f, 0.68f}, {block.length / 2, 0.93f, 0.68f}, 0.09f);
 }
 
-// Rows sink into the dark as they climb.
-float Brightness(int row)
+// Rows sink into a blue dusk as they climb, against which the ball and the hoop stand out.
+Colour LightOn(int row, float gloom)
 {
-    return 1 - 0.055f * float(row);
+    return Lerp(White, Rgb(0x3A3C8C), gloom + 0.075f * float(row));
 }
 
-void AddTier(MeshBuilder& mesh, Vec3 top, float length, int row)
+void AddTier(MeshBuilder& mesh, Vec3 top, float length, Colour light)
 {
-    mesh.Tint(Violet.Shaded(0.8f * Brightness(row)));
+    mesh.Tint(Violet.Shaded(0.8f) * light);
     mesh.Box({0, top.y / 2, top.z}, {length, top.y, Stands::RowDepth});
-    mesh.Tint(Lerp(Violet, White, 0.3f).Shaded(Brightness(row)));
+    mesh.Tint(Lerp(Violet, White, 0.3f) * light);
     mesh.Box(top + Vec3(0, 0, 0.04f - Stands::RowDepth / 2), {length, 0.06f, 0.12f});
 }
 } // namespace
@@ -66,7 +66,7 @@ Stands::Stands(std::initializer_list<Block> blocks)
         {
             const Vec3 top(0, FirstTier + RowRise * float(row), BoardDepth + RowDepth * (float(row) + 0.5f));
             const float length = block.length + 2 * block.flare * float(row + 1);
-            AddTier(structure, top, length, row);
+            AddTier(structure, top, length, LightOn(row, block.gloom));
 
             const int seats = int(length / SeatWidth);
             for (int seat = 0; seat < seats; ++seat, ++person)
@@ -75,7 +75,7 @@ Stands::Stands(std::initializer_list<Block> blocks)
                 const Crowd::Dress dress = Spectator::DressOf(person);
                 MeshBuilder& mesh = spectators[dress];
                 mesh.Push().Move(block.front).Turn({0, block.yaw, 0}).Move(top + Vec3(x, 0, 0));
-                Spectator::Add(mesh.Turn({0, 180 + block.glance, 0}), person, Brightness(row));
+                Spectator::Add(mesh.Turn({0, 180 + block.glance, 0}), person, LightOn(row, block.gloom));
                 mesh.Pop();
             }
         }

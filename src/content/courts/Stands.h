@@ -27,8 +27,10 @@ public:
         float yaw = 0; // at 0 it faces -z
         float length = 15;
         int rows = 4;
-        float glance = 0; // degrees by which the spectators turn from straight ahead
-        float flare = 0;  // how much longer each row is at either end, to fill a corner
+        float glance = 0;   // degrees by which the spectators turn from straight ahead
+        float flare = 0;    // how much longer each row is at either end, to fill a corner
+        float gloom = 0;    // of the first row, from 0 to 1
+        int firstPanel = 0; // in the round of the boards' designs
     };
 
     static constexpr float RowDepth = 1.0f;

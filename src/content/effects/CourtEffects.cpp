@@ -22,9 +22,9 @@ struct Fire
     Colour outside, heart, ember;
 };
 
-constexpr Fire Fires[cParticlesManager::FireLevels]{{Rgb(0xFF8A1F), Rgb(0xFFE45C), Rgb(0xFFD23F)},
-                                                    {Rgb(0xFF5A14), Rgb(0xFFD23F), Rgb(0xFFB41F)},
-                                                    {Rgb(0xF5281E), Rgb(0xFFC02E), Rgb(0xFFF0A0)},
+constexpr Fire Fires[cParticlesManager::FireLevels]{{Rgb(0xFF6F14), Rgb(0xFFE45C), Rgb(0xFFD23F)},
+                                                    {Rgb(0xFF4B14), Rgb(0xFFD23F), Rgb(0xFFB41F)},
+                                                    {Rgb(0xEE1C2E), Rgb(0xFFC02E), Rgb(0xFFF0A0)},
                                                     {Rgb(0x3D5BFF), Rgb(0x7DF3FF), Rgb(0xD9FBFF)}};
 
 ObjectTemplate Pooled(cParticle::ePFX type, std::vector<Emitter> layers)
@@ -81,6 +81,17 @@ ObjectTemplate Footstep(std::vector<Emitter> layers)
     return Pooled(cParticle::ePFX::FOOTSTEP, std::move(layers));
 }
 
+// A flash that keeps coming.
+Emitter Halo(float size, Colour colour)
+{
+    Emitter halo = Flash(size, colour);
+    halo.burst = 0;
+    halo.rate = 6;
+    halo.sizeOverLife = {{0, 1.0f}};
+    halo.colourOverLife = {{0, Transparent}, {0.5f, White}, {1, Transparent}};
+    return halo;
+}
+
 Emitter Flames(Colour colour, float rate, Vec3 extent, float size)
 {
     return {.rate = rate,
@@ -94,53 +105,58 @@ Emitter Flames(Colour colour, float rate, Vec3 extent, float size)
             .stretch = 1.35f,
             .angle{-12, 12},
             .tints{colour},
-            .glow = 0.15f,
+            .glow = 0.05f,
             .sizeOverLife = PopAndShrink(),
-            .colourOverLife{{0.6f, White.WithAlpha(0.9f)}, {1, Transparent}}};
+            .colourOverLife{{0.75f, White}, {1, Transparent}}};
 }
 
-// The flames ring the figure's feet, so that it can still be seen in them.
+// Flames rise round the figure and mostly behind it, so that it can still be seen. Each has a brighter one inside it.
 ObjectTemplate OnFire(int level, bool moving)
 {
     const Fire& fire = Fires[level];
     const auto heat = float(level);
-    std::vector<Emitter> layers{Flames(fire.outside, 26 + 9 * heat, {0.2f, 0.1f, 0.2f}, 0.72f + 0.12f * heat),
-                                Flames(fire.heart, 18 + 5 * heat, {0.15f, 0.1f, 0.15f}, 0.42f + 0.07f * heat),
-                                Flames(fire.ember, 6 + 5 * heat, {0.6f, 0.5f, 0.6f}, 0.3f)};
-    layers.back().sprite = Twinkle;
-    layers.back().lifetime = {0.6f, 0.9f};
-    for (Emitter& layer : layers)
-    {
-        layer.offset = {0, 0.35f, 0};
-        layer.spread = 80;
-        layer.ring = true;
-        layer.speed = {3.6f, 4.6f};
-        layer.drag = 7;
-        layer.acceleration = {0, 20 + 6 * heat, 0};
-        layer.wind = moving ? CourtRushingBy * 0.55f : Vec3();
-    }
-    return Pooled(moving ? cParticle::ePFX::ON_FIRE : cParticle::ePFX::ON_FIRE_STATIONARY, std::move(layers));
+    Emitter outside = Flames(fire.outside, 38 + 6 * heat, {0.2f, 0.1f, 0.2f}, 1.2f + 0.15f * heat);
+    outside.offset = {0, 0.45f, moving ? 0.7f : 0.35f};
+    outside.spread = 85;
+    outside.ring = true;
+    outside.speed = {5, 6};
+    outside.drag = 7;
+    outside.acceleration = {0, 24 + 8 * heat, 0};
+    outside.wind = moving ? CourtRushingBy * 0.4f : Vec3();
+
+    Emitter heart = outside;
+    heart.size = {0.58f * outside.size.min, 0.58f * outside.size.max};
+    heart.offset.y -= 0.13f;
+    heart.tints = {fire.heart};
+
+    Emitter embers = Sparkles(8 + 6 * heat, {0.9f, 0.8f, 0.9f}, 0.42f, {fire.ember});
+    embers.offset = {0, 1.4f, 0};
+    embers.wind = outside.wind * 1.5f + Vec3(0, 2, 0);
+
+    Emitter floorLight = Halo(3.6f + 0.3f * heat, fire.outside.WithAlpha(0.7f));
+    floorLight.facing = Emitter::Facing::Floor;
+    floorLight.offset = {0, 0.05f, 0};
+    floorLight.glow = 0.2f;
+    return Pooled(moving ? cParticle::ePFX::ON_FIRE : cParticle::ePFX::ON_FIRE_STATIONARY,
+                  {floorLight, outside, heart, embers});
 }
 
 std::vector<Emitter> Comet(const Rect& sprite, const std::vector<Colour>& tints)
 {
-    Emitter halo = Flash(1.5f, tints[0].WithAlpha(0.6f));
-    halo.burst = 0;
-    halo.rate = 8;
-    Emitter tail = Flames(tints[0], 70, Vec3(0.15f), 0.5f);
+    Emitter tail = Flames(tints[0], 70, Vec3(0.15f), 0.65f);
     tail.sprite = sprite;
     tail.stretch = 1;
     tail.tints = tints;
     tail.acceleration = {};
     Emitter sparkles = Sparkles(30, Vec3(0.45f), 0.45f, {White, tints.back()});
     tail.leftBehind = sparkles.leftBehind = true;
-    return {halo, tail, sparkles};
+    return {Halo(2, tints[0].WithAlpha(0.7f)), tail, sparkles};
 }
 
 std::vector<Emitter> Slam(const Rect& sprite, const std::vector<Colour>& tints)
 {
-    std::vector<Emitter> layers{Flash(3.2f, tints[0]), Shockwave(4, tints[1]), Burst(sprite, 22, 2.2f, 0.42f, tints),
-                                Burst(Twinkle, 10, 1.5f, 0.6f, {White})};
+    std::vector<Emitter> layers{Flash(4.5f, tints[0]), Shockwave(5, tints[1]), Burst(sprite, 24, 3, 0.62f, tints),
+                                Burst(Twinkle, 10, 2, 0.9f, {White})};
     for (Emitter& layer : layers)
         layer.leftBehind = true;
     return layers;
@@ -149,17 +165,17 @@ std::vector<Emitter> Slam(const Rect& sprite, const std::vector<Colour>& tints)
 std::vector<Emitter> GoldLevel(int level)
 {
     const auto grade = float(level);
-    std::vector<Emitter> layers{Flash(3 + 0.5f * grade, Golds[0]), Shockwave(3.6f + 0.6f * grade, Golds[2]),
-                                Burst(Star, 14 + 6 * level, 1.9f + 0.35f * grade, 0.5f, Golds)};
+    std::vector<Emitter> layers{Flash(5 + 0.5f * grade, Golds[0]), Shockwave(5.5f + 0.6f * grade, Golds[2]),
+                                Burst(Star, 14 + 6 * level, 3.2f + 0.4f * grade, 0.9f, Golds)};
     if (level >= 1)
-        layers.push_back(Burst(Shard, 10 * level, 3, 0.26f, {White, Golds[2]}));
+        layers.push_back(Burst(Shard, 10 * level, 4.5f, 0.5f, {White, Golds[2]}));
     if (level >= 2)
-        layers.push_back(Confetti(30 * level, 2.8f, 0.24f));
+        layers.push_back(Confetti(30 * level, 4, 0.36f));
     for (int rocket = 0; level >= 3 && rocket < 3; ++rocket)
     {
-        Emitter& firework = layers.emplace_back(Burst(Shard, 26, 1.5f, 0.2f, {Party[std::size_t(rocket) * 2], White}));
+        Emitter& firework = layers.emplace_back(Burst(Shard, 26, 2.2f, 0.36f, {Party[std::size_t(rocket) * 2], White}));
         firework.delay = 0.2f + 0.18f * float(rocket);
-        firework.offset = {2.0f * float(rocket - 1), rocket == 1 ? 2.8f : 1.7f, -0.5f};
+        firework.offset = {2.6f * float(rocket - 1), rocket == 1 ? 3.2f : 2, -0.5f};
     }
     return layers;
 }
@@ -174,13 +190,13 @@ ParticleSystem& SwitchedOff(ParticleSystem& system)
 void AddEffectTemplates(cParticlesManager& manager)
 {
     manager.PFX_Confettti = Pooled(cParticle::ePFX::TOUCHDOWN_CONFETTI, {Confetti(90, 3.5f, 0.26f)});
-    manager.PFX_FootstepWood = Footstep({Ripple(White.WithAlpha(0.5f), 0.9f), Dust(Rgb(0xFFF6E5, 0.7f), 3, 0.45f)});
+    manager.PFX_FootstepWood = Footstep({Ripple(White.WithAlpha(0.5f), 0.9f), Dust(Rgb(0xFFF6E5, 0.85f), 4, 0.6f)});
     manager.PFX_FootstepConcrete =
-        Footstep({Dust(Rgb(0xF0EEE8, 0.8f), 4, 0.6f), Chips(Puff, 3, 0.14f, {Rgb(0x77787F)})});
+        Footstep({Dust(Rgb(0xF0EEE8, 0.8f), 4, 0.75f), Chips(Puff, 3, 0.14f, {Rgb(0x77787F)})});
     manager.PFX_FootstepBlue =
-        Footstep({Dust(Rgb(0xCDE8FF, 0.7f), 3, 0.5f), Chips(Paper, 4, 0.13f, {Rgb(0x2859B5), White})});
+        Footstep({Dust(Rgb(0xCDE8FF, 0.8f), 4, 0.6f), Chips(Paper, 4, 0.13f, {Rgb(0x2859B5), White})});
     manager.PFX_FootstepGreen =
-        Footstep({Dust(Rgb(0xD5F7DC, 0.7f), 3, 0.5f), Chips(Flame, 4, 0.24f, {Rgb(0x20795A), Rgb(0xB6F06A)})});
+        Footstep({Dust(Rgb(0xD5F7DC, 0.8f), 4, 0.6f), Chips(Flame, 4, 0.24f, {Rgb(0x20795A), Rgb(0xB6F06A)})});
     manager.PFX_FootstepIce = Footstep(
         {Ripple(White, 1.1f), Chips(Shard, 5, 0.13f, {White, Rgb(0x6FC3F5)}), Chips(Twinkle, 2, 0.4f, {White})});
     for (int level = 0; level < cParticlesManager::FireLevels; ++level)

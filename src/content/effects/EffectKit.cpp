@@ -41,19 +41,24 @@ Vec2 StarAt(Vec2 p)
     return {0.82f + 0.18f * Inside(edge + 0.09f), Inside(edge)};
 }
 
+float Tongue(Vec2 p, float lean)
+{
+    const float rise = Clamp01((p.y + 0.4f) / 1.35f);
+    if (p.y < -0.4f)
+        return length(p + Vec2(0, 0.4f)) - 0.5f;
+    return std::abs(p.x - lean * rise * std::sin(rise * 5.5f)) - 0.54f * (1 - SmoothStep(rise)) + 0.04f;
+}
+
 Vec2 FlameAt(Vec2 p)
 {
-    const float rise = Clamp01((p.y + 0.35f) / 1.3f);
-    const float x = p.x - 0.16f * rise * std::sin(rise * 6);
-    const float edge = p.y < -0.35f
-                           ? length(p + Vec2(0, 0.35f)) - 0.56f
-                           : std::abs(x) - 0.6f * std::cos(rise * Pi / 2) * (1 - 0.4f * SmoothStep(rise)) + 0.04f;
-    return {1, SmoothStep(-edge * 9)};
+    const float edge = std::min({Tongue(p, 0.2f), 0.62f * Tongue((p - Vec2(0.4f, -0.2f)) / 0.62f, -0.3f),
+                                 0.5f * Tongue((p - Vec2(-0.42f, -0.32f)) / 0.5f, 0.3f)});
+    return {1, SmoothStep(-edge * 16) * SmoothStep((p.y + 0.95f) * 2.2f)};
 }
 
 Vec2 RingAt(Vec2 p)
 {
-    const float inwards = Clamp01((length(p) - 0.62f) / 0.28f);
+    const float inwards = Clamp01((length(p) - 0.8f) / 0.1f);
     return {1, Inside(length(p) - 0.95f) * inwards * inwards};
 }
 
@@ -134,7 +139,7 @@ Emitter Effects::Shockwave(float size, Colour colour, float delay)
 {
     return {.burst = 1,
             .delay = delay,
-            .lifetime{0.45f},
+            .lifetime{0.32f},
             .sprite = Ring,
             .size{size},
             .tints{colour},
@@ -149,9 +154,9 @@ Emitter Effects::Burst(const Rect& sprite, int count, float reach, float size, s
     return {.burst = count,
             .lifetime{0.55f, streaks ? 0.6f : 1},
             .spread = 180,
-            .speed{2.6f * reach, 4.6f * reach},
+            .speed{3.6f * reach, 6 * reach},
             .acceleration{0, -1.5f * reach, 0},
-            .drag = 4,
+            .drag = 4.5f,
             .sprite = sprite,
             .facing = streaks ? Emitter::Facing::Motion : Emitter::Facing::Camera,
             .size{0.6f * size, size},

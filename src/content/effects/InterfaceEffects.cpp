@@ -8,24 +8,24 @@ using namespace Effects;
 ParticleSystem& AddKeyBurst(GameObject& parent)
 {
     return AddOnce(parent.AddChild("KeyBurst"), {Flash(170, Golds[0]), Shockwave(160, Golds[2]),
-                                                 Burst(Star, 10, 80, 30, Golds), Burst(Twinkle, 8, 60, 36, {White})});
+                                                 Burst(Star, 12, 90, 38, Golds), Burst(Twinkle, 8, 60, 36, {White})});
 }
 
 ParticleSystem& AddLockerBurst(GameObject& parent)
 {
     return AddOnce(parent.AddChild("LockerBurst"),
-                   {Flash(340, Golds[2]), Shockwave(330, White), Burst(Shard, 14, 190, 24, Golds),
-                    Burst(Star, 12, 170, 44, Golds), Confetti(26, 170, 20)});
+                   {Flash(340, Golds[2]), Shockwave(330, White), Burst(Shard, 14, 220, 32, Golds),
+                    Burst(Star, 14, 190, 58, Golds), Confetti(26, 170, 20)});
 }
 
 ParticleSystem& AddLockerGlimmer(GameObject& parent)
 {
-    return AddLoop(parent.AddChild("LockerGlimmer"), {Sparkles(4, {75, 105, 0}, 42, {White, Golds[2]})});
+    return AddLoop(parent.AddChild("LockerGlimmer"), {Sparkles(4, {75, 105, 0}, 54, {White, Golds[2]})});
 }
 
 ParticleSystem& AddPrizeSparkle(GameObject& parent)
 {
-    return AddLoop(parent.AddChild("PrizeSparkle"), {Sparkles(9, {80, 80, 0}, 40, {White, Golds[0], Golds[2]})});
+    return AddLoop(parent.AddChild("PrizeSparkle"), {Sparkles(12, {85, 85, 0}, 54, {White, Golds[0], Golds[2]})});
 }
 
 ParticleSystem& AddConfettiShower(GameObject& parent)

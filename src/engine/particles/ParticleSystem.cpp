@@ -6,6 +6,8 @@
 
 namespace
 {
+constexpr float GoldenAngle = 2.39996f; // between one launch and the next: even a few particles spread evenly
+
 // The plane that a particle is drawn in.
 struct Axes
 {
@@ -110,7 +112,8 @@ void ParticleSystem::Begin()
 {
     if (m_Particles.empty())
         m_Clock = 0;
-    m_Chance += std::uint32_t(Time::FrameCount() * 7919) + std::uint32_t(std::hash<std::string>()(Object().m_Name));
+    m_Chance = std::uint32_t(Time::FrameCount()) * 0x9E3779B1u + std::uint32_t(m_Emitter.burst);
+    m_Bearing = Draw({0, 2 * Pi});
     m_RoundTime = -m_Emitter.delay;
     m_Owed = 0;
     m_Emitting = m_BurstDue = true;
@@ -171,7 +174,8 @@ Vec3 ParticleSystem::LaunchDirection()
     const float along = m_Emitter.ring ? widest : Draw({widest, 1});
     const Vec3 axis = normalize(m_Emitter.direction);
     const Vec3 side = normalize(cross(axis, std::abs(axis.x) < 0.9f ? Vec3(1, 0, 0) : Vec3(0, 1, 0)));
-    const Vec3 outwards = Axes{side, cross(axis, side)}.Turned(Draw({0, 2 * Pi})).right;
+    m_Bearing = std::fmod(m_Bearing + GoldenAngle, 2 * Pi);
+    const Vec3 outwards = Axes{side, cross(axis, side)}.Turned(m_Bearing).right;
     return axis * along + outwards * std::sqrt(std::max(0.0f, 1 - along * along));
 }
 

@@ -4,7 +4,8 @@
 #include "engine/render/Renderer.h"
 
 // An emitter and its particles. Every operation also reaches the systems below it. It draws from a generator of its
-// own, so that effects never change the course of a game. Its material's shader blends premultiplied colours.
+// own, so that effects never change the course of a game. Like emitters that start together draw alike, so one can
+// be nested in another. Its material's shader blends premultiplied colours.
 class ParticleSystem : public Renderer
 {
 public:
@@ -55,6 +56,7 @@ private:
     float m_Clock = 0;     // stands still while paused
     float m_RoundTime = 0; // negative during the delay
     float m_Owed = 0;      // the fraction of a particle that the rate has earned
+    float m_Bearing = 0;   // of the last launch, about the direction
     std::uint32_t m_Chance = 0;
     bool m_Emitting = false;
     bool m_BurstDue = false;

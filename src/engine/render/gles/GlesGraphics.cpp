@@ -31,6 +31,17 @@ bool Sees(const Camera& camera, const Renderer& renderer)
            (camera.m_LayerMask & ~Layer::Mask(Layer::UI) & Layer::Mask(renderer.Object().m_Layer));
 }
 
+bool SeesAnything(const Camera& camera)
+{
+    return std::ranges::any_of(Renderer::All(), [&](const Renderer* renderer) { return Sees(camera, *renderer); });
+}
+
+int CountModelGroups(const DrawList& list)
+{
+    return int(
+        std::ranges::count_if(list.m_Batches, [](const DrawList::Batch& batch) { return !batch.models.empty(); }));
+}
+
 void Clear(GLbitfield buffers, Colour colour = {})
 {
     glDepthMask(GL_TRUE);
@@ -58,10 +69,12 @@ public:
 
 private:
     const GlTarget& Fit(std::optional<GlTarget>& target, Size2 size, int samples = 1);
+    void Plan(const std::vector<Camera*>& cameras);
+    void EndModelPass(const Camera& camera);
     void DrawScene(const Camera& camera);
     void Gather(const Camera& camera, const Viewpoint& view, bool withReflection);
     void DrawReflection(const Camera& camera, const Viewpoint& view);
-    void DrawInterface(Camera& camera);
+    void DrawInterface(const Camera& camera, const DrawList& list);
     void DrawAmongWidgets(const Camera& camera, const std::vector<Renderer*>& models);
     void WarmUp(const Camera& camera);
 
@@ -69,36 +82,69 @@ private:
     ModelPainter m_Models{m_Session};
     FlatPainter m_Flats{m_Session};
     std::optional<GlTarget> m_Picture, m_Multisampled, m_Reflection;
-    const GlTarget* m_Target = nullptr; // of this frame
+    const GlTarget* m_Target = nullptr; // now being drawn into
+    int m_ModelPassesLeft = 0;
     RenderQueue m_Queue, m_Reflected;
     ShadowPatches m_Shadows;
-    DrawList m_Interface;
+    std::vector<DrawList> m_Interfaces;    // one a camera
     std::pair<std::string, int> m_WarmFor; // the scene and the samples
     std::vector<Ref<Renderer>> m_Cold;
 };
 
 void GlesGraphics::Draw()
 {
-    const int samples = Screen::Quality().m_Samples;
-    const GlTarget& picture = Fit(m_Picture, Screen::Size());
-    if (samples <= 1)
-        m_Multisampled.reset();
-    m_Target = samples > 1 ? &Fit(m_Multisampled, Screen::Size(), samples) : &picture;
+    const std::vector<Camera*>& cameras = Camera::InDrawingOrder();
+    Plan(cameras);
     m_Target->BindForDrawing();
     m_Models.m_DrawCalls = m_Flats.m_DrawCalls = 0;
-
-    const std::vector<Camera*>& cameras = Camera::InDrawingOrder();
     if (cameras.empty() || !cameras.front()->m_Background)
         Clear(GL_COLOR_BUFFER_BIT, Black);
-    for (Camera* camera : cameras)
+
+    for (std::size_t i = 0; i < cameras.size(); ++i)
     {
-        DrawScene(*camera);
-        DrawInterface(*camera);
+        const Camera& camera = *cameras[i];
+        if (SeesAnything(camera))
+            DrawScene(camera);
+        else if (camera.m_Background)
+            Clear(GL_COLOR_BUFFER_BIT, *camera.m_Background);
+        DrawInterface(camera, m_Interfaces[i]);
     }
-    if (!cameras.empty())
-        WarmUp(*cameras.front());
-    if (m_Target != &picture)
-        m_Target->ResolveInto(picture);
+}
+
+// Collects the canvases, counts the passes that draw models and chooses the first target.
+void GlesGraphics::Plan(const std::vector<Camera*>& cameras)
+{
+    m_Interfaces.resize(cameras.size());
+    m_ModelPassesLeft = 0;
+    for (std::size_t i = 0; i < cameras.size(); ++i)
+    {
+        DrawList& list = m_Interfaces[i];
+        list.m_Vertices.clear();
+        list.m_Indices.clear();
+        list.m_Batches.clear();
+        cameras[i]->OnDrawInterface.Raise(list);
+        m_ModelPassesLeft += SeesAnything(*cameras[i]) + CountModelGroups(list);
+    }
+
+    const int samples = Screen::Quality().m_Samples;
+    m_Target = &Fit(m_Picture, Screen::Size());
+    if (samples <= 1)
+        m_Multisampled.reset();
+    else if (m_ModelPassesLeft > 0)
+        m_Target = &Fit(m_Multisampled, Screen::Size(), samples);
+}
+
+// Widgets smooth their own edges, so those after the last model are drawn without the cost of anti-aliasing.
+void GlesGraphics::EndModelPass(const Camera& camera)
+{
+    if (--m_ModelPassesLeft > 0)
+        return;
+    WarmUp(camera);
+    glDisable(GL_SCISSOR_TEST);
+    if (m_Target != &*m_Picture)
+        m_Target->ResolveInto(*m_Picture);
+    m_Target = &*m_Picture;
+    m_Target->BindForDrawing();
 }
 
 void GlesGraphics::Present(const Rect& viewport)
@@ -142,13 +188,12 @@ void GlesGraphics::DrawScene(const Camera& camera)
     if (view.seesReflection)
         DrawReflection(camera, view);
 
-    const bool hasModels = !m_Queue.m_Opaque.empty() || !m_Queue.m_Translucent.empty();
-    Clear((camera.m_Background ? GL_COLOR_BUFFER_BIT : 0) | (hasModels ? GL_DEPTH_BUFFER_BIT : 0),
-          camera.m_Background.value_or(Black));
+    Clear(GL_DEPTH_BUFFER_BIT | (camera.m_Background ? GL_COLOR_BUFFER_BIT : 0), camera.m_Background.value_or(Black));
     m_Models.Begin(camera, view);
     m_Models.Draw(m_Queue.m_Opaque);
     m_Models.DrawInWorld(m_Shadows.GetMesh(), m_Shadows.GetMaterial());
     m_Models.Draw(m_Queue.m_Translucent);
+    EndModelPass(camera);
 }
 
 void GlesGraphics::Gather(const Camera& camera, const Viewpoint& view, bool withReflection)
@@ -192,20 +237,16 @@ void GlesGraphics::DrawReflection(const Camera& camera, const Viewpoint& view)
     glActiveTexture(GL_TEXTURE0);
 }
 
-void GlesGraphics::DrawInterface(Camera& camera)
+void GlesGraphics::DrawInterface(const Camera& camera, const DrawList& list)
 {
-    m_Interface.m_Vertices.clear();
-    m_Interface.m_Indices.clear();
-    m_Interface.m_Batches.clear();
-    camera.OnDrawInterface.Raise(m_Interface);
-    if (!m_Interface.m_Indices.empty())
-        m_Flats.Upload(m_Interface);
+    if (!list.m_Indices.empty())
+        m_Flats.Upload(list);
 
     // Each group of models gets a nearer slice of the depth range than the one before: one clear serves them all.
-    const auto groups = std::ranges::count_if(m_Interface.m_Batches, [](auto& batch) { return !batch.models.empty(); });
+    const int groups = CountModelGroups(list);
     if (groups > 0)
         Clear(GL_DEPTH_BUFFER_BIT);
-    for (auto slice = groups; const DrawList::Batch& batch : m_Interface.m_Batches)
+    for (int slice = groups; const DrawList::Batch& batch : list.m_Batches)
     {
         Clip(batch.clip);
         if (batch.indexCount > 0)
@@ -233,6 +274,7 @@ void GlesGraphics::DrawAmongWidgets(const Camera& camera, const std::vector<Rend
     m_Models.Begin(camera, view);
     m_Models.Draw(m_Queue.m_Opaque);
     m_Models.Draw(m_Queue.m_Translucent);
+    EndModelPass(camera);
 }
 
 // Readies the programs of everything in the scene, shown or not, one a frame, so that none is first built in a level.
