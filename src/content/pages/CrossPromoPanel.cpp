@@ -4,8 +4,34 @@
 
 namespace
 {
-constexpr Vec2 CardSize{164, 200};
-constexpr Vec2 ScreenSize{144, 144};
+struct Panel
+{
+    Widget root;
+    Widget card;
+
+    Widget AddScreen(float size) const
+    {
+        const Widget screen = card.AddPanel("Screen", Palette::Ink, 5).Sized(Vec2(size + 6));
+        Display().m_VideoImage = screen.AddPanel("Video", Transparent).Sized(Vec2(size)).Get<Image>();
+        return screen;
+    }
+
+    Widget AddName(const Lettering& lettering) const
+    {
+        const Widget name = card.AddText("Name", lettering);
+        Display().m_GameName = name.Get<Text>();
+        return name;
+    }
+
+    Widget AddTag() const
+    {
+        const Widget tag = card.AddPanel("Tag", Palette::Red, 14).Sized({132, 28}).Outlined(3);
+        tag.AddLabel("UI/CrossPromoTag", Lettering::Body(17, White));
+        return tag;
+    }
+
+    cCrossPromoVideoDisplay& Display() const { return root.Get<cCrossPromoVideoDisplay>(); }
+};
 
 void AddStates(Animator& animator)
 {
@@ -21,26 +47,36 @@ void AddStates(Animator& animator)
     animator.AddState("On").Hook<cCrossPromoVideoStaticOn>();
     animator.AddState("Out", out).On("Hide").Then("Off");
 }
-} // namespace
 
-Widget AddCrossPromoPanel(Widget parent, std::string location)
+Panel AddPanel(Widget parent, std::string location, Vec2 size)
 {
-    const Widget panel = parent.AddGroup("CrossPromo", CardSize);
-    AddStates(panel.Add<Animator>());
-    auto& display = panel.Add<cCrossPromoVideoDisplay>();
-    display.m_Location = std::move(location);
+    const Widget root = parent.AddGroup("CrossPromo", size);
+    AddStates(root.Add<Animator>());
+    root.Add<cCrossPromoVideoDisplay>().m_Location = std::move(location);
 
     const Widget button =
-        panel.AddGroup("Card").Hidden().AddBareButton(cButton::eButton::CROSS_PROMO_VIDEO_TAPPED, CardSize);
-    const Widget card = button.Face().AddCard("Frame", CardSize);
+        root.AddGroup("Card").Hidden().AddBareButton(cButton::eButton::CROSS_PROMO_VIDEO_TAPPED, size);
+    const Widget card = button.Face().AddCard("Frame", size);
     card.Get<Image>().m_CornerRadius = 16;
+    return {root, card};
+}
+} // namespace
 
-    const Widget screen = card.AddPanel("Screen", Palette::Ink, 6).Sized(ScreenSize + 6.0f).At(Anchor::Top, {0, -82});
-    display.m_VideoImage = screen.AddPanel("Video", Transparent).Sized(ScreenSize).Get<Image>();
-    display.m_GameName =
-        card.AddText("Name", Lettering::Body(21)).Sized({150, 30}).At(Anchor::Bottom, {0, 22}).Get<Text>();
+Widget AddCrossPromoTile(Widget parent, std::string location)
+{
+    const Panel panel = AddPanel(parent, std::move(location), {164, 200});
+    panel.AddScreen(142).At(Anchor::Top, {0, -85});
+    panel.AddName(Lettering::Body(21)).Sized({150, 28}).At(Anchor::Bottom, {0, 21});
+    panel.AddTag().At(Anchor::Top, {0, 6});
+    return panel.root;
+}
 
-    const Widget tag = card.AddPanel("Tag", Palette::Red, 14).Sized({124, 28}).At(Anchor::Top, {0, 4}).Outlined(3);
-    tag.AddLabel("UI/CrossPromoTag", Lettering::Body(17, White));
-    return panel;
+Widget AddCrossPromoBanner(Widget parent, std::string location)
+{
+    const Panel panel = AddPanel(parent, std::move(location), {430, 116});
+    panel.AddScreen(96).At(Anchor::Left, {58, 0});
+    panel.AddName(Lettering::Body(34).Left()).Sized({240, 44}).At(Anchor::Left, {246, -20});
+    panel.AddTag().At(Anchor::Left, {194, 26});
+    panel.card.AddIcon(Icon::Right, 40, Palette::Blue).At(Anchor::Right, {-34, 0});
+    return panel.root;
 }

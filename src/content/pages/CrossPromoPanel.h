@@ -2,6 +2,6 @@
 
 #include "content/ui/Widget.h"
 
-// A small card, 164 by 200, that plays the trailers of the maker's other games. It stays away until the "xpro" set
-// allows it at `location`: "TitleScreen" or "ResultsScreen".
-Widget AddCrossPromoPanel(Widget parent, std::string location);
+// Cards that play the trailers of the maker's other games. Each stays away until the "xpro" set allows its location.
+Widget AddCrossPromoTile(Widget parent, std::string location);   // 164 by 200
+Widget AddCrossPromoBanner(Widget parent, std::string location); // 430 by 116

@@ -1,5 +1,6 @@
 #include "app/ui/DisableComponents.h"
 #include "content/effects/InterfaceEffects.h"
+#include "content/pages/CrossPromoPanel.h"
 #include "content/pages/Pages.h"
 #include "content/pages/StatText.h"
 #include "content/ui/Motions.h"
@@ -145,4 +146,5 @@ void BuildFailedPage(Interface& ui)
     const Widget again =
         page.Middle().AddButton(RESULTS_RESTART, "UI/PlayAgain", Style::Primary, Icon::Restart, {530, 124});
     again.At({0, -362}).AnswersBackKey();
+    AddCrossPromoBanner(page.Bottom(), "ResultsScreen").At(Anchor::Bottom, {0, 72});
 }

@@ -1,4 +1,5 @@
 #include "app/ui/DisableComponents.h"
+#include "content/pages/CrossPromoPanel.h"
 #include "content/pages/Pages.h"
 #include "content/ui/KeyDisplay.h"
 #include "content/ui/Logo.h"
@@ -109,6 +110,7 @@ void BuildTitlePage(Interface& ui)
     Motions::Bob(AddLogo(page.Top()).At(Anchor::Top, {0, -256}), {0, 8}, 2.4f).Add<ciPhoneXScaler>();
     AddBestScore(page.Top());
     AddTopBar(page.Top());
+    AddCrossPromoTile(page.Bottom(), "TitleScreen").At(Anchor::BottomRight, {-102, 420});
 
     Motions::Pulse(
         page.Bottom().AddLabel("UI/TapToPlay", Lettering::Headline(64)).Sized({520, 70}).At(Anchor::Bottom, {0, 250}));
