@@ -198,6 +198,8 @@ private:
 
     void StepAmbient();
     void FadeAmbientOut(float step);
+    void StartAmbientOnceLoaded();
+    void FadeAmbientIn(float step);
 
     std::map<eSound, cSoundData> m_SoundsLoaded;
     std::map<eSound, float> m_SoundIsDelayed;

@@ -3,7 +3,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
-// Starts the music, lets the loading screen be seen for a moment, then loads the main scene.
+// Starts the music, lets the loading screen be seen for a moment, then loads the main scene. It needs an object of its
+// own, which stays until the load is done.
 class cLoadingScreen : public Component
 {
 public:
@@ -14,7 +15,6 @@ public:
 private:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     float m_Timer = 0;
     bool m_StartedLoad = false;

@@ -1,0 +1,48 @@
+#include "game/pages/cButton.h"
+
+#include "app/ui/cUIBackButtonManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/audio/cAudioManager.h"
+#include "game/cMasterManager.h"
+#include "game/pages/ButtonActions.h"
+#include "run/cInputManager.h"
+
+cButton::cButton(eButton action, Button& button) : m_Button(action), m_ButtonComponent(button)
+{
+    button.OnClick.Subscribe(this, &cButton::ButtonPressed);
+}
+
+void cButton::ButtonPressed()
+{
+    PlaySound(cAudioManager::eSound::BUTTON_PRESS);
+    Hub().m_InputManager->ResetInput();
+    RunButtonAction(m_Button);
+}
+
+void cButton::SetInteractable(bool bInteractable)
+{
+    m_ButtonComponent->m_Interactable = bInteractable;
+}
+
+void cButton::RegisterBackButton()
+{
+    if (m_RespondToBackButton && Hub().m_BackButtonManager())
+        Hub().m_BackButtonManager()->RegisterBackButton(this);
+}
+
+void cButton::DeregisterBackButton()
+{
+    if (m_RespondToBackButton && Hub().m_BackButtonManager())
+        Hub().m_BackButtonManager()->DeRegisterBackButton(this);
+}
+
+// A button that a transition has locked still uses the key up, or the page behind it would get the key.
+bool cButton::BackButtonPressed()
+{
+    if (!m_RespondToBackButton || !Object().IsActiveSelf())
+        return false;
+    if (m_ButtonComponent->m_Interactable)
+        ButtonPressed();
+    return true;
+}
