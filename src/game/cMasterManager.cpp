@@ -116,7 +116,8 @@ void cMasterManager::SetScreenResolution(float sizePercentage)
         m_StartingScreenWidth = Screen::Width();
     if (m_StartingScreenHeight == 0)
         m_StartingScreenHeight = Screen::Height();
-    Screen::SetResolution({Saturate(float(m_StartingScreenWidth) * sizePercentage), Saturate(float(m_StartingScreenHeight) * sizePercentage)});
+    Screen::SetResolution({Saturate(float(m_StartingScreenWidth) * sizePercentage),
+                           Saturate(float(m_StartingScreenHeight) * sizePercentage)});
 }
 
 void cMasterManager::SetGamePaused(bool bPaused)

@@ -92,7 +92,8 @@ void cAudioManager::TryPlaySound(eSound sound, std::optional<float> delay, bool 
 
     const auto loaded = m_SoundsLoaded.find(sound);
     if (loaded == m_SoundsLoaded.end() || !loaded->second.m_AudioClip)
-        return Log::Error("Trying to play sound which was not loaded properly -> {}. Check sounds list.", EnumName(sound));
+        return Log::Error("Trying to play sound which was not loaded properly -> {}. Check sounds list.",
+                          EnumName(sound));
     if (!delay && m_SoundIsDelayed.contains(sound))
         delay = m_SoundIsDelayed[sound];
     const cSoundData& data = loaded->second;
@@ -100,7 +101,8 @@ void cAudioManager::TryPlaySound(eSound sound, std::optional<float> delay, bool 
 }
 
 // The ring cuts off its oldest effect, but steps over loops for as long as there is anything else to take.
-void cAudioManager::PlaySound(const SharedAudioClip& clip, eSound sound, bool loop, std::optional<float> delay, float volume)
+void cAudioManager::PlaySound(const SharedAudioClip& clip, eSound sound, bool loop, std::optional<float> delay,
+                              float volume)
 {
     const std::size_t count = m_Channels.size();
     std::size_t channel = m_NextFreeChannel;
@@ -211,6 +213,7 @@ void cAudioManager::PauseIngameSounds(bool bPaused)
 
 void cAudioManager::AdvertsHaveAudio(bool bHaveAudio)
 {
-    Log::Write(Log::Level::Info, bHaveAudio ? "Ad has now started, stopping sound" : "Ad has now finished, restore sound");
+    Log::Write(Log::Level::Info,
+               bHaveAudio ? "Ad has now started, stopping sound" : "Ad has now finished, restore sound");
     AudioListener::SetPaused(bHaveAudio);
 }

@@ -11,7 +11,8 @@
 void cAudioManager::PlayMusic(eMusic music, bool bFade, float fFadeTime)
 {
     AudioSource& current = CurrentMusicSource();
-    const bool isSettled = current.IsPlaying() && current.Volume() != 0 && m_MusicSwitchState == eMusicSwitchState::DONE;
+    const bool isSettled =
+        current.IsPlaying() && current.Volume() != 0 && m_MusicSwitchState == eMusicSwitchState::DONE;
     if (music == eMusic::NOT_SET || (music == m_CurrentMusic && isSettled))
         return;
     m_CurrentMusic = music;
@@ -74,7 +75,8 @@ void cAudioManager::StepMusicFade()
     const float step = m_fCurrentMusicFadeTime > 0 ? Time::DeltaTime() / m_fCurrentMusicFadeTime : 1;
     m_fMusicFadeTimer = std::min(m_fMusicFadeTimer + step, 1.0f);
     const bool fadesIn = m_MusicSwitchState == eMusicSwitchState::FADE_IN;
-    CurrentMusicSource().SetVolume(Lerp(m_fMusicFadeStartVolume, fadesIn ? m_fMusicFadeEndVolume : 0, m_fMusicFadeTimer));
+    CurrentMusicSource().SetVolume(
+        Lerp(m_fMusicFadeStartVolume, fadesIn ? m_fMusicFadeEndVolume : 0, m_fMusicFadeTimer));
     if (m_fMusicFadeTimer < 1)
         return;
 

@@ -54,7 +54,8 @@ bool IsAdvertShowing()
 
 bool WantsScreenRecording()
 {
-    return Hub().m_PlayerSave()->GetSaveData().GetPlayerSetting(Player::ePlayerSettings::PLAYER_HAS_ENABLED_REPLAYKIT) &&
+    return Hub().m_PlayerSave()->GetSaveData().GetPlayerSetting(
+               Player::ePlayerSettings::PLAYER_HAS_ENABLED_REPLAYKIT) &&
            QorApp::m_Instance->IsReplayKitAvailable();
 }
 } // namespace
@@ -185,8 +186,9 @@ void cGameManager::EnterResultsSuccess(eState previous)
 void cGameManager::EnterResultsFailed()
 {
     const auto result = Hub().m_SocialManager()->UpdateMyScore(RunStat(Player::eStats::PLAYER_SCORE), "Main", 0, 0);
-    const bool wentWell = result == cSocialPlayerManager::eSetScoreResult::HIGHSCORE_UPDATED ||
-                          Hub().m_DifficultyManager->m_CurrentNumberOfRuns >= Hub().m_TweakablesManager->m_NumberOfRunsForRateMe;
+    const bool wentWell =
+        result == cSocialPlayerManager::eSetScoreResult::HIGHSCORE_UPDATED ||
+        Hub().m_DifficultyManager->m_CurrentNumberOfRuns >= Hub().m_TweakablesManager->m_NumberOfRunsForRateMe;
     auto* rules = dynamic_cast<cRateMeRules_ZarvyFootball*>(Hub().m_RateMeManager()->GetRateMeRules());
     if (wentWell && rules)
         rules->m_PassedAdditionalConditions = true;

@@ -12,7 +12,8 @@ bool IsTitleCovered()
 {
     using enum cPage::ePage;
     const cUIManager& pages = *Hub().m_UIMAnager;
-    for (const auto page : {SHARE_CHARACTER_UNLOCK, CHARACTER_SELECT, RESULTS_SCREEN_FAILED, FREE_GIFT_SCREEN, PRIVACY_SCREEN})
+    for (const auto page :
+         {SHARE_CHARACTER_UNLOCK, CHARACTER_SELECT, RESULTS_SCREEN_FAILED, FREE_GIFT_SCREEN, PRIVACY_SCREEN})
         if (pages.IsPageActive(page))
             return true;
     return pages.IsTransitioning();

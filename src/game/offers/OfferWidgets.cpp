@@ -40,8 +40,10 @@ void cDisableAdsText::OnEnable()
 {
     if (!m_DisableText)
         return;
-    const int minutes = AdFrameworkInterface::ms_Instance->GetRewardForNonPremiumCurrency(cDisableAdsVideo::m_AdCurrency);
-    m_DisableText->SetText(Replace(Terms::Get("In Game UI/AdvertsDisable"), "[amount]", std::to_string(minutes != 0 ? minutes : 1)));
+    const int minutes =
+        AdFrameworkInterface::ms_Instance->GetRewardForNonPremiumCurrency(cDisableAdsVideo::m_AdCurrency);
+    m_DisableText->SetText(
+        Replace(Terms::Get("In Game UI/AdvertsDisable"), "[amount]", std::to_string(minutes != 0 ? minutes : 1)));
 }
 
 void cRemoveAdsPage::OnEnable()

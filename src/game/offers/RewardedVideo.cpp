@@ -15,8 +15,9 @@ bool RewardedVideo::Start(const std::string& location, const std::string& reward
         return true;
     }
     Hub().m_AnalyticsManager()->LogVideoUnavailable(location);
-    QorApp::m_Instance->ShowNativeAlert(QorApp::eNativeMessageType::NATIVE_MESSAGE_STANDARD, Terms::Get("In Game UI/VideoUnavailableTitle"),
-                                        Terms::Get("In Game UI/VideoUnavailableDescription"), Terms::Get("UI/OKButton"));
+    QorApp::m_Instance->ShowNativeAlert(
+        QorApp::eNativeMessageType::NATIVE_MESSAGE_STANDARD, Terms::Get("In Game UI/VideoUnavailableTitle"),
+        Terms::Get("In Game UI/VideoUnavailableDescription"), Terms::Get("UI/OKButton"));
     return false;
 }
 

@@ -73,13 +73,15 @@ void Restart()
     Hub().m_ObstaclesManager->ClearOutObstacles();
     Hub().m_PlayerSave()->IncreaseRunStat(cSaveDataComponent_Player::eStats::RETRIES, 1);
     AdFrameworkInterface::ms_Instance->ResetInterstitialShownCounter("StageComplete", true);
-    Leave(ePage::RESULTS_SCREEN_FAILED, Hub().m_RateMeManager()->CanShowRateMePopup() ? eState::RATE_ME_SCREEN : eState::SHOWING_ADS);
+    Leave(ePage::RESULTS_SCREEN_FAILED,
+          Hub().m_RateMeManager()->CanShowRateMePopup() ? eState::RATE_ME_SCREEN : eState::SHOWING_ADS);
     Hub().m_CharacterManager->SetupRandomEnemies(true);
 }
 
 void DeclineContinue()
 {
-    Hub().m_AnalyticsManager()->LogContinueRunScreen(cAnalyticsManager::eContinueRun::Stop_Run, cContinueVideoAd::FailureLocation());
+    Hub().m_AnalyticsManager()->LogContinueRunScreen(cAnalyticsManager::eContinueRun::Stop_Run,
+                                                     cContinueVideoAd::FailureLocation());
     Leave(ePage::CONTINUE_SHOOTING_WITH_VIDEO, eState::RESULTS_SCREEN_FAILED);
 }
 
@@ -116,7 +118,8 @@ void LeaveFreeGift()
 
 eState StateAfterLockers()
 {
-    return Game().m_State == eState::LOCKER_SCREEN_DISPLAY_MID_GAME ? eState::RESULTS_SCREEN_SUCCESS : eState::TITLE_SCREEN_MENU;
+    return Game().m_State == eState::LOCKER_SCREEN_DISPLAY_MID_GAME ? eState::RESULTS_SCREEN_SUCCESS
+                                                                    : eState::TITLE_SCREEN_MENU;
 }
 
 void LeaveWonCharacter()

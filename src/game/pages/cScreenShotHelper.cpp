@@ -40,20 +40,23 @@ std::optional<std::string> cScreenShotHelper::ShareText() const
     using Player = cSaveDataComponent_Player;
     if (m_Type == cButton::eButton::SHARE)
     {
-        const int score = Hub().m_PlayerSave()->GetStatAsInt(Player::eStats::PLAYER_SCORE, Player::eStatType::PREVIOUS_RUN_STAT);
+        const int score =
+            Hub().m_PlayerSave()->GetStatAsInt(Player::eStats::PLAYER_SCORE, Player::eStatType::PREVIOUS_RUN_STAT);
         return Replace(Terms::Get("UI/ShareScore"), "[SCORE]", std::to_string(score));
     }
     if (m_Type != cButton::eButton::SHARE_CHARACTER_SHARE)
         return std::nullopt;
     if (const auto* character = Hub().m_CharacterManager->LastAwardedCharacter())
-        return Replace(Terms::Get("UI/ShareCharacter"), "#character_name", Hub().m_StoreManager()->GetItemName(character->m_StoreID, false));
+        return Replace(Terms::Get("UI/ShareCharacter"), "#character_name",
+                       Hub().m_StoreManager()->GetItemName(character->m_StoreID, false));
     Log::Error("Unable to share this character; no character found");
     return std::nullopt;
 }
 
 void cScreenShotHelper::shareScreenshot(const std::string& shareText)
 {
-    Hub().m_Achievements()->SetAchievementProgress(cSaveDataComponent_Achievements::eAchievements::SHARE_AN_IMAGE, 1, true);
+    Hub().m_Achievements()->SetAchievementProgress(cSaveDataComponent_Achievements::eAchievements::SHARE_AN_IMAGE, 1,
+                                                   true);
     QorApp& app = *QorApp::m_Instance;
     app.ShowShareSheet(shareText, app.m_GameName, app.TakeScreenshot(), app.SHARE_APP_URL());
 }

@@ -50,7 +50,8 @@ void cDisplayStat::UpdateText()
 
     m_Shown = m_StatData->GetStatAsFloat(m_StatToDisplay, m_StatType);
     const int points = SaturatingMultiply(m_StatData->GetStatAsInt(m_StatToDisplay, m_StatType), PointsForEach());
-    const std::string text = m_StatDisplayType == eStatDisplayType::INT ? std::to_string(points) : fmt::format("{}", m_Shown);
+    const std::string text =
+        m_StatDisplayType == eStatDisplayType::INT ? std::to_string(points) : fmt::format("{}", m_Shown);
     m_Text->SetText(m_bUsingSprites ? AsSprites(text) : text);
 }
 

@@ -49,7 +49,8 @@ void cReplayKitEnabledText::UpdateButtonText()
     if (!m_ButtonText)
         return;
     const bool available = QorApp::m_Instance->IsReplayKitAvailable();
-    m_ButtonText->SetText(available ? OnOrOff(IsSet(eSetting::PLAYER_HAS_ENABLED_REPLAYKIT)) : Terms::Get("In Game UI/NA"));
+    m_ButtonText->SetText(available ? OnOrOff(IsSet(eSetting::PLAYER_HAS_ENABLED_REPLAYKIT))
+                                    : Terms::Get("In Game UI/NA"));
 }
 
 void cFBLikeButton::UpdateButton()

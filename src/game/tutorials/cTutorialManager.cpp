@@ -154,9 +154,11 @@ void cTutorialManager::Update()
 {
     if (IsTutorialActive(eTutorialIndex::RUNNING))
         StepRunning();
-    else if (IsTutorialActive(eTutorialIndex::DEFENDER) && m_DefenderState == eDefenderState::SHOWING && HasTimerRunOut())
+    else if (IsTutorialActive(eTutorialIndex::DEFENDER) && m_DefenderState == eDefenderState::SHOWING &&
+             HasTimerRunOut())
         m_DefenderState = eDefenderState::SHOWN;
-    else if (IsTutorialActive(eTutorialIndex::SHOOTING) && m_ShootingState == eShootingState::SHOWING && HasTimerRunOut())
+    else if (IsTutorialActive(eTutorialIndex::SHOOTING) && m_ShootingState == eShootingState::SHOWING &&
+             HasTimerRunOut())
         m_ShootingState = eShootingState::SHOWN;
 }
 

@@ -1,0 +1,31 @@
+#include "content/Game.h"
+
+#include "content/scenes/Scenes.h"
+#include "engine/scene/Scene.h"
+#include "platform/localservices/LocalServices.h"
+
+// Made in this order before the first scene wakes, and ended after the last object.
+struct Game::Platform
+{
+    LocalServices services;
+};
+
+Game::Game(const EngineOptions& options) : Engine(options), m_Platform(std::make_unique<Platform>())
+{
+    Scene::Register("LoadingScene", BuildLoadingScene);
+    Scene::Register("MainScene", BuildMainScene);
+    try
+    {
+        LoadScene("LoadingScene");
+    }
+    catch (...)
+    {
+        Quit(); // while the platform is still there
+        throw;
+    }
+}
+
+Game::~Game()
+{
+    Quit();
+}

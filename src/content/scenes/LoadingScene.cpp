@@ -1,0 +1,49 @@
+#include "content/pages/Pages.h"
+#include "content/scenes/Scenes.h"
+#include "game/cMasterManager.h"
+#include "game/cPersistAcrossScenes.h"
+#include "game/flow/cLoadingScreen.h"
+#include "run/tuning/cTweakablesManager.h"
+
+namespace
+{
+void AddHub()
+{
+    auto& hub = Scene::AddObject("MasterManager").AddComponent<cMasterManager>();
+    hub.m_LowQualityAsset = {.m_Samples = 1, .m_Shadows = true, .m_ReflectionScale = 0.25f};
+    hub.m_MediumQualityAsset = {.m_Samples = 4, .m_Shadows = true, .m_ReflectionScale = 0.33f};
+    hub.m_HighQualityAsset = {.m_Samples = 4, .m_Shadows = true, .m_ReflectionScale = 0.5f};
+}
+} // namespace
+
+GameObject& AddLongLived(std::string name)
+{
+    GameObject& object = Scene::AddObject(std::move(name));
+    object.AddComponent<cPersistAcrossScenes>();
+    return object;
+}
+
+void BuildLoadingScene()
+{
+    AddHub();
+
+    // QorApp, privacy, the back key.
+
+    // The store wrapper.
+
+    // The remote-data manager, before its consumers.
+
+    // Social players before the saves load; the database client before they link.
+
+    // The saves, before audio, analytics, courts and gifts start.
+
+    // Roster and courts.
+
+    Scene::AddObject("Tweakables").AddComponent<cTweakablesManager>();
+
+    // Notifications, rating, the message gate, adverts and analytics.
+
+    AddAudio();
+    BuildLoadingScreen();
+    Scene::AddObject("Loader").AddComponent<cLoadingScreen>();
+}

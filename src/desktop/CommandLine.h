@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+#include <functional>
+
+namespace CLI
+{
+class App;
+}
+
+void AddCommonFlags(CLI::App& flags, EngineOptions& options); // --version, --data-dir, --settings and --size
+
+// Parses the flags and runs `program`. Whatever stops either becomes one line on standard error and the exit status.
+int RunProgram(CLI::App& flags, int argc, char** argv, const std::function<void()>& program);
