@@ -22,4 +22,8 @@ foreach(font BebasNeue-Bold LeagueSpartan-Black LeagueSpartan-Bold LeagueSpartan
     zarvy_resource(${${font}_FILE} fonts/${font}.otf)
 endforeach()
 
+# The build number, which version gates compare: 1.4.2 is 10402.
+math(EXPR ZARVY_BUILD_NUMBER "${PROJECT_VERSION_MAJOR} * 10000 + ${PROJECT_VERSION_MINOR} * 100 + ${PROJECT_VERSION_PATCH}")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/versions.xml.in ${ZARVY_RESOURCE_DIR}/versions.xml @ONLY)
+
 add_custom_target(resources ALL DEPENDS ${copies})

@@ -67,6 +67,7 @@ private:
     void Awake() override;
     void Start() override;
     void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
     void SetPermission(ePermissionStatus status);
     void RunSchedule(const cLocalNotificationSchedule& schedule);

@@ -37,7 +37,7 @@ void BuildPages(Interface ui)
     BuildNotificationsPage(ui);
     BuildMessagePage(ui);
 
-    // BuildPrivacyPage(ui);
+    BuildPrivacyPage(ui);
 
     BuildVideoLoadingPage(ui);
     BuildFrameRatePage(ui);

@@ -34,6 +34,12 @@ std::string Terms::Get(std::string_view key)
     return std::string(key);
 }
 
+std::string Terms::GetOr(std::string_view key, std::string_view fallback)
+{
+    const std::string* text = Find(key);
+    return text ? *text : std::string(fallback);
+}
+
 void Terms::Load()
 {
     g_Terms.clear();

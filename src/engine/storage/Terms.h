@@ -8,6 +8,7 @@ namespace Terms
 {
 const std::string* Find(std::string_view key); // null when there is no such term
 std::string Get(std::string_view key);         // a missing term is logged as an error and reads as its key
+std::string GetOr(std::string_view key, std::string_view fallback);
 
 void Load(); // for the engine
 } // namespace Terms

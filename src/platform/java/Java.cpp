@@ -33,6 +33,11 @@ JavaPeer& JavaObject::Peer() const
 
 JavaClass::JavaClass(std::string_view name) : JavaObject(JavaMachine::Current().FindClass(name)) {}
 
+JavaObject JavaValue::ObjectOrNull() const
+{
+    return IsNull() ? JavaObject() : As<JavaObject>();
+}
+
 std::string JavaValue::ToString() const
 {
     return std::visit(AsText(), m_Value);

@@ -102,6 +102,7 @@ public:
 
     bool IsNull() const { return m_Value.index() == 0; }
     const Variant& Get() const { return m_Value; }
+    JavaObject ObjectOrNull() const;
     std::string ToString() const; // as Java's toString() gives it
 
     template <class T>

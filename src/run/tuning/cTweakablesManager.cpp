@@ -106,13 +106,13 @@ void cTweakablesManager::onRemoteDataProcessed(cRemoteData& remoteData, const st
     UpdateTweakables();
 }
 
-void cTweakablesManager::RequestBroadcast(bool bCallUpdate)
+void cTweakablesManager::RefreshFirebaseTweakables(bool bCallUpdate)
 {
     if (cFirebaseRemoteConfig::ms_Instance && bCallUpdate)
         UpdateTweakables();
 }
 
-void cTweakablesManager::SetRemoteConfigDefaults()
+void cTweakablesManager::SetDefaultFirebaseTweakables()
 {
     RemoteConfig::m_Instance->SetDefaults({});
 }

@@ -52,8 +52,8 @@ public:
     void onRemoteDataProcessed(Varnow::RemoteData::cRemoteData& remoteData, const std::string& crcName);
 
     // For the remote-configuration client. No tunable comes from that service; a fetch only causes a broadcast.
-    void RequestBroadcast(bool bCallUpdate);
-    void SetRemoteConfigDefaults();
+    void RefreshFirebaseTweakables(bool bCallUpdate);
+    void SetDefaultFirebaseTweakables();
 
 private:
     void Awake() override;

@@ -12,6 +12,8 @@ class UiThread;
 class LocalPhone : public JavaMachine
 {
 public:
+    static constexpr const char* AppLabel = "Zarvy Basketball"; // as the phone lists the app
+
     LocalPhone();
     ~LocalPhone() override;
 
@@ -27,5 +29,5 @@ private:
     std::mutex m_ClassesLock;
     std::map<std::string, std::shared_ptr<LocalObject>, std::less<>> m_Classes;
     std::unique_ptr<NotificationCentre> m_Notifications;
-    std::unique_ptr<UiThread> m_UiThread; // last, so that it stops while the classes that it calls are still there
+    std::unique_ptr<UiThread> m_UiThread;
 };

@@ -1,0 +1,80 @@
+#include "content/AppServices.h"
+
+#include "ads/AdFrameworkInterface.h"
+#include "ads/AdFrameworkManager.h"
+#include "ads/cAnalyticsManager.h"
+#include "ads/cFirebaseRemoteConfig.h"
+#include "ads/cFlurrySetup.h"
+#include "app/QorApp.h"
+#include "app/VNMessageManager.h"
+#include "app/privacy/cPrivacyHelper.h"
+#include "app/rateme/cRateMeManager.h"
+#include "app/rateme/cRateMeRules_ZarvyFootball.h"
+#include "app/ui/cUIBackButtonManager.h"
+#include "content/Notifications.h"
+#include "engine/storage/Settings.h"
+#include "engine/storage/Tables.h"
+#include "game/cPersistAcrossScenes.h"
+
+#include <nlohmann/json.hpp>
+
+namespace
+{
+GameObject& AddService(std::string name)
+{
+    GameObject& object = Scene::AddObject(std::move(name));
+    object.AddComponent<cPersistAcrossScenes>();
+    return object;
+}
+
+void AddPrivacy()
+{
+    auto& privacy = AddService("Privacy").AddComponent<cPrivacyHelper>();
+    ReadTable("privacy_zones.json", [&](const Json& zones) {
+        zones.at("europe").get_to(privacy.m_EUZoneStrings);
+        zones.at("america").get_to(privacy.m_AmericaZoneStrings);
+    });
+}
+
+void AddAdverts()
+{
+    GameObject& object = AddService("AdFramework");
+    auto& front = object.AddComponent<AdFrameworkInterface>();
+    front.m_RewardCallbackObject = object.m_Name;
+    front.m_RewardQueuedFunction = "RewardQueuedCallBack";
+    front.m_RewardGivenFunction = "RewardGivenCallBack";
+    front.m_AdvertHasAudioFunction = "AdvertHasAudioCallBack";
+
+    auto& manager = object.AddComponent<AdFrameworkManager>();
+    manager.m_AdNetworkInterface = front;
+    manager.m_RemoteDataName = "adverts";
+}
+} // namespace
+
+void AddQorApp()
+{
+    auto& app = AddService(QorApp::ObjectName).AddComponent<QorApp>();
+    app.m_GameName = "Zarvy Basketball";
+    app.m_VersionXML = Files::Read(Paths::Resource("versions.xml"));
+}
+
+void AddAppServices()
+{
+    AddPrivacy();
+    AddService("BackButtonManager").AddComponent<cUIBackButtonManager>();
+    AddService("VNMessageManager").AddComponent<VNMessageManager>();
+
+    GameObject& rateMe = AddService("RateMeManager");
+    rateMe.AddComponent<cRateMeManager>();
+    rateMe.AddComponent<cRateMeRules_ZarvyFootball>();
+
+    BuildNotifications(AddService("NotificationManager"));
+}
+
+void AddAdvertServices()
+{
+    AddAdverts();
+    AddService("AnalyticsManager").AddComponent<cAnalyticsManager>();
+    AddService("Flurry").AddComponent<cFlurrySetup>().m_googleStoreApiKey = Settings::Text("usage_analytics_key");
+    AddService(cFirebaseRemoteConfig::ObjectName).AddComponent<cFirebaseRemoteConfig>();
+}

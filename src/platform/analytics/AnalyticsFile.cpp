@@ -1,0 +1,41 @@
+#include "platform/analytics/AnalyticsFile.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace
+{
+void DropOlderHalf(const Path& file)
+{
+    const std::string records = Files::Read(file).value_or("");
+    const std::size_t keep = std::min(records.size(), AnalyticsFile::SizeLimit / 2);
+    const std::size_t lineEnd = records.find('\n', records.size() - keep);
+    std::ignore = Files::Replace(file, lineEnd == records.npos ? "" : records.substr(lineEnd + 1));
+}
+} // namespace
+
+Path AnalyticsFile::Location()
+{
+    return Paths::Data() / "analytics.jsonl";
+}
+
+void AnalyticsFile::Append(std::string_view service, std::string_view kind, const Json& details)
+{
+    Json record{{"time", Clock::UnixSeconds()}, {"service", service}, {"kind", kind}};
+    if (details.is_object())
+        record.update(details);
+    const std::string line = WriteJson(record) + '\n';
+
+    std::error_code missing;
+    const std::uintmax_t size = std::filesystem::file_size(Location(), missing);
+    if (!missing && size + line.size() > SizeLimit)
+        DropOlderHalf(Location());
+
+    // Not worth a sync in the middle of a frame: at worst a power cut costs the last few records.
+    if (!(std::ofstream(Location(), std::ios::app | std::ios::binary) << line << std::flush))
+        Log::Warning("Cannot add to {}", Location().string());
+}
