@@ -20,12 +20,12 @@ void BuildPages(Interface ui)
     BuildSuccessPage(ui);
     BuildFailedPage(ui);
 
-    // BuildCharacterSelectPage(ui);
-    // BuildPitchSelectPage(ui);
-    // BuildFreeGiftPage(ui);
-    // BuildLockerPage(ui);
-    // BuildLockersTutorialPage(ui);
-    // BuildCharacterUnlockedPage(ui);
+    BuildCharacterSelectPage(ui);
+    BuildPitchSelectPage(ui);
+    BuildFreeGiftPage(ui);
+    BuildLockerPage(ui);
+    BuildLockersTutorialPage(ui);
+    BuildCharacterUnlockedPage(ui);
 
     BuildContinuePage(ui);
     BuildShowAdsPage(ui);

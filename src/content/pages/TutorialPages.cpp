@@ -7,11 +7,12 @@ using enum cPage::ePage;
 
 namespace
 {
-void AddAdvice(const Page& page, std::string_view titleTerm, std::string_view bodyTerm, Colour colour)
+Widget AddAdvice(const Page& page, std::string_view titleTerm, std::string_view bodyTerm, Colour colour)
 {
     const Widget card = page.Top().AddCard("Advice", {560, 132}).At(Anchor::Top, {0, -300});
     card.AddLabel(bodyTerm, Lettering::Body(30)).Sized({510, 72}).At({0, -14});
     card.AddRibbon(titleTerm, {330, 66}, colour).At(Anchor::Top, {0, 4});
+    return card;
 }
 
 // Its own origin is the spot that it taps.
@@ -63,4 +64,11 @@ void BuildShootingTutorialPage(Interface& ui)
     const Page page = ui.AddPage(TUTORIAL_SHOOTING);
     AddAdvice(page, "UI/TutorialShotTitle", "UI/TutorialShotBody", Palette::Orange);
     AddTappingHand(page.Bottom()).At(Anchor::Bottom, {180, 390});
+}
+
+void BuildLockersTutorialPage(Interface& ui)
+{
+    const Page page = ui.AddPage(TUTORIAL_LOCKERS);
+    AddAdvice(page, "UI/TutorialLockersTitle", "UI/TutorialLockersBody", Palette::Purple).At(Anchor::Centre, {0, -410});
+    AddTappingHand(page).At({0, -110});
 }

@@ -1,0 +1,98 @@
+#include "content/pages/store/Props.h"
+
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/Renderer.h"
+
+#include <glm/ext/quaternion_common.hpp>
+
+namespace
+{
+void Show(GameObject& object, SharedMesh mesh)
+{
+    object.AddComponent<Renderer>(std::move(mesh), std::make_shared<Material>(Shaders::Lit()));
+}
+
+// `edge` fattens it, for the dark copy that stands behind it as its outline.
+void AddPadlock(MeshBuilder& lock, float edge, Colour body, Colour shackle)
+{
+    lock.Tint(body).RoundedBox({0, -0.16f, 0}, {0.8f + 2 * edge, 0.62f + 2 * edge, 0.3f}, 0.14f);
+    lock.Tint(shackle).At({0, 0.24f, 0}, {-90, 0, 0}, [&] { lock.Torus({}, 0.23f, 0.075f + edge, -90, 90); });
+    lock.Mirrored([&] { lock.Cylinder({0.23f, 0.1f, 0}, {0.23f, 0.24f, 0}, 0.075f + edge); });
+}
+
+SharedMesh MakePadlock()
+{
+    MeshBuilder lock;
+    lock.Detail(16);
+    AddPadlock(lock, 0, Palette::Gold, Palette::Mist);
+    lock.At({0, -0.015f, 0.35f}, {}, [&] { AddPadlock(lock, 0.05f, Palette::Ink, Palette::Ink); });
+    lock.Tint(Palette::Ink).Disc({0, -0.1f, -0.16f}, 0.095f, {0, 0, -1});
+    return lock.Capsule({0, -0.14f, -0.15f}, {0, -0.29f, -0.15f}, 0.045f).Build();
+}
+
+// A box with a ribbon round it both ways.
+void AddWrapped(MeshBuilder& gift, Vec3 centre, Vec3 size, Colour paper)
+{
+    constexpr float Ribbon = 0.22f, Proud = 0.025f;
+    gift.Tint(paper).RoundedBox(centre, size, 0.05f);
+    gift.Tint(Palette::Gold).RoundedBox(centre, {Ribbon, size.y + Proud, size.z + Proud}, 0.04f);
+    gift.RoundedBox(centre, {size.x + Proud, size.y + Proud, Ribbon}, 0.04f);
+}
+
+SharedMesh MakeBox()
+{
+    MeshBuilder box;
+    AddWrapped(box, {0, GiftLidHeight / 2, 0}, {0.9f, GiftLidHeight, 0.9f}, Palette::Red);
+    box.Tint(Palette::Darker(Palette::Red, 0.75f)).Box({0, GiftLidHeight, 0}, {0.76f, 0.03f, 0.76f}); // the inside
+    return box.Build();
+}
+
+SharedMesh MakeLid()
+{
+    MeshBuilder lid;
+    AddWrapped(lid, {0, 0.03f, 0}, {1.02f, 0.22f, 1.02f}, Palette::Lighter(Palette::Red, 0.1f));
+
+    const std::vector<Vec3> loop = MeshBuilder::Spline(
+        {{0, 0.2f, 0}, {0.14f, 0.4f, 0}, {0.32f, 0.47f, 0}, {0.41f, 0.34f, 0}, {0.28f, 0.22f, 0}, {0, 0.18f, 0}});
+    lid.Detail(16).Sphere({0, 0.22f, 0}, 0.11f).Turn({0, -30, 0}).Scale({1, 1, 2});
+    return lid.Mirrored([&] { lid.Tube(loop, 0.055f); }).Build();
+}
+
+Widget AddOval(Widget parent, Colour colour, float width, float y)
+{
+    const Widget oval = parent.AddPanel("Oval", colour, width).Sized(Vec2(width)).At({0, y});
+    oval.Object().SetLocalScale({1, 0.24f, 1});
+    return oval;
+}
+} // namespace
+
+ObjectTemplate LockIcon(Vec3 parentAngles, Vec3 offset)
+{
+    const Quat facing = glm::conjugate(FromEuler(parentAngles));
+    return [facing, offset, mesh = MakePadlock()](GameObject& lock) {
+        lock.SetLocalRotation(facing);
+        Show(lock.AddChild("Padlock", offset), mesh);
+    };
+}
+
+void BuildGiftBox(GameObject& box)
+{
+    Show(box, MakeBox());
+    Show(box.AddChild("Lid", {0, GiftLidHeight, 0}), MakeLid());
+}
+
+void AddStage(Widget parent, float y, Colour colour)
+{
+    const Widget floor = parent.AddPanel("Floor", Palette::Darker(colour, 0.4f));
+    floor.Frame().SetAnchors({0, 0}, {1, 0.5f});
+    floor.Frame().SetPivot(Anchor::Bottom);
+    floor.Frame().SetSizeDelta({0, y + 70});
+    floor.Get<Image>().m_BottomTint = Rgb(0x8088B8);
+    floor.Get<Image>().m_Outline = {Palette::Lighter(colour, 0.45f), 5};
+
+    AddOval(parent, Palette::Ink.WithAlpha(0.35f), 390, y - 24);
+    AddOval(parent, Palette::Darker(Palette::Gold), 340, y - 18);
+    AddOval(parent, Palette::Gold, 340, y);
+    AddOval(parent, Palette::Paper, 300, y + 1);
+    AddOval(parent, Palette::Ink.WithAlpha(0.16f), 190, y + 1);
+}
