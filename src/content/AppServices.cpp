@@ -12,24 +12,17 @@
 #include "app/rateme/cRateMeRules_ZarvyFootball.h"
 #include "app/ui/cUIBackButtonManager.h"
 #include "content/Notifications.h"
+#include "content/scenes/Scenes.h"
 #include "engine/storage/Settings.h"
 #include "engine/storage/Tables.h"
-#include "game/cPersistAcrossScenes.h"
 
 #include <nlohmann/json.hpp>
 
 namespace
 {
-GameObject& AddService(std::string name)
-{
-    GameObject& object = Scene::AddObject(std::move(name));
-    object.AddComponent<cPersistAcrossScenes>();
-    return object;
-}
-
 void AddPrivacy()
 {
-    auto& privacy = AddService("Privacy").AddComponent<cPrivacyHelper>();
+    auto& privacy = AddLongLived("Privacy").AddComponent<cPrivacyHelper>();
     ReadTable("privacy_zones.json", [&](const Json& zones) {
         zones.at("europe").get_to(privacy.m_EUZoneStrings);
         zones.at("america").get_to(privacy.m_AmericaZoneStrings);
@@ -38,7 +31,7 @@ void AddPrivacy()
 
 void AddAdverts()
 {
-    GameObject& object = AddService("AdFramework");
+    GameObject& object = AddLongLived("AdFramework");
     auto& front = object.AddComponent<AdFrameworkInterface>();
     front.m_RewardCallbackObject = object.m_Name;
     front.m_RewardQueuedFunction = "RewardQueuedCallBack";
@@ -51,30 +44,31 @@ void AddAdverts()
 }
 } // namespace
 
-void AddQorApp()
-{
-    auto& app = AddService(QorApp::ObjectName).AddComponent<QorApp>();
-    app.m_GameName = "Zarvy Basketball";
-    app.m_VersionXML = Files::Read(Paths::Resource("versions.xml"));
-}
-
 void AddAppServices()
 {
-    AddPrivacy();
-    AddService("BackButtonManager").AddComponent<cUIBackButtonManager>();
-    AddService("VNMessageManager").AddComponent<VNMessageManager>();
+    auto& app = AddLongLived(QorApp::ObjectName).AddComponent<QorApp>();
+    app.m_GameName = "Zarvy Basketball";
+    app.m_VersionXML = Files::Read(Paths::Resource("versions.xml"));
 
-    GameObject& rateMe = AddService("RateMeManager");
+    AddPrivacy();
+    AddLongLived("BackButtonManager").AddComponent<cUIBackButtonManager>();
+}
+
+void AddPromptServices()
+{
+    AddLongLived("VNMessageManager").AddComponent<VNMessageManager>();
+
+    GameObject& rateMe = AddLongLived("RateMeManager");
     rateMe.AddComponent<cRateMeManager>();
     rateMe.AddComponent<cRateMeRules_ZarvyFootball>();
 
-    BuildNotifications(AddService("NotificationManager"));
+    BuildNotifications(AddLongLived("NotificationManager"));
 }
 
 void AddAdvertServices()
 {
     AddAdverts();
-    AddService("AnalyticsManager").AddComponent<cAnalyticsManager>();
-    AddService("Flurry").AddComponent<cFlurrySetup>().m_googleStoreApiKey = Settings::Text("usage_analytics_key");
-    AddService(cFirebaseRemoteConfig::ObjectName).AddComponent<cFirebaseRemoteConfig>();
+    AddLongLived("AnalyticsManager").AddComponent<cAnalyticsManager>();
+    AddLongLived("Flurry").AddComponent<cFlurrySetup>().m_googleStoreApiKey = Settings::Text("usage_analytics_key");
+    AddLongLived(cFirebaseRemoteConfig::ObjectName).AddComponent<cFirebaseRemoteConfig>();
 }

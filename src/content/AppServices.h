@@ -1,7 +1,7 @@
 #pragma once
 
-// The long-lived objects of the application services, adverts and analytics, for the loading scene.
+// Long-lived objects of the loading scene.
 
-void AddQorApp();         // before anything that needs the build number
-void AddAppServices();    // privacy, the back key, rating, the maker's message and notifications
-void AddAdvertServices(); // after the save manager and the remote data: adverts, analytics and remote configuration
+void AddAppServices();    // QorApp, privacy and the back key; before anything that needs the build number
+void AddPromptServices(); // the maker's message, rating and notifications
+void AddAdvertServices(); // adverts, analytics and remote configuration; after the saves and the remote data

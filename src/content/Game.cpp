@@ -2,12 +2,22 @@
 
 #include "content/scenes/Scenes.h"
 #include "engine/scene/Scene.h"
+#include "platform/adverts/LocalAdverts.h"
+#include "platform/analytics/LocalGameAnalytics.h"
+#include "platform/analytics/LocalRemoteConfig.h"
+#include "platform/analytics/LocalUsageAnalytics.h"
 #include "platform/localservices/LocalServices.h"
+#include "platform/phone/local/LocalPhone.h"
 
 // Made in this order before the first scene wakes, and ended after the last object.
 struct Game::Platform
 {
     LocalServices services;
+    LocalPhone phone;
+    LocalAdverts adverts;
+    LocalGameAnalytics gameAnalytics;
+    LocalUsageAnalytics usageAnalytics;
+    LocalRemoteConfig remoteConfig;
 };
 
 Game::Game(const EngineOptions& options) : Engine(options), m_Platform(std::make_unique<Platform>())

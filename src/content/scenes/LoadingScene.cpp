@@ -1,3 +1,4 @@
+#include "content/AppServices.h"
 #include "content/pages/Pages.h"
 #include "content/scenes/Scenes.h"
 #include "game/cMasterManager.h"
@@ -27,7 +28,7 @@ void BuildLoadingScene()
 {
     AddHub();
 
-    // QorApp, privacy, the back key.
+    AddAppServices();
 
     // The store wrapper.
 
@@ -41,7 +42,8 @@ void BuildLoadingScene()
 
     Scene::AddObject("Tweakables").AddComponent<cTweakablesManager>();
 
-    // Notifications, rating, the message gate, adverts and analytics.
+    AddPromptServices();
+    AddAdvertServices();
 
     AddAudio();
     BuildLoadingScreen();
