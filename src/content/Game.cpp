@@ -6,6 +6,8 @@
 #include "platform/analytics/LocalGameAnalytics.h"
 #include "platform/analytics/LocalRemoteConfig.h"
 #include "platform/analytics/LocalUsageAnalytics.h"
+#include "platform/inventory/LocalInventoryStorage.h"
+#include "platform/inventory/StoreInventory.h"
 #include "platform/localservices/LocalServices.h"
 #include "platform/phone/local/LocalPhone.h"
 
@@ -13,6 +15,7 @@
 struct Game::Platform
 {
     LocalServices services;
+    StoreInventory inventory{std::make_unique<LocalInventoryStorage>()};
     LocalPhone phone;
     LocalAdverts adverts;
     LocalGameAnalytics gameAnalytics;

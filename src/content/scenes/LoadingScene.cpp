@@ -30,15 +30,12 @@ void BuildLoadingScene()
 
     AddAppServices();
 
-    // The store wrapper.
-
     // The remote-data manager, before its consumers.
 
     // Social players before the saves load; the database client before they link.
 
-    // The saves, before audio, analytics, courts and gifts start.
-
-    // Roster and courts.
+    AddSaveData(); // before audio, analytics, courts and gifts start
+    AddStore();
 
     Scene::AddObject("Tweakables").AddComponent<cTweakablesManager>();
 

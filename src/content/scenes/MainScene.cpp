@@ -12,6 +12,8 @@ void BuildMainScene()
     GameObject& interface = BuildInterface();
     BuildCourt();
 
+    AddFreeGifts();
+
     auto& tutorials = Scene::AddObject("TutorialManager").AddComponent<cTutorialManager>();
     tutorials.m_TapController = interface.GetComponentInChildren<cTutorialTapController>();
 

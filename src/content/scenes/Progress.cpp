@@ -1,8 +1,6 @@
-#include "content/scenes/Progress.h"
-
 #include "content/courts/Courts.h"
 #include "content/figures/Roster.h"
-#include "engine/scene/Scene.h"
+#include "content/scenes/Scenes.h"
 #include "savedata/cAdoptDownloadedProgress.h"
 #include "savedata/cSaveDataComponent_Achievements.h"
 #include "savedata/cSaveDataComponent_Player.h"
@@ -11,18 +9,9 @@
 #include "store/collection/cPitchManager.h"
 #include "store/economy/cQorStoreManager.h"
 #include "store/gifts/cFreeGiftManager.h"
-#include "store/gifts/cLocalNotificationFreeGift.h"
-#include "store/gifts/cLocalNotificationRules_ZF.h"
 
 namespace
 {
-GameObject& AddLastingObject(std::string name)
-{
-    GameObject& object = Scene::AddObject(std::move(name));
-    Scene::KeepAcrossLoads(object);
-    return object;
-}
-
 // Its downloads wait for cAdoptDownloadedProgress.
 void SaveAndSync(cSaveDataComponent& component, const std::string& key)
 {
@@ -34,7 +23,7 @@ void SaveAndSync(cSaveDataComponent& component, const std::string& key)
 
 void AddSaveData()
 {
-    GameObject& saves = AddLastingObject("SaveData");
+    GameObject& saves = AddLongLived("SaveData");
     saves.AddComponent<cSaveDataManager>();
     SaveAndSync(saves.AddComponent<cSaveDataComponent_Player>(), "player");
     SaveAndSync(saves.AddComponent<cSaveDataComponent_Achievements>(), "achievements");
@@ -44,17 +33,10 @@ void AddSaveData()
 
 void AddStore()
 {
-    GameObject& store = AddLastingObject("Store");
+    GameObject& store = AddLongLived("Store");
     store.AddComponent<cQorStoreManager>();
     ListCourts(store.AddComponent<cPitchManager>());
     store.AddComponent<cCharacterManager>().m_Characters = LoadRoster();
-}
-
-void AddGiftNotifications(GameObject& notificationManager)
-{
-    notificationManager.AddComponent<cLocalNotificationRules_ZF>().m_GiftsBetweenRequests = {1, 3, 6};
-    notificationManager.AddComponent<cLocalNotificationFreeGift>().m_NotificationOptions = {
-        "System/GiftReady1", "System/GiftReady2", "System/GiftReady3"};
 }
 
 void AddFreeGifts()

@@ -10,3 +10,6 @@ void BuildMainScene();    // the interface, the court and the game's managers
 GameObject& AddLongLived(std::string name);
 
 void AddAudio();
+void AddSaveData();
+void AddStore(); // with the courts and the roster
+void AddFreeGifts();
