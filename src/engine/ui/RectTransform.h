@@ -11,6 +11,8 @@ public:
     void SetAnchors(Vec2 min, Vec2 max); // fractions of the parent's rectangle
     void SetPivot(Vec2 pivot);           // a fraction of its own
     Vec2 AnchorCentre() const { return (m_AnchorMin + m_AnchorMax) / 2.0f; }
+    Vec2 AnchorMin() const { return m_AnchorMin; }
+    Vec2 AnchorMax() const { return m_AnchorMax; }
     Vec2 Pivot() const { return m_Pivot; }
     Vec2 AnchoredPosition() const; // of the pivot, from the anchors
     void SetAnchoredPosition(Vec2 position);

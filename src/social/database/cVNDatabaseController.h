@@ -1,11 +1,17 @@
 #pragma once
 
+#include "app/QorApp.h"
 #include "engine/core/Event.h"
 #include "engine/core/Json.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 
 class WebRequest;
+
+namespace Varnow::VNSocial
+{
+class cSocialPlayer;
+}
 
 namespace Varnow::Sync
 {
@@ -112,27 +118,33 @@ private:
     void Update() override;
     void OnApplicationPause(bool paused) override;
 
-    void OnBackOnline();
+    void OnReachabilityChanged(QorApp::eOnlineStatus status, bool wasOffline);
     void UpdateUploadDelay();
     void FinishRequest();
     void FailDownload();
 
+    Routine RunRequest(Routine request);
     Routine GetMyData(bool isLogin);
-    Routine WaitForConflictChoice(int session);
+    Routine WaitForConflictChoice();
     Routine GetFriendsData();
     Routine UploadMyData();
     void ReadLoginFields(const Json& reply);
+    void ApplyMyData(bool isLogin);
     void CompleteFriendsPass();
+    void FailFriendsPass();
 
     std::string BuildUrl(std::string url) const;
     std::string BuildFriendsBody(const std::vector<std::string>& ids) const;
     WebRequest PostToDatabase(const std::string& path, std::string body) const;
 
+    static int SaveCounter();
     Json BuildStoreSection() const;
     bool MergeStoreSection(const Json& store);
     bool ApplyStoreSection(const Json& store) const;
     bool CheckEconomyVersion(const Json& store);
+    void MergeMyScores(const Json& document) const;
     void MergeFriendRow(const Json& row);
+    void MergeWeeklyScores(VNSocial::cSocialPlayer& player, const Json& document) const;
 
     int SinceBase(int timestamp) const;
     void SetServerTime(int serverTime);

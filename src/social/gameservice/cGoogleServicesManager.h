@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/java/Java.h"
 #include "social/gameservice/cNativeSocialManager.h"
 
 namespace Varnow::VNSocial
@@ -43,6 +44,7 @@ private:
     void refreshSignInState(const std::string& payload) { m_IsSignedIn = payload == "1"; }
 
     static inline bool m_IsSignedIn = false;
+    JavaClass m_JavaClass;
 };
 } // namespace Varnow::VNSocial
 

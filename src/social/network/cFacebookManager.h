@@ -134,6 +134,7 @@ public:
     // --- Friends and pictures ---
 
     void CallGetMeAndFriends();
+    bool IsFetchingMeAndFriends() const { return m_FetchingMeAndFriends; }
     void GetAvatar(const SharedIdentity& player) { FetchAvatar(player, 0); }
     void GetAvatar(const SharedInvitableFriend& invitable) { FetchAvatar(invitable, 0); }
     void LoadPictureURL(std::string url, SharedIdentity player, PictureHandler handler);
@@ -185,8 +186,13 @@ private:
     void UpdateRewardQueue();
     void UpdateInvitableFriends();
 
+    static SocialNetwork& Network() { return *SocialNetwork::m_Instance; }
     std::string BuildAPICall(std::string_view path) const;
     ResultHandler ForThisLogin(ResultHandler handler); // drops an answer that arrives after a logout
+    ResultHandler ForThisLogin(void (cFacebookManager::*method)(const SocialResult&))
+    {
+        return ForThisLogin(std::bind_front(method, this));
+    }
     void RequestPermissions(std::function<void()> then = {});
 
     void GetMeAndFriendsCallback(const SocialResult& result);
@@ -208,6 +214,7 @@ private:
     bool m_IsInitialised = false;
     bool m_HasLoggedActivation = false;
     bool m_UseStoreProfileComponent = false;
+    bool m_FetchingMeAndFriends = false;
     int m_Logouts = 0;
     std::string m_LastResponse;
     std::vector<std::string> m_GivenPermissions;

@@ -115,7 +115,6 @@ public:
 
 private:
     const cSocialPlayerData* FindIdentity(eSocialType type) const;
-    eSetScoreResult AfterScoreChanged(const cSocialPlayerScores& offer, std::string_view name, bool updateHighscore);
 
     Identities m_PlayerData;
     Histories m_PlayerScores;

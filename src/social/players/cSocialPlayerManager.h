@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/helpers/SimplerAES.h"
 #include "engine/scene/Component.h"
 #include "social/network/cFBInvitableFriends.h"
 #include "social/players/PlayerRecord.h"
@@ -69,6 +70,7 @@ public:
     bool HasDefaultTexture() const { return m_DefaultPlayerTexture != nullptr; }
     const SharedTexture& GetDefaultTexture() const { return m_DefaultPlayerTexture; }
     SharedTexture PictureOrDefault(SharedTexture picture) const;
+    const SimplerAES& GetSimplerAESEncryption() const { return m_SimplerAESEncryption; }
 
     int GetNumberOfLeaderboardModes() const { return static_cast<int>(m_LeaderboardModes.size()); }
     cLeaderboardModes* GetLeaderboardMode(std::string_view name); // ignores letter case
@@ -163,6 +165,7 @@ private:
 
     void AddIdentity(eSocialType type, const std::string& id, const std::string& firstName, const std::string& lastName,
                      const SharedTexture& picture, bool isMe);
+    void RemovePlayersWithoutIdentity();
     void MergeDuplicatePlayers();
     std::optional<std::string> FirstForeignID(const cSocialPlayer& player) const;
     void SendUploadRequest();
@@ -174,6 +177,7 @@ private:
     int FirstUnrankedWeek() const;
     void RankPastWeeks(cLeaderboardModes& mode, int weeks);
 
+    SimplerAES m_SimplerAESEncryption;
     Players m_SocialPlayers;
     Players m_GlobalSocialPlayers;
     int m_MyGlobalNativeRank = 1;
