@@ -1,8 +1,10 @@
 #include "platform/localservices/LocalServices.h"
 
+#include "engine/core/Time.h"
 #include "engine/storage/Settings.h"
 #include "services/ContentHost.h"
 #include "services/LocalServer.h"
+#include "services/players/PlayerDatabase.h"
 
 #include <fmt/core.h>
 
@@ -25,17 +27,15 @@ bool AreNeeded()
            Settings::Text("data_host").empty();
 }
 
-Path ServicesFolder()
-{
-    const Path folder = Settings::Text("services_dir");
-    return folder.empty() ? Paths::Data() / "services" : folder;
-}
-
 // On the starting thread.
 std::unique_ptr<LocalServer> StartServer(const Path& folder)
 {
+    std::filesystem::create_directories(folder / LocalServices::PictureFolder);
+
     LocalServer::Services services;
     services.push_back(std::make_unique<ContentHost>(Paths::Resource("content_host")));
+    services.push_back(std::make_unique<ContentHost>(folder / LocalServices::PictureFolder));
+    services.push_back(std::make_unique<PlayerDatabase>(folder, Clock::UnixSeconds));
     return std::make_unique<LocalServer>(folder, std::move(services));
 }
 } // namespace
@@ -56,11 +56,22 @@ std::string Hosts::Data()
     return HostFromSettings("data_host", "data");
 }
 
+std::string Hosts::SocialPictures()
+{
+    return LocalHost("social");
+}
+
+Path LocalServices::Folder()
+{
+    const Path folder = Settings::Text("services_dir");
+    return folder.empty() ? Paths::Data() / "services" : folder;
+}
+
 LocalServices::LocalServices()
 {
     if (!AreNeeded())
         return;
-    m_Started = std::async(std::launch::async, [this, folder = ServicesFolder()] {
+    m_Started = std::async(std::launch::async, [this, folder = Folder()] {
         m_Server = StartServer(folder);
         return LoopbackServer{m_Server->Port(), m_Server->CertificatePem()};
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/Files.h"
 #include "engine/web/Loopback.h"
 
 #include <memory>
@@ -16,6 +17,7 @@ namespace Hosts
 std::vector<std::string> Content(); // the content-delivery host, then the maker's web host
 std::string Login();
 std::string Data();
+std::string SocialPictures(); // always local
 } // namespace Hosts
 
 // Runs the content host and the player database inside the game, unless the settings name other hosts for them all.
@@ -23,6 +25,9 @@ std::string Data();
 class LocalServices
 {
 public:
+    static constexpr const char* PictureFolder = "pictures"; // in their folder; served by Hosts::SocialPictures
+    static Path Folder();                                    // where they keep their data
+
     LocalServices();
     ~LocalServices();
 

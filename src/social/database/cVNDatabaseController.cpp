@@ -344,7 +344,8 @@ Routine cVNDatabaseController::UploadMyData()
     if (!request.Succeeded())
         co_return Log::Warning("Error in request: {}", request.Error());
 
-    if (const std::optional<int> serverTime = JsonFields::Integer(ParseJson(request.Body()).value_or(Json()), "timestamp"))
+    if (const std::optional<int> serverTime =
+            JsonFields::Integer(ParseJson(request.Body()).value_or(Json()), "timestamp"))
         SetServerTime(*serverTime);
     m_LastUploadedSaveVersion = sentSaveVersion;
     if (cSocialPlayerManager::m_Instance)

@@ -4,7 +4,8 @@ namespace Varnow::VNSocial
 {
 bool cNativeSocialLeaderboard::CanLeaderboardBeRefreshed() const
 {
-    return m_TimesRefreshed == 0 || Clock::Now() - m_LastRefreshedTimestamp > std::chrono::seconds(m_TimeBetweenRefreshes);
+    return m_TimesRefreshed == 0 ||
+           Clock::Now() - m_LastRefreshedTimestamp > std::chrono::seconds(m_TimeBetweenRefreshes);
 }
 
 void cNativeSocialLeaderboard::LeaderboardHasRefreshed()

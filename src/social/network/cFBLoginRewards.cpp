@@ -12,10 +12,11 @@ namespace Varnow::VNSocial
 void cFBLoginRewards::cFBLoginReward::GiveReward(bool firstLogin) const
 {
     cQorStoreManager& store = *cQorStoreManager::m_Instance;
-    const bool isDue = m_RewardType == eRewardType::REWARD_CONSUMABLE ? firstLogin : store.GetItemBalance(m_StoreID) == 0;
+    const bool isDue =
+        m_RewardType == eRewardType::REWARD_CONSUMABLE ? firstLogin : store.GetItemBalance(m_StoreID) == 0;
     if (!isDue)
         return;
-    store.GiveItemForFree(m_StoreID, m_Amount, "Facebook Login Reward", false);
+    store.GiveItemForFree(m_StoreID, m_Amount, GrantReason, false);
     if (m_RewardGivenAction)
         m_RewardGivenAction();
 }

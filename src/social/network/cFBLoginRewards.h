@@ -34,6 +34,7 @@ public:
     };
 
     static constexpr std::string_view m_PrefRewardCount = "FBLoginRewardCounter";
+    static constexpr const char* GrantReason = "Facebook Login Reward";
     static constexpr float m_AwardDelay = 5; // seconds
 
     int m_RewardVersion = 1;

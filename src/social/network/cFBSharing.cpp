@@ -13,7 +13,8 @@ namespace
 std::string AppCentreLink(const SocialNetwork& network)
 {
     const std::string sharer = network.IsLoggedIn() ? network.CurrentAccessToken().userId : "guest";
-    return Settings::Text("social_app_centre_url") + PercentEncode(network.AppId()) + "/?share_story=" + PercentEncode(sharer);
+    return Settings::Text("social_app_centre_url") + PercentEncode(network.AppId()) +
+           "/?share_story=" + PercentEncode(sharer);
 }
 
 std::string FillIn(std::string_view term, const StoryReplacements& replacements)
@@ -26,7 +27,8 @@ std::string FillIn(std::string_view term, const StoryReplacements& replacements)
 }
 } // namespace
 
-void cFBSharing::cFBStory::ShareStory(const StoryReplacements& replacements, std::string picture, const std::string& toPlayerID) const
+void cFBSharing::cFBStory::ShareStory(const StoryReplacements& replacements, std::string picture,
+                                      const std::string& toPlayerID) const
 {
     SocialNetwork& network = *SocialNetwork::m_Instance;
     network.FeedShare({.recipient = toPlayerID,
@@ -38,7 +40,8 @@ void cFBSharing::cFBStory::ShareStory(const StoryReplacements& replacements, std
                       cFacebookManager::ShareStoryCallback);
 }
 
-cFBSharing::cFBSharing() : m_ImageURL("https://" + Settings::Text("story_image_host") + "/TQ/Velloq3/external/fbstories/img/")
+cFBSharing::cFBSharing()
+    : m_ImageURL("https://" + Settings::Text("story_image_host") + "/TQ/Velloq3/external/fbstories/img/")
 {
 }
 
@@ -54,7 +57,8 @@ bool cFBSharing::ShareStory(std::string_view id, const std::string& replaceSourc
 bool cFBSharing::ShareStory(std::string_view id, const StoryReplacements& replacements, std::string_view imageKey,
                             const std::string& toPlayerID) const
 {
-    const auto story = std::ranges::find(m_Stories, ToLower(id), [](const cFBStory& each) { return ToLower(each.m_ID); });
+    const auto story =
+        std::ranges::find(m_Stories, ToLower(id), [](const cFBStory& each) { return ToLower(each.m_ID); });
     if (story == m_Stories.end())
         return false;
     const bool hasPicture = !imageKey.empty() && !m_DefaultImage.empty() && !GetImagePath().empty();

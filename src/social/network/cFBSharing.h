@@ -25,7 +25,8 @@ public:
         std::string m_LinkCaption;
         std::string m_LinkDescription;
 
-        void ShareStory(const StoryReplacements& replacements, std::string picture, const std::string& toPlayerID) const;
+        void ShareStory(const StoryReplacements& replacements, std::string picture,
+                        const std::string& toPlayerID) const;
     };
 
     struct cFBImages

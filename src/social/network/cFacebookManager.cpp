@@ -41,10 +41,12 @@ void cFacebookManager::Start()
 
     m_UseStoreProfileComponent = ProfileEvents::m_Instance != nullptr;
     if (!m_UseStoreProfileComponent && !m_IsInitialised)
-        Network().Init([self = Ref<cFacebookManager>(this)] {
-            if (self)
-                self->OnInitComplete();
-        }, [](bool) {});
+        Network().Init(
+            [self = Ref<cFacebookManager>(this)] {
+                if (self)
+                    self->OnInitComplete();
+            },
+            [](bool) {});
 
     if (UseNewInviteSystem())
         m_DownloadInvitableFriends = false;
@@ -62,7 +64,8 @@ void cFacebookManager::Update()
 
 cFacebookManager::ResultHandler cFacebookManager::ForThisLogin(ResultHandler handler)
 {
-    return [self = Ref<cFacebookManager>(this), logouts = m_Logouts, handler = std::move(handler)](const SocialResult& result) {
+    return [self = Ref<cFacebookManager>(this), logouts = m_Logouts,
+            handler = std::move(handler)](const SocialResult& result) {
         if (self && self->m_Logouts == logouts)
             handler(result);
     };
@@ -195,10 +198,10 @@ std::string cFacebookManager::BuildPermissionRequestString() const
 void cFacebookManager::RequestPermissions(std::function<void()> then)
 {
     CallCustomAPIRequest("/me/permissions", ForThisLogin([this, then = std::move(then)](const SocialResult& result) {
-        BuildGivenPermissionList(result.text, true);
-        if (then)
-            then();
-    }));
+                             BuildGivenPermissionList(result.text, true);
+                             if (then)
+                                 then();
+                         }));
 }
 
 void cFacebookManager::BuildGivenPermissionList(std::string_view response, bool clearFirst)

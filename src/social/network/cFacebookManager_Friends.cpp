@@ -62,8 +62,9 @@ void cFacebookManager::GetMeAndFriendsCallback(const SocialResult& result)
     }
 
     Players().AddSocialPlayer(eSocialType::SOCIAL_FACEBOOK, cFacebookUtil::DeserializeJSONProfile(result.text), true);
-    ForEachReadable(cFacebookUtil::DeserializeJSONFriends(result.text), cFacebookUtil::GetFriendAtIndex,
-                    [](const PlayerRecord& record) { Players().AddSocialPlayer(eSocialType::SOCIAL_FACEBOOK, record, false); });
+    ForEachReadable(
+        cFacebookUtil::DeserializeJSONFriends(result.text), cFacebookUtil::GetFriendAtIndex,
+        [](const PlayerRecord& record) { Players().AddSocialPlayer(eSocialType::SOCIAL_FACEBOOK, record, false); });
     Players().RefreshAllAvatarsForSocialService(eSocialType::SOCIAL_FACEBOOK, false);
 
     if (m_DownloadInvitableFriends && m_NumInvitableFriendsToGet > 0)
@@ -112,8 +113,8 @@ void cFacebookManager::InvitableFriendsCallBack(const SocialResult& result)
 
     ForEachReadable(cFacebookUtil::DeserializeJSONFriends(result.text), cFacebookUtil::GetInvitableFriendAtIndex,
                     [this](const PlayerRecord& record) {
-                        m_InvitableFriends.push_back(std::make_shared<cFBInvitableFriends>(
-                            cFBInvitableFriends{FieldOf(record, "id"), FieldOf(record, "name"), FieldOf(record, "image_url")}));
+                        m_InvitableFriends.push_back(std::make_shared<cFBInvitableFriends>(cFBInvitableFriends{
+                            FieldOf(record, "id"), FieldOf(record, "name"), FieldOf(record, "image_url")}));
                     });
     m_InvitableFriendStatus = ListStatus::DOWNLOADED;
     OnFBInviteListDownloaded.Raise();
@@ -176,14 +177,14 @@ void cFacebookManager::FetchAvatar(const SharedIdentity& player, int attempt)
                            GetAvatarCallback(std::move(texture), owner, attempt);
                        });
     };
-    Network().Graph({cFacebookUtil::GetPictureURL(player->ID(), m_AvatarWidth, m_AvatarHeight)}, ForThisLogin(download));
+    Network().Graph({cFacebookUtil::GetPictureURL(player->ID(), m_AvatarWidth, m_AvatarHeight)},
+                    ForThisLogin(download));
 }
 
 void cFacebookManager::LoadPictureURL(std::string url, SharedIdentity player, PictureHandler handler)
 {
-    StartRoutine(DownloadPicture(std::move(url), [player = std::move(player), handler = std::move(handler)](SharedTexture texture) {
-        handler(std::move(texture), player);
-    }));
+    StartRoutine(DownloadPicture(std::move(url), [player = std::move(player), handler = std::move(handler)](
+                                                     SharedTexture texture) { handler(std::move(texture), player); }));
 }
 
 void cFacebookManager::GetAvatarCallback(SharedTexture texture, const SharedIdentity& player, int attempt)
@@ -202,7 +203,8 @@ void cFacebookManager::FetchAvatar(const SharedInvitableFriend& invitable, int a
     }));
 }
 
-void cFacebookManager::GetInvitableFriendAvatarCallback(SharedTexture texture, const SharedInvitableFriend& invitable, int attempt)
+void cFacebookManager::GetInvitableFriendAvatarCallback(SharedTexture texture, const SharedInvitableFriend& invitable,
+                                                        int attempt)
 {
     cFacebookUtil::Log("GetInvitableFriendAvatarCallback");
     if (!texture && attempt < PictureRetries)

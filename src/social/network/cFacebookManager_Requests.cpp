@@ -28,8 +28,8 @@ void cFacebookManager::CallCustomAPIRequest(std::string_view apiCall, ResultHand
 
 // --- App requests ---
 
-void cFacebookManager::SendAppRequest(std::string title, std::string message, std::string data, eAppRequestFilter filter,
-                                      ResultHandler handler)
+void cFacebookManager::SendAppRequest(std::string title, std::string message, std::string data,
+                                      eAppRequestFilter filter, ResultHandler handler)
 {
     SocialAppRequest request{std::move(title), std::move(message), std::move(data)};
     if (filter == eAppRequestFilter::APP_USERS_ONLY)
@@ -48,11 +48,12 @@ void cFacebookManager::SendAppRequest(std::string title, std::string message, Re
                    std::move(handler));
 }
 
-void cFacebookManager::SendAppInviteRequest(std::string title, std::string message, const Recipients& toPlayerInvoteTokens,
-                                            std::string data)
+void cFacebookManager::SendAppInviteRequest(std::string title, std::string message,
+                                            const Recipients& toPlayerInvoteTokens, std::string data)
 {
-    if (OpenAppRequest({std::move(title), std::move(message), std::move(data), toPlayerInvoteTokens, {}, MostRecipients},
-                       SendAppInviteRequestCallBack))
+    if (OpenAppRequest(
+            {std::move(title), std::move(message), std::move(data), toPlayerInvoteTokens, {}, MostRecipients},
+            SendAppInviteRequestCallBack))
         for (const std::string& token : toPlayerInvoteTokens)
             DeleteInvitableFriendWithID(token);
 }
@@ -87,8 +88,8 @@ void cFacebookManager::CallLikeRequest(const std::string& objectToLike, ResultHa
         return PostLike(objectToLike, handler ? std::move(handler) : CallLikeRequestCallback);
 
     StoredSettings::SetString(WaitingLikeKey, objectToLike);
-    Network().LogInWithPublishPermissions({PublishPermission},
-                                          ForThisLogin(&cFacebookManager::LoginWithWritePermissionsForObjectLikeCallback));
+    Network().LogInWithPublishPermissions(
+        {PublishPermission}, ForThisLogin(&cFacebookManager::LoginWithWritePermissionsForObjectLikeCallback));
 }
 
 void cFacebookManager::PostLike(const std::string& objectToLike, ResultHandler handler)

@@ -79,8 +79,8 @@ GameObject& AddForOneFrame(GameObject& canvas, Vec2 position, Vec2 size)
 }
 } // namespace
 
-std::string cFacebookUtil::GetPictureURL(std::string_view facebookID, std::optional<int> width, std::optional<int> height,
-                                         std::optional<std::string> type)
+std::string cFacebookUtil::GetPictureURL(std::string_view facebookID, std::optional<int> width,
+                                         std::optional<int> height, std::optional<std::string> type)
 {
     std::string path = '/' + PercentEncode(facebookID) + "/picture?g";
     if (width)
@@ -154,7 +154,8 @@ Json cFacebookUtil::DeserializeJSONAppRequests(std::string_view response)
 
 void cFacebookUtil::DrawActualSizeTexture(GameObject& canvas, Vec2 position, SharedTexture texture, float scale)
 {
-    AddForOneFrame(canvas, position, Vec2(texture->Size()) * scale).AddComponent<Image>().m_Sprite = Sprite::Of(texture);
+    AddForOneFrame(canvas, position, Vec2(texture->Size()) * scale).AddComponent<Image>().m_Sprite =
+        Sprite::Of(texture);
 }
 
 void cFacebookUtil::DrawSimpleText(GameObject& canvas, Vec2 position, std::string_view text)

@@ -64,14 +64,17 @@ eSortResult cSocialPlayer::SortByLeaderboardScoreHelper::Compare(const cSocialPl
                  y.GetScore(m_SortLeaderboardName, m_SortHistoryIndex), m_SortEqualResolver, m_SortDescending);
 }
 
-cSocialPlayer::SortByLeaderboardScoreHelper cSocialPlayer::SortByLeaderboardScore(std::string_view name, int historyIndex,
-                                                                                  eEqualResult equalResolver, bool descending)
+cSocialPlayer::SortByLeaderboardScoreHelper cSocialPlayer::SortByLeaderboardScore(std::string_view name,
+                                                                                  int historyIndex,
+                                                                                  eEqualResult equalResolver,
+                                                                                  bool descending)
 {
     return {std::string(name), historyIndex, equalResolver, descending};
 }
 
 cSocialPlayer::SortByAllTimeHighscoreHelper cSocialPlayer::SortByAllTimeHighscore(std::string_view name,
-                                                                                  eEqualResult equalResolver, bool descending)
+                                                                                  eEqualResult equalResolver,
+                                                                                  bool descending)
 {
     return {std::string(name), equalResolver, descending};
 }
@@ -174,7 +177,8 @@ SharedIdentity cSocialPlayer::GetPlayerDataForID(std::string_view id) const
 
 bool cSocialPlayer::CheckForAdditionalID(std::string_view id) const
 {
-    return std::ranges::any_of(m_PlayerData, [id](const auto& entry) { return entry.second->ContainsAdditionalId(id); });
+    return std::ranges::any_of(m_PlayerData,
+                               [id](const auto& entry) { return entry.second->ContainsAdditionalId(id); });
 }
 
 const std::vector<std::string>* cSocialPlayer::GetAdditionalIDsForService(eSocialType type) const
@@ -207,7 +211,8 @@ bool cSocialPlayer::HasAvatar(eSocialType type) const
 
 void cSocialPlayer::UpdateAvatar(bool force)
 {
-    if (cFacebookManager::m_Instance && IsConnectedToSocialService(SOCIAL_FACEBOOK) && (force || !HasAvatar(SOCIAL_FACEBOOK)))
+    if (cFacebookManager::m_Instance && IsConnectedToSocialService(SOCIAL_FACEBOOK) &&
+        (force || !HasAvatar(SOCIAL_FACEBOOK)))
         cFacebookManager::m_Instance->GetAvatar(m_PlayerData[SOCIAL_FACEBOOK]);
 }
 
@@ -273,7 +278,8 @@ eSetScoreResult cSocialPlayer::SetHighscore(int score, std::string_view name, in
     return best == before ? NO_CHANGE : HIGHSCORE_UPDATED;
 }
 
-void cSocialPlayer::ForceScoreUpdate(int score, std::string_view name, int historyIndex, int additionalData, int nativeRank)
+void cSocialPlayer::ForceScoreUpdate(int score, std::string_view name, int historyIndex, int additionalData,
+                                     int nativeRank)
 {
     if (cSocialPlayerScores* entry = FindEntry(m_PlayerScores, name, historyIndex))
         *entry = {score, additionalData, nativeRank};

@@ -60,7 +60,8 @@ bool cSocialPlayerManager::WaitingForServiceRefresh(eSocialType type) const
         return false;
     if (!network->IsLoggedIn())
         return network->IsLoggingIn();
-    return network->IsFetchingMeAndFriends() || (cVNDatabaseController::m_Instance && cVNDatabaseController::m_Instance->IsBusy());
+    return network->IsFetchingMeAndFriends() ||
+           (cVNDatabaseController::m_Instance && cVNDatabaseController::m_Instance->IsBusy());
 }
 
 SharedTexture cSocialPlayerManager::PictureOrDefault(SharedTexture picture) const
@@ -75,7 +76,8 @@ cLeaderboardModes* cSocialPlayerManager::GetLeaderboardMode(std::string_view nam
     return mode == m_LeaderboardModes.end() ? nullptr : &*mode;
 }
 
-void cSocialPlayerManager::BuildLeaderboards(cSocialPlayer::Histories& scores, cSocialPlayer::Highscores& highscores) const
+void cSocialPlayerManager::BuildLeaderboards(cSocialPlayer::Histories& scores,
+                                             cSocialPlayer::Highscores& highscores) const
 {
     for (const cLeaderboardModes& mode : m_LeaderboardModes)
     {
@@ -86,7 +88,8 @@ void cSocialPlayerManager::BuildLeaderboards(cSocialPlayer::Histories& scores, c
 
 // --- Scores and the player database ---
 
-eSetScoreResult cSocialPlayerManager::UpdateMyScore(int score, std::string_view name, int historyIndex, int additionalData)
+eSetScoreResult cSocialPlayerManager::UpdateMyScore(int score, std::string_view name, int historyIndex,
+                                                    int additionalData)
 {
     if (!m_Me)
         return eSetScoreResult::NO_CHANGE;
@@ -183,7 +186,8 @@ SharedInvitableFriend cSocialPlayerManager::GetInvitableFriendByIndex(int index)
 void cSocialPlayerManager::DownloadInvitableFriends()
 {
     if (IsConnetedToFacebook())
-        cFacebookManager::m_Instance->GetInvitableFriendsList(false, cFacebookManager::m_Instance->m_NumInvitableFriendsToGet);
+        cFacebookManager::m_Instance->GetInvitableFriendsList(false,
+                                                              cFacebookManager::m_Instance->m_NumInvitableFriendsToGet);
 }
 
 bool cSocialPlayerManager::ShareStory(std::string_view storyID, const std::string& replaceSource,

@@ -109,7 +109,8 @@ std::optional<std::string> cSocialPlayerManager::FirstForeignID(const cSocialPla
     if (const std::vector<std::string>* ids = player.GetAdditionalIDsForService(SOCIAL_FACEBOOK))
         for (const std::string& stored : *ids)
         {
-            const std::string id = m_EncryptAssociatedIDs ? m_SimplerAESEncryption.Decrypt(stored).value_or("") : stored;
+            const std::string id =
+                m_EncryptAssociatedIDs ? m_SimplerAESEncryption.Decrypt(stored).value_or("") : stored;
             if (!player.CheckForID(id))
                 return id;
         }
@@ -139,7 +140,8 @@ bool cSocialPlayerManager::MergeSocialPlayer(const SharedPlayer& p1, std::string
 
 // --- Finding ---
 
-SharedPlayer cSocialPlayerManager::GetSocialPlayerWithID(std::string_view id, bool searchAdditionalIDs, const Players* list) const
+SharedPlayer cSocialPlayerManager::GetSocialPlayerWithID(std::string_view id, bool searchAdditionalIDs,
+                                                         const Players* list) const
 {
     const Players& players = list ? *list : m_SocialPlayers;
     const SharedPlayer owner = FindPlayer(players, [id](const cSocialPlayer& each) { return each.CheckForID(id); });
@@ -236,7 +238,8 @@ SharedPlayer cSocialPlayerManager::AddNativeGlobalPlayer(const std::string& id, 
         return nullptr;
     if (SharedPlayer known = GetSocialPlayerWithID(id, false, &m_GlobalSocialPlayers))
         return known;
-    return m_GlobalSocialPlayers.emplace_back(std::make_shared<cSocialPlayer>(SOCIAL_NATIVE, id, username, username, nullptr));
+    return m_GlobalSocialPlayers.emplace_back(
+        std::make_shared<cSocialPlayer>(SOCIAL_NATIVE, id, username, username, nullptr));
 }
 
 SharedPlayer cSocialPlayerManager::GetPlayerAtIndexForGlobalNativeService(int index) const

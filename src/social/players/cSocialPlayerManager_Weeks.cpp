@@ -6,6 +6,8 @@
 #include "engine/storage/StoredSettings.h"
 #include "social/database/cVNDatabaseController.h"
 
+#include <utility>
+
 namespace Varnow::VNSocial
 {
 using enum eSocialType;
@@ -23,7 +25,8 @@ int CurrentWeek()
 bool IsOfThisWeek(const cSocialPlayerManager::NewWeeklyScore& score)
 {
     const cVNDatabaseController* database = cVNDatabaseController::m_Instance;
-    return !database || database->GetWeekForTimestamp(SaturatingMultiply(score.minutes, SecondsPerMinute)) == CurrentWeek();
+    return !database ||
+           database->GetWeekForTimestamp(SaturatingMultiply(score.minutes, SecondsPerMinute)) == CurrentWeek();
 }
 
 void StoreNewWeeklyScore(int score)
@@ -145,10 +148,12 @@ void cSocialPlayerManager::SetShowWeeklyResultsIndex(std::string_view name, int 
         mode->m_ShowWeeklyLeaderboardIndex = index;
 }
 
-const cSocialPlayerManager::sPreviousResults* cSocialPlayerManager::GetPreviousWeekResult(std::string_view name, int historyIndex) const
+const cSocialPlayerManager::sPreviousResults* cSocialPlayerManager::GetPreviousWeekResult(std::string_view name,
+                                                                                          int historyIndex) const
 {
     const auto results = m_WeeklyResults.find(name);
-    const bool exists = results != m_WeeklyResults.end() && historyIndex >= 0 && historyIndex < std::ssize(results->second);
+    const bool exists =
+        results != m_WeeklyResults.end() && historyIndex >= 0 && historyIndex < std::ssize(results->second);
     return exists ? &results->second[historyIndex] : nullptr;
 }
 

@@ -23,6 +23,13 @@ void cAvatarDisplay::Start()
         m_CanvasGroup = Object().GetComponent<CanvasGroup>();
 }
 
+// A picture may arrive after the row was filled.
+void cAvatarDisplay::Update()
+{
+    if (m_SocialPlayer && m_SocialPlayer->GetAvatar(m_SocialType) != m_Texture)
+        UpdateAvatar(m_SocialType);
+}
+
 void cAvatarDisplay::SetVisible(bool visible)
 {
     Object().SetActive(visible);
@@ -43,8 +50,9 @@ void cAvatarDisplay::ResetToDefault()
             text->SetText("");
 }
 
-void cAvatarDisplay::ChangeSocialPlayer(SharedPlayer player, eSocialType type, int rank, eLeaderboardDisplayType displayType,
-                                        std::string_view leaderboardName, int historyIndex)
+void cAvatarDisplay::ChangeSocialPlayer(SharedPlayer player, eSocialType type, int rank,
+                                        eLeaderboardDisplayType displayType, std::string_view leaderboardName,
+                                        int historyIndex)
 {
     m_SocialPlayer = std::move(player);
     if (!m_SocialPlayer)

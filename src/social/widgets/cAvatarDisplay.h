@@ -40,8 +40,9 @@ public:
     Ref<GameObject> m_NoScoreSetObject; // shown while the score is 0
 
     virtual void ResetToDefault();
-    virtual void ChangeSocialPlayer(SharedPlayer player, eSocialType type, int rank, eLeaderboardDisplayType displayType,
-                                    std::string_view leaderboardName, int historyIndex);
+    virtual void ChangeSocialPlayer(SharedPlayer player, eSocialType type, int rank,
+                                    eLeaderboardDisplayType displayType, std::string_view leaderboardName,
+                                    int historyIndex);
     virtual void ChangeSocialType(eSocialType type) { m_SocialType = type; }
     virtual void UpdateName(eSocialType type);
     virtual void UpdateAvatar(eSocialType type);
@@ -62,6 +63,7 @@ protected:
 
 private:
     void Start() override;
+    void Update() override;
     std::string NameOn(eSocialType type) const;
 
     eLeaderboardDisplayType m_DisplayType = eLeaderboardDisplayType::ALL_TIME_HIGHSCORES;

@@ -31,8 +31,9 @@ void cInviteFriendsAvatarDisaply::UpdateName(eSocialType)
     {
         const std::string& name = m_InvitableFriend->m_Name;
         const std::vector<std::string> words = Split(name, ' ');
-        m_PlayerName->SetText(m_NameType == eNameType::FIRST_NAME ? words.front()
-                              : m_NameType == eNameType::LAST_NAME ? words.back() : name);
+        m_PlayerName->SetText(m_NameType == eNameType::FIRST_NAME  ? words.front()
+                              : m_NameType == eNameType::LAST_NAME ? words.back()
+                                                                   : name);
     }
     ClearAlternateText();
 }

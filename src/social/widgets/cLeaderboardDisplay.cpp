@@ -86,7 +86,8 @@ void cLeaderboardDisplay::RequestRefresh(bool force)
 
 cNativeSocialLeaderboard* cLeaderboardDisplay::FindNativeLeaderboard() const
 {
-    return cNativeSocial::Agent().GetLeaderboardWithName(m_LeaderboardName, false, eLeaderboardPlayerScope::COLLECTION_GLOBAL);
+    return cNativeSocial::Agent().GetLeaderboardWithName(m_LeaderboardName, false,
+                                                         eLeaderboardPlayerScope::COLLECTION_GLOBAL);
 }
 
 void cLeaderboardDisplay::QueueRefresh(bool force)
@@ -106,7 +107,8 @@ void cLeaderboardDisplay::UpdateQueuedRefresh()
     m_InitalRefreshRequestTimer = 0;
 
     const cSocialPlayerManager* players = cSocialPlayerManager::m_Instance;
-    if (players && std::ranges::any_of(m_SocialTypes, [&](eSocialType type) { return players->WaitingForServiceRefresh(type); }))
+    if (players &&
+        std::ranges::any_of(m_SocialTypes, [&](eSocialType type) { return players->WaitingForServiceRefresh(type); }))
         return;
     ShowRefreshDisplay(false);
     RefreshLeaderboard();
@@ -188,7 +190,8 @@ void cLeaderboardDisplay::PopulateLeaderboard(int numDisplayItemsNeeded)
 {
     m_NumActiveItems = 0;
     for (int index = 0; index < RowsFor(numDisplayItemsNeeded); ++index)
-        if (const SharedPlayer player = cSocialPlayerManager::m_Instance->GetPlayerAtIndexForSocialService(index, m_SocialTypes))
+        if (const SharedPlayer player =
+                cSocialPlayerManager::m_Instance->GetPlayerAtIndexForSocialService(index, m_SocialTypes))
             ShowRow(index, player, ServiceToShow(*player), index + 1, m_LeaderboardName, m_HistoryIndex);
 }
 
@@ -200,7 +203,8 @@ eSocialType cLeaderboardDisplay::ServiceToShow(const cSocialPlayer& player) cons
     return m_SocialTypes.front();
 }
 
-void cLeaderboardDisplay::ShowRow(int index, SharedPlayer player, eSocialType type, int rank, std::string_view mode, int historyIndex)
+void cLeaderboardDisplay::ShowRow(int index, SharedPlayer player, eSocialType type, int rank, std::string_view mode,
+                                  int historyIndex)
 {
     if (player->IsMe())
         m_MyPosition = index;

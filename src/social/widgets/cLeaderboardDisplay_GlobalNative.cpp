@@ -43,9 +43,10 @@ void cLeaderboardDisplay_GlobalNative::PopulateLeaderboard(int numDisplayItemsNe
 void cLeaderboardDisplay_GlobalNative::ShowGlobalRow(int index, const SharedPlayer& player)
 {
     if (player->IsMe() && !m_GetMyHighscoreFromLeaderboardName.empty())
-        player->SetScoreFromExternalSource(player->GetHighscore(m_GetMyHighscoreFromLeaderboardName), m_LeaderboardName, 0,
-                                           -1, -1, true, false);
-    const int rank = player->IsMe() ? cSocialPlayerManager::m_Instance->GetMyGlobalRank() : player->GetRank(m_LeaderboardName, 0);
+        player->SetScoreFromExternalSource(player->GetHighscore(m_GetMyHighscoreFromLeaderboardName), m_LeaderboardName,
+                                           0, -1, -1, true, false);
+    const int rank =
+        player->IsMe() ? cSocialPlayerManager::m_Instance->GetMyGlobalRank() : player->GetRank(m_LeaderboardName, 0);
     ShowRow(index, player, eSocialType::SOCIAL_NATIVE, rank, m_LeaderboardName, 0);
 }
 } // namespace Varnow::VNSocial

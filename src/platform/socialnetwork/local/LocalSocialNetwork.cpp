@@ -1,0 +1,203 @@
+#include "platform/socialnetwork/local/LocalSocialNetwork.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Strings.h"
+#include "engine/storage/Settings.h"
+#include "engine/storage/Terms.h"
+#include "platform/localservices/LocalServices.h"
+#include "platform/phone/Overlay.h"
+#include "services/players/PlayerStore.h"
+
+namespace
+{
+constexpr int RowPictureSize = 96;
+constexpr const char* NotLoggedIn = "Not logged in";
+
+// The account's id, then the permissions that it gave: one word each.
+Path LoginFile()
+{
+    return Paths::Data() / "social_login.txt";
+}
+
+void AnswerLater(SocialNetwork::Handler handler, SocialResult result)
+{
+    if (handler)
+        MainThread::Post([handler = std::move(handler), result = std::move(result)] { handler(result); });
+}
+
+Overlay::Row RowFor(const SamplePerson& person)
+{
+    return {.label = person.FullName(), .picture = std::make_shared<Texture>(person.portrait.Paint(RowPictureSize))};
+}
+
+Overlay::Action CancelButton(SocialNetwork::Handler handler)
+{
+    return Overlay::CloseButton([handler = std::move(handler)] { AnswerLater(handler, {.cancelled = true}); },
+                                Terms::Get("LocalNetwork/Cancel"));
+}
+
+// On a worker thread; "" when the services' folder cannot be used.
+std::string IssueToken(std::span<const SamplePerson> people, const Path& folder, std::string_view accountId)
+{
+    try
+    {
+        PublishSamplePeople(people, folder);
+        return PlayerStore(folder).Issue(PlayerStore::Secret::AccessToken, accountId);
+    }
+    catch (const std::exception& error)
+    {
+        Log::Warning("The local social network is unavailable: {}", error.what());
+        return "";
+    }
+}
+} // namespace
+
+const std::vector<SamplePerson>& LocalSocialNetwork::People()
+{
+    if (m_People.empty())
+        m_People = ReadSamplePeople();
+    return m_People;
+}
+
+const SamplePerson* LocalSocialNetwork::FindPerson(std::string_view id)
+{
+    const auto person = std::ranges::find(People(), id, &SamplePerson::id);
+    return person == People().end() ? nullptr : &*person;
+}
+
+std::string LocalSocialNetwork::AppId() const
+{
+    return Settings::Text("social_app_id");
+}
+
+// --- Logging in ---
+
+void LocalSocialNetwork::Init(std::function<void()> onComplete, std::function<void(bool)>)
+{
+    const std::vector<std::string> words = Split(Files::Read(LoginFile()).value_or(""), ' ');
+    const SamplePerson* account = words.size() > 1 ? FindPerson(words.front()) : nullptr;
+    if (account && account->role == SamplePerson::Role::Account)
+        LogIn(*account, {words.begin() + 1, words.end()}, [onComplete](const SocialResult&) { onComplete(); });
+    else
+        MainThread::Post(std::move(onComplete));
+}
+
+void LocalSocialNetwork::LogInWithReadPermissions(const Permissions& permissions, Handler handler)
+{
+    if (m_Graph)
+    {
+        m_Graph->Grant(permissions);
+        return AnswerLater(std::move(handler), {});
+    }
+
+    Overlay::Sheet sheet{.type = Overlay::Type::Login,
+                         .title = Terms::Get("LocalNetwork/Name"),
+                         .text = Terms::Get("LocalNetwork/ChooseAccount"),
+                         .footnote = Terms::Get("LocalNetwork/Footnote"),
+                         .buttons = {CancelButton(handler)}};
+    for (const SamplePerson& person : People())
+        if (person.role == SamplePerson::Role::Account)
+        {
+            Overlay::Row row = RowFor(person);
+            row.name = "Account" + std::to_string(sheet.rows.size());
+            row.onPress = [this, &person, permissions, handler] { LogIn(person, permissions, handler); };
+            sheet.rows.push_back(std::move(row));
+        }
+    Overlay::Show(std::move(sheet));
+}
+
+void LocalSocialNetwork::LogInWithPublishPermissions(const Permissions& permissions, Handler handler)
+{
+    if (!m_Graph)
+        return LogInWithReadPermissions(permissions, std::move(handler));
+    AskToConfirm({.type = Overlay::Type::Login,
+                  .title = Terms::Get("LocalNetwork/Name"),
+                  .text = Terms::Get("LocalNetwork/AllowPosts")},
+                 "LocalNetwork/Allow", [this, permissions, handler = std::move(handler)](const SocialResult& result) {
+                     if (result.Succeeded() && m_Graph)
+                         m_Graph->Grant(permissions);
+                     handler(result);
+                 });
+}
+
+void LocalSocialNetwork::LogIn(const SamplePerson& account, const Permissions& permissions, Handler handler)
+{
+    const auto finish = [self = Ref<LocalSocialNetwork>(this), logouts = m_Logouts, &account, permissions,
+                         handler = std::move(handler)](const std::string& token) {
+        if (!self)
+            return;
+        if (token.empty())
+            return handler({.error = "The network cannot be reached"});
+        if (self->m_Logouts == logouts)
+            self->FinishLogin(account, token, permissions);
+        handler({.cancelled = !self->IsLoggedIn()});
+    };
+    m_Login = std::async(std::launch::async, [this, &account, finish, folder = LocalServices::Folder(),
+                                              work = std::optional(MainThread::PendingWork())]() mutable {
+        MainThread::Post(std::bind_front(finish, IssueToken(m_People, folder, account.id)));
+        work.reset(); // the future keeps this function, so it would outlast the work
+    });
+}
+
+void LocalSocialNetwork::FinishLogin(const SamplePerson& account, const std::string& token,
+                                     const Permissions& permissions)
+{
+    m_Token = {account.id, token};
+    m_Graph.emplace(m_People, account).Grant(permissions);
+    const std::string remembered = account.id + ' ' + Join(permissions, " ");
+    if (Files::Read(LoginFile()) != remembered && !Files::Replace(LoginFile(), remembered))
+        Log::Warning("The login will not outlast this run");
+}
+
+void LocalSocialNetwork::LogOut()
+{
+    ++m_Logouts;
+    m_Graph.reset();
+    m_Token = {};
+    Files::Remove(LoginFile());
+}
+
+// --- Requests and dialogs ---
+
+void LocalSocialNetwork::Graph(const SocialGraphRequest& request, Handler handler)
+{
+    AnswerLater(std::move(handler), m_Graph ? m_Graph->Answer(request) : SocialResult{.error = NotLoggedIn});
+}
+
+void LocalSocialNetwork::AppRequest(const SocialAppRequest& request, Handler handler)
+{
+    const auto isRecipient = [&request](const SamplePerson& person) {
+        if (!request.recipients.empty())
+            return std::ranges::count(request.recipients, person.id) > 0;
+        const char* group = person.role == SamplePerson::Role::Invitable ? "app_non_users" : "app_users";
+        return request.filters.empty() || std::ranges::count(request.filters, group) > 0;
+    };
+
+    Overlay::Sheet sheet{.type = Overlay::Type::Share, .title = request.title, .text = request.message};
+    for (const SamplePerson& person : People())
+        if (person.id != m_Token.userId && isRecipient(person))
+            sheet.rows.push_back(RowFor(person));
+    if (sheet.rows.empty())
+        return AnswerLater(std::move(handler), {.error = "None of the recipients is a friend"});
+    AskToConfirm(std::move(sheet), "LocalNetwork/Send", std::move(handler));
+}
+
+void LocalSocialNetwork::FeedShare(const SocialStory& story, Handler handler)
+{
+    Overlay::Sheet sheet{
+        .type = Overlay::Type::Share, .title = story.name, .text = story.description + '\n' + story.caption};
+    if (const SamplePerson* owner = FindPerson(story.recipient.empty() ? m_Token.userId : story.recipient))
+        sheet.rows.emplace_back(RowFor(*owner)).detail = Terms::Get("LocalNetwork/Feed");
+    AskToConfirm(std::move(sheet), "LocalNetwork/Post", std::move(handler));
+}
+
+void LocalSocialNetwork::AskToConfirm(Overlay::Sheet sheet, std::string_view confirmTerm, Handler handler) const
+{
+    if (!IsLoggedIn())
+        return AnswerLater(std::move(handler), {.error = NotLoggedIn});
+    sheet.footnote = Terms::Get("LocalNetwork/Footnote");
+    sheet.buttons = {CancelButton(handler),
+                     {"Confirm", Terms::Get(confirmTerm), [handler] { AnswerLater(handler, {}); }}};
+    Overlay::Show(std::move(sheet));
+}
