@@ -80,14 +80,14 @@ void cShootingBar::Hide()
     m_Animation->Play("ShootingBarOutro");
 }
 
-void cShootingBar::Update()
+// After the input has been read, so that a tap is judged on the picture that the player saw.
+void cShootingBar::LateUpdate()
 {
     if (m_bTutorialMode)
         StepTutorial();
 
     if (m_bArrowIsMoving)
     {
-        // Placed before the phase advances, so that a tap is judged on the picture that the player saw.
         PlaceArrow(std::sin(Pi * m_fArrowTimer) * m_fTotalBarSize / 2);
         m_fArrowTimer += Time::DeltaTime() * m_fArrowSpeed;
     }

@@ -45,7 +45,7 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
-    void Update() override;
+    void LateUpdate() override;
 
     float ArrowX() const;
     void PlaceArrow(float x);
