@@ -6,10 +6,12 @@
 #include "platform/analytics/LocalGameAnalytics.h"
 #include "platform/analytics/LocalRemoteConfig.h"
 #include "platform/analytics/LocalUsageAnalytics.h"
+#include "platform/gameservice/LocalGameService.h"
 #include "platform/inventory/LocalInventoryStorage.h"
 #include "platform/inventory/StoreInventory.h"
 #include "platform/localservices/LocalServices.h"
 #include "platform/phone/local/LocalPhone.h"
+#include "platform/socialnetwork/local/LocalSocialNetwork.h"
 
 // Made in this order before the first scene wakes, and ended after the last object.
 struct Game::Platform
@@ -21,6 +23,8 @@ struct Game::Platform
     LocalGameAnalytics gameAnalytics;
     LocalUsageAnalytics usageAnalytics;
     LocalRemoteConfig remoteConfig;
+    LocalSocialNetwork socialNetwork;
+    LocalGameService gameService{phone};
 };
 
 Game::Game(const EngineOptions& options) : Engine(options), m_Platform(std::make_unique<Platform>())

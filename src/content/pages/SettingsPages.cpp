@@ -1,6 +1,7 @@
 #include "app/ui/DisableComponents.h"
 #include "app/ui/LabelComponents.h"
 #include "content/pages/Pages.h"
+#include "content/social/FriendsPage.h"
 #include "content/ui/Logo.h"
 #include "content/ui/Page.h"
 #include "engine/Application.h"
@@ -98,6 +99,8 @@ void BuildSettingsPage(Interface& ui)
         .m_DisableOnAndroid = true;
 
     const Widget accounts = AddTileRow(popup);
+    const Widget friends =
+        accounts.AddTileButton(ButtonId::Clicking("Friends"), "Social/Friends", Style::Plain, Icon::Friends, TileSize);
     AddSignIn(accounts);
 
     const Widget game = AddTileRow(popup);
@@ -112,6 +115,7 @@ void BuildSettingsPage(Interface& ui)
     AddLikeButton(popup);
     if (Application::IsDebugBuild())
         popup.AddButton(SHOW_DEBUG_MENU, "Debug/Title", Style::Quiet, Icon::Bug);
+    AddFriendsPanel(popup.GetPage(), friends);
 }
 
 void BuildQualityPage(Interface& ui)

@@ -1,6 +1,7 @@
 #include "content/AppServices.h"
 #include "content/pages/Pages.h"
 #include "content/scenes/Scenes.h"
+#include "content/social/SocialServices.h"
 #include "game/cMasterManager.h"
 #include "game/cPersistAcrossScenes.h"
 #include "game/flow/cLoadingScreen.h"
@@ -32,9 +33,8 @@ void BuildLoadingScene()
 
     // The remote-data manager, before its consumers.
 
-    // Social players before the saves load; the database client before they link.
-
-    AddSaveData(); // before audio, analytics, courts and gifts start
+    AddSocialServices(); // before the saves load and link
+    AddSaveData();       // before audio, analytics, courts and gifts start
     AddStore();
 
     Scene::AddObject("Tweakables").AddComponent<cTweakablesManager>();

@@ -1,5 +1,6 @@
 #include "content/social/SocialServices.h"
 
+#include "content/scenes/Scenes.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Settings.h"
 #include "platform/gameservice/LocalGameService.h"
@@ -14,13 +15,6 @@
 
 namespace
 {
-GameObject& AddLongLived(std::string name)
-{
-    GameObject& object = Scene::AddObject(std::move(name));
-    Scene::KeepAcrossLoads(object);
-    return object;
-}
-
 void AddPlayers()
 {
     auto& players = AddLongLived("SocialPlayers").AddComponent<cSocialPlayerManager>();
