@@ -12,8 +12,11 @@ void cTutorialTapController::WorkOutDirection()
     const bool goesLeft = Hub().m_PathManager->GetStepDirection() == cPathManager::ePathDirection::LEFT;
     const RectTransform& passSide = goesLeft ? *m_LeftPos : *m_RightPos;
     const RectTransform& otherSide = goesLeft ? *m_RightPos : *m_LeftPos;
-    m_Background->SetAnchoredPosition(otherSide.AnchoredPosition());
-    m_Finger->SetAnchoredPosition({passSide.AnchoredPosition().x, m_Finger->AnchoredPosition().y});
+    m_Background->Object().SetLocalPosition(otherSide.Object().LocalPosition());
+
+    Vec3 finger = m_Finger->Object().LocalPosition();
+    finger.x = passSide.Object().LocalPosition().x;
+    m_Finger->Object().SetLocalPosition(finger);
 }
 
 void cSwipeTutorialController::Awake()

@@ -8,7 +8,7 @@ class Image;
 class RectTransform;
 
 // Points the running tutorial's finger at the half of the screen to tap, and shades the other. All four rectangles
-// share a parent and their anchors.
+// share a parent.
 class cTutorialTapController : public Component
 {
 public:
