@@ -1,0 +1,129 @@
+#include "SavesFixture.h"
+#include "engine/storage/StoredSettings.h"
+#include "platform/inventory/StoreEvents.h"
+#include "savedata/cResetData.h"
+
+#include <nlohmann/json.hpp>
+
+using eAchievements = cSaveDataComponent_Achievements::eAchievements;
+
+TEST_F(Saves, AFullSaveCountsOnceAndComesBackWithoutTheRunInProgress)
+{
+    int saves = 0;
+    cSaveDataManager::OnGameDataSaved.Subscribe(this, [&] { ++saves; });
+    Record().SetRunStat(BASKETS, 4, true);
+    Hub().SetQuality(cMasterManager::eQuality::ANDROID_HIGH);
+    Record().SetHasCompletedTutorial(3, true);
+    StoreEvents::OnCurrencyBalanceChanged.Raise({}, 1, 1);
+    EXPECT_TRUE(Manager().SaveGame("player"));
+    EXPECT_FALSE(Manager().SaveGame("nobody"));
+    EXPECT_EQ(saves, 2);
+    EXPECT_FALSE(StoredSettings::HasKey("FirstBootTime"));
+
+    Launch();
+    EXPECT_EQ(Manager().GetSaveDataVersion(), 2);
+    EXPECT_TRUE(Record().GetHasCompletedTutorial(3));
+    EXPECT_EQ(Record().GetStatAsInt(BASKETS, SAVE_STAT), 4);
+    EXPECT_EQ(Record().GetStatAsInt(BASKETS, RUN_STAT), 0);
+    EXPECT_EQ(Hub().GetCurrentQualityLevel(), cMasterManager::eQuality::ANDROID_HIGH);
+    EXPECT_EQ(StoredSettings::GetString("FirstBootTime").size(), std::size("06/15/2019 14:03:07") - 1);
+}
+
+TEST_F(Saves, AnUnreadableFileCostsOnlyItselfAndIsKept)
+{
+    Achievements().SetAchievementProgress(eAchievements::SCORE_GOAL, 1, false);
+    Record().SetHasCompletedTutorial(1, true);
+    const std::string whole = Files::Read(File("player")).value();
+    const Path aside = Path(File("player")) += ".damaged";
+
+    for (const std::string& bytes :
+         {whole.substr(0, 700), std::string(), std::string("garbage"), *Files::Read(File("scores"))})
+    {
+        ASSERT_TRUE(Files::Replace(File("player"), bytes));
+        Launch();
+        EXPECT_FALSE(Record().GetHasCompletedTutorial(1));
+        EXPECT_EQ(ProgressOf(0), 100);
+        EXPECT_TRUE(Manager().SaveGame());
+        EXPECT_EQ(Files::Read(aside), bytes);
+        Files::Remove(aside);
+    }
+    EXPECT_EQ(m_Log.Count("cannot be read"), 4);
+}
+
+TEST_F(Saves, AFailedWriteLeavesTheOldFileAndIsNotCounted)
+{
+    Manager().SaveGame();
+    const auto before = Files::Read(File("player"));
+    std::filesystem::create_directories((Path(File("player")) += ".tmp") / "in the way");
+
+    Record().CommitRunStatsToSaveData();
+    EXPECT_EQ(Record().GetNumberOfCompletedRuns(), 1);
+    EXPECT_FALSE(Manager().SaveGame());
+    EXPECT_EQ(Files::Read(File("player")), before);
+    EXPECT_EQ(Manager().GetSaveDataVersion(), 1);
+    EXPECT_EQ(m_Log.Errors().size(), 2u);
+}
+
+TEST_F(Saves, AfterAFailedKeyCheckNothingIsWritten)
+{
+    Record().SetHasCompletedTutorial(1, true);
+    const auto before = Files::Read(File("player"));
+    for (const auto& [key, error] : {std::pair("player", "A duplicate save game component with game key player"),
+                                     std::pair("", "Save Data must have a key set")})
+    {
+        Launch(key);
+        EXPECT_EQ(m_Log.Count(error), 1);
+        EXPECT_FALSE(Manager().SaveGame());
+        EXPECT_FALSE(Manager().SaveGame("player"));
+        EXPECT_EQ(Files::Read(File("player")), before);
+    }
+}
+
+TEST_F(Saves, NothingComesBackAfterADataReset)
+{
+    Achievements().SetAchievementProgress(eAchievements::SCORE_GOAL, 1, false);
+    Record().SetHasCompletedTutorial(1, true);
+    cResetData().ResetData();
+    EXPECT_FALSE(Files::Exists(File("player")));
+    EXPECT_FALSE(StoredSettings::HasKey("savedata_ver"));
+
+    Manager().SaveGame();
+    Launch();
+    EXPECT_FALSE(Record().GetHasCompletedTutorial(1));
+    EXPECT_EQ(ProgressOf(0), 0);
+}
+
+TEST_F(Saves, ADownloadedRecordIsTakenAsItsActionSays)
+{
+    using enum cSaveDataComponent::eDataSyncReceivedAction;
+    cSaveDataComponent_Player& player = *Hub().m_PlayerSave();
+    player.m_DBSyncKey = "p";
+    player.m_DataSyncType = cSaveDataComponent::eDataSyncType::SERIALIZE_WHOLE_CLASS;
+    Record().m_NumberOfRunsCompleted = 9;
+    Json ahead = Json::object();
+    player.OnDatabaseUploadGameData(ahead);
+    EXPECT_THROW(player.OnDatabaseUploadGameData(ahead), std::logic_error);
+    const Json otherType = {{"p", cSaveDataComponent::SerializeObjectToString(Achievements().GetSaveData())}};
+
+    const struct
+    {
+        cSaveDataComponent::eDataSyncReceivedAction action;
+        Json gameData;
+        int atOnce, onRequest;
+    } cases[] = {{IGNORE, ahead, 0, 0},
+                 {REPLACE_DATA_IMMEDIATLY, ahead, 9, 9},
+                 {REPLACE_DATA_WHEN_REQUESTED, ahead, 0, 9},
+                 {REPLACE_DATA_IMMEDIATLY, otherType, 0, 0},
+                 {REPLACE_DATA_IMMEDIATLY, {{"p", "not base64!"}}, 0, 0},
+                 {REPLACE_DATA_IMMEDIATLY, {{"p", 3}}, 0, 0}};
+    for (const auto& c : cases)
+    {
+        player.ResetData();
+        player.m_DataSyncReceivedAction = c.action;
+        player.OnDatabaseDownloadGameData(c.gameData);
+        EXPECT_EQ(player.GetNumberOfCompletedRuns(), c.atOnce) << &c - cases;
+        player.ReplaceSaveDataWithDownloadedData();
+        EXPECT_EQ(player.GetNumberOfCompletedRuns(), c.onRequest) << &c - cases;
+        EXPECT_FALSE(player.HasDataBeenDownloaded());
+    }
+}
