@@ -30,8 +30,7 @@ void BuildLoadingScene()
     AddHub();
 
     AddAppServices();
-
-    // The remote-data manager, before its consumers.
+    AddRemoteServices(); // before everything that reads a set
 
     AddSocialServices(); // before the saves load and link
     AddSaveData();       // before audio, analytics, courts and gifts start

@@ -10,6 +10,7 @@ void BuildMainScene();    // the interface, the court and the game's managers
 GameObject& AddLongLived(std::string name);
 
 void AddAudio();
+void AddRemoteServices(); // the data sets and the cross-promotion videos
 void AddSaveData();
 void AddStore(); // with the courts and the roster
 void AddFreeGifts();

@@ -35,9 +35,9 @@ public:
     virtual void SetErrorReports(bool enabled) = 0;
     virtual void SetFrameRateReports(bool average, bool critical) = 0;
 
-    // The values by which the service sorts players into test groups. A service need not have any.
-    virtual bool IsRemoteConfigReady() const { return false; }
-    virtual std::string GetRemoteValue(std::string_view /*key*/, std::string fallback) const { return fallback; }
+    // The values by which the service sorts players into test groups.
+    virtual bool IsRemoteConfigReady() const = 0;
+    virtual std::string GetRemoteValue(std::string_view key, std::string fallback) const = 0;
 
     virtual void DesignEvent(std::string_view name, std::optional<float> value, const Fields& fields) = 0;
     virtual void BusinessEvent(std::string_view currency, int amount, std::string_view itemType,

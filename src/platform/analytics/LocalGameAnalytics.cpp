@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "platform/analytics/AnalyticsFile.h"
+#include "platform/analytics/RemoteConfig.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +24,18 @@ void LocalGameAnalytics::Initialise()
     Record("session", {{"build", Application::Version()}});
     StartPeriod();
     Application::OnFrameStart.Subscribe(this, &LocalGameAnalytics::CountFrame);
+}
+
+// Locally there is one file of remote values, which the remote-configuration service reads.
+bool LocalGameAnalytics::IsRemoteConfigReady() const
+{
+    const RemoteConfig* values = RemoteConfig::m_Instance;
+    return m_Initialised && values && values->LastFetch().status == RemoteConfig::FetchStatus::Success;
+}
+
+std::string LocalGameAnalytics::GetRemoteValue(std::string_view key, std::string fallback) const
+{
+    return IsRemoteConfigReady() ? RemoteConfig::m_Instance->Value(key).value_or(fallback) : fallback;
 }
 
 void LocalGameAnalytics::SetErrorReports(bool enabled)

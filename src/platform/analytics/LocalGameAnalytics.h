@@ -11,6 +11,8 @@ public:
     void SetCustomDimension01(std::string_view value) override { m_Dimension01 = value; }
     void SetErrorReports(bool enabled) override;
     void SetFrameRateReports(bool average, bool critical) override;
+    bool IsRemoteConfigReady() const override;
+    std::string GetRemoteValue(std::string_view key, std::string fallback) const override;
 
     void DesignEvent(std::string_view name, std::optional<float> value, const Fields& fields) override;
     void BusinessEvent(std::string_view currency, int amount, std::string_view itemType, std::string_view itemId,

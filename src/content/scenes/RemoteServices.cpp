@@ -1,8 +1,5 @@
-#include "content/RemoteServices.h"
-
-#include "engine/scene/Scene.h"
+#include "content/scenes/Scenes.h"
 #include "engine/video/VideoPlayer.h"
-#include "game/cPersistAcrossScenes.h"
 #include "remotedata/cGameAnalyticsHelper.h"
 #include "remotedata/cRemoteAssetData.h"
 #include "remotedata/cRemoteDataManager.h"
@@ -13,8 +10,7 @@ void AddRemoteServices()
 {
     // The save names also find the built-in defaults, so they must agree with assets/remote/sets.json.
     using enum cRemoteData::eFileType;
-    GameObject& data = Scene::AddObject("RemoteData");
-    data.AddComponent<cPersistAcrossScenes>();
+    GameObject& data = AddLongLived("RemoteData");
     data.AddComponent<cRemoteDataManager>();
     data.AddComponent<cRemoteData>("tweakables", XML, "tweakables01.dat");
     data.AddComponent<cRemoteData>("adverts", JSON, "adverts01.dat");
@@ -23,8 +19,7 @@ void AddRemoteServices()
     data.AddComponent<cRemoteCrossPromoData>();
     data.AddComponent<cGameAnalyticsHelper>();
 
-    GameObject& videos = Scene::AddObject("CrossPromoVideos");
-    videos.AddComponent<cPersistAcrossScenes>();
+    GameObject& videos = AddLongLived("CrossPromoVideos");
     videos.AddComponent<VideoPlayer>();
     videos.AddComponent<cCrossPromoVideoLocations>();
     videos.AddComponent<cCrossPromoVideoPlayer>();

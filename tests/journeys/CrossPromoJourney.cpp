@@ -1,0 +1,123 @@
+#include "game/cMasterManager.h"
+#include "remotedata/crosspromo/cCrossPromoVideoPlayer.h"
+#include "store/economy/cQorStoreManager.h"
+#include "support/GameTest.h"
+#include "support/TestHost.h"
+
+#include <gmock/gmock.h>
+
+namespace
+{
+constexpr float TrailerSeconds = 6.4f;
+constexpr std::string_view Panel = "CROSS_PROMO_VIDEO_TAPPED";
+
+struct Listed
+{
+    std::string name;
+    std::string video = "good.mp4";
+    std::string priority = "5";
+    std::string id = "com.varnow." + name;
+    std::string tag = "arcade";
+};
+
+class CrossPromo : public GameTest
+{
+protected:
+    // The panel is allowed on the title from the first launch.
+    Player& LaunchWith(const std::vector<Listed>& games, int loops = 1)
+    {
+        std::string list;
+        for (const Listed& game : games)
+            list += fmt::format(R"({}{{"gameName": "{}", "video": "{}", "priority": "{}", "iosBundleID": "{}",
+                                       "tags": ["{}"], "iosID": "1"}})",
+                                list.empty() ? "" : ",", game.name, game.video, game.priority, game.id, game.tag);
+        m_Host.PublishCrossPromo({{"Catalog.json", R"({"catalog": [)" + list + "]}"},
+                                  {"good.mp4", *Files::Read(Paths::Resource("EmbeddedRemoteData_comet_hopper.mp4"))},
+                                  {"bad.mp4", "not a video"}});
+        m_Host.PublishSets({{"xpro.json", fmt::format(R"({{"crosspromo": {{"tags": ["arcade"],
+                                 "locations": {{"TitleScreen": {{"videoloops": "{}"}}}}}}}})",
+                                                      loops)}});
+        Player& player = LaunchToTitle(m_Host.Settings());
+        player.Wait(1);
+        return player;
+    }
+
+    // What plays now, and at each of the next trailer lengths.
+    std::vector<std::string> Watch(int plays)
+    {
+        std::vector<std::string> seen;
+        for (int play = 0; play < plays; ++play)
+        {
+            seen.emplace_back(IsPlaying() ? Hub().m_CrossPromoVideoPlayer->GetActiveCatalogGameName() : "nothing");
+            m_Player->Wait(TrailerSeconds);
+        }
+        return seen;
+    }
+
+    static bool IsPlaying() { return Hub().m_CrossPromoVideoPlayer->GetVideoTexture() != nullptr; }
+
+    TestHost m_Host;
+};
+
+TEST_F(CrossPromo, AppearsAfterAFewRunsStopsForPlayAndOpensTheStore)
+{
+    Player& player = LaunchToTitle();
+    for (int runs = 0; runs < 5; ++runs)
+    {
+        player.ReachTitle();
+        player.Wait(1);
+        EXPECT_EQ(Look().FindButton(Panel) != nullptr, runs >= 3) << "on the title after " << runs;
+        player.StartRun();
+        player.Away(1);
+        player.Wait(0.5f);
+        EXPECT_FALSE(IsPlaying());
+        player.FailRun();
+    }
+    player.Press(Panel);
+    EXPECT_TRUE(Look().HasPage("RESULTS_SCREEN_FAILED"));
+    EXPECT_TRUE(Look().HasText("Comet Hopper"));
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_EQ(m_Log.Count("opening market://details?id=com.varnow.comethopper"), 1);
+}
+
+TEST_F(CrossPromo, OtherGamesWithATagTakeTurnsByPriority)
+{
+    LaunchWith({{.name = "Second", .priority = "2"},
+                {.name = "Ours", .priority = "0", .id = "com.varnow.zarvybasketball"},
+                {.name = "Untagged", .priority = "0", .tag = "puzzle"},
+                {.name = "First", .priority = "1"}},
+               2);
+    EXPECT_THAT(Watch(5), testing::ElementsAre("First", "First", "Second", "Second", "First"));
+}
+
+TEST_F(CrossPromo, WithoutALoopCountTheFirstTrailerLoopsAndItsLinkIsEncoded)
+{
+    Player& player = LaunchWith({{.name = "First", .id = "a&b=c"}, {.name = "Second"}}, 0);
+    EXPECT_THAT(Watch(3), testing::Each("First"));
+    player.Press(Panel);
+    EXPECT_EQ(m_Log.Count("opening market://details?id=a%26b%3Dc"), 1);
+    EXPECT_EQ(Look().game, "TITLE_SCREEN_MENU") << "the tap must not start a run";
+}
+
+TEST_F(CrossPromo, GamesWhoseVideosDoNotPlayAreDropped)
+{
+    LaunchWith({{"Broken", "bad.mp4"}, {"Broken too", "bad.mp4"}, {"Good"}, {"Missing", "absent.mp4"}});
+    EXPECT_THAT(Watch(3), testing::Each("Good"));
+
+    LaunchWith({{"Broken", "bad.mp4"}, {"Missing", "absent.mp4"}});
+    EXPECT_FALSE(Look().FindButton(Panel));
+    Hub().m_CrossPromoVideoPlayer->OnButtonPressed();
+    EXPECT_EQ(m_Log.Count("opening market"), 0);
+}
+
+TEST_F(CrossPromo, RemovingAdvertsRemovesThePanel)
+{
+    Player& player = LaunchWith({{"Good"}});
+    EXPECT_TRUE(Look().FindButton(Panel));
+    Hub().m_StoreManager()->GiveItemForFree("remove_adverts_01", 1, "test", true);
+    player.Away(1);
+    player.Wait(1);
+    EXPECT_FALSE(Look().FindButton(Panel));
+    EXPECT_FALSE(IsPlaying());
+}
+} // namespace
