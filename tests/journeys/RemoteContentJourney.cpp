@@ -1,4 +1,5 @@
 #include "app/QorApp.h"
+#include "engine/scene/GameObject.h"
 #include "engine/storage/StoredSettings.h"
 #include "game/cMasterManager.h"
 #include "remotedata/cGameAnalyticsHelper.h"
