@@ -70,6 +70,18 @@ void AddArena()
     BuildShootingSet(field.m_ShootingChunk->Object().AddChild("ShootingSet"), shooting);
 }
 
+// What the ball bounces on. Just above it lies the trigger that sounds a bounce, also that of a dribble.
+void AddFloor()
+{
+    GameObject& floor = Scene::AddObject("Floor", {0, -1, 0});
+    floor.m_Layer = Layer::Floor;
+    floor.AddComponent<BoxCollider>().m_Size = {100, 2, 100};
+
+    auto& trigger = floor.AddComponent<BoxCollider>();
+    trigger.m_Size = {100, 2.4f, 4000}; // as long as any level
+    trigger.m_IsTrigger = true;
+}
+
 void AddBall()
 {
     auto& ball = AddManager<cBallManager>("Ball");
@@ -97,6 +109,7 @@ void BuildCourt()
     BuildCourtCameras();
     AddRules();
     AddArena();
+    AddFloor();
     AddBall();
     AddPeople();
 }

@@ -12,8 +12,7 @@ class cCharacterNumbers : public Component
 public:
     static constexpr Vec3 HangingAngles{270, 180, 180};
 
-    // The court's numbers are made so that, once hung, they stand upright in this object's space, read from its -z.
-    Ref<GameObject> m_BackNumberMarker;
+    Ref<GameObject> m_BackNumberMarker; // a number hangs on it, turned by those angles
 
     void ChooseRandomNumber(Colour NumberColour); // shows none when the pool has run dry
     void GiveNumberBack();
