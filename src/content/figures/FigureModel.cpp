@@ -85,7 +85,8 @@ void FigureModel::operator()(GameObject& model) const
     if (!numberColour)
         return;
     colours.m_NumberColour = *numberColour;
-    model.AddComponent<cCharacterNumbers>().m_BackNumberMarker = &top.AddChild("back_number", {0, Shirt::PrintHeight, 0});
+    model.AddComponent<cCharacterNumbers>().m_BackNumberMarker =
+        &top.AddChild("back_number", {0, Shirt::PrintHeight, 0});
 }
 
 SharedMaterial MakeFigureMaterial(const cTeamColours& kit, Colour skin, Colour hair)

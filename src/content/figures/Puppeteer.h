@@ -20,6 +20,6 @@ private:
 
     Skeleton m_Skeleton;
     Physique m_Physique;
-    float m_Clock = 0; // seconds
+    float m_Clock = 0;    // seconds
     float m_CapeLift = 0; // degrees
 };

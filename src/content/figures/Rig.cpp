@@ -12,7 +12,8 @@ namespace
 std::vector<SharedClip> BakeClips()
 {
     std::vector<SharedClip> clips;
-    for (const auto& motions : {RunningMotions(), WaitingMotions(), EmotionalMotions(), ThreePointers(), DunkReactions()})
+    for (const auto& motions :
+         {RunningMotions(), WaitingMotions(), EmotionalMotions(), ThreePointers(), DunkReactions()})
         for (const Motion& motion : motions)
             clips.push_back(motion.Bake());
     for (const Dunk& dunk : Dunks())
@@ -21,11 +22,16 @@ std::vector<SharedClip> BakeClips()
 }
 } // namespace
 
-void BuildRig(GameObject& rig)
+const std::vector<SharedClip>& FigureClips()
 {
     static const std::vector<SharedClip> clips = BakeClips();
+    return clips;
+}
+
+void BuildRig(GameObject& rig)
+{
     rig.m_Name = "Rig";
-    ClipPlayer& player = rig.AddComponent<ClipPlayer>().Add(clips);
+    ClipPlayer& player = rig.AddComponent<ClipPlayer>().Add(FigureClips());
     rig.AddComponent<cCharacterAnimationEvents>().m_Animations = &player;
 }
 

@@ -69,7 +69,8 @@ cTeamColours RosterReader::ReadKit(const std::string& text) const
 {
     const std::vector<std::string> words = Split(text, ' ');
     const auto colour = [&](std::size_t index) { return ReadColour(words.at(index)); };
-    return {.Shoe = colour(3), .JerseyMain = colour(0), .JerseyAlt = colour(1), .Shorts = colour(2), .Number = colour(4)};
+    return {
+        .Shoe = colour(3), .JerseyMain = colour(0), .JerseyAlt = colour(1), .Shorts = colour(2), .Number = colour(4)};
 }
 
 void RosterReader::ReadOutfit(const std::string& text, Outfit& outfit) const
@@ -83,7 +84,8 @@ void RosterReader::ReadOutfit(const std::string& text, Outfit& outfit) const
         else if (!Wardrobe::Get().Has(name))
             throw std::runtime_error("the wardrobe has no \"" + name + "\"");
         else
-            outfit.push_back({name, words.size() > 1 ? ReadDye(words[1]) : Dye(), words.size() > 1 ? ReadDye(words.back()) : Dye()});
+            outfit.push_back(
+                {name, words.size() > 1 ? ReadDye(words[1]) : Dye(), words.size() > 1 ? ReadDye(words.back()) : Dye()});
     }
 }
 
@@ -138,7 +140,8 @@ Character RosterReader::ReadCharacter(const Json& entry)
     if (entry.value("numbered", !character.m_bMascot))
         model.numberColour = character.m_TeamColours.Number;
     const std::vector<std::string> print = Split(entry.at("shirt").get<std::string>(), ' ');
-    model.shirt = Shirt::MakeMaterial(character.m_TeamColours, print.at(0), print.at(1), model.numberColour.has_value());
+    model.shirt =
+        Shirt::MakeMaterial(character.m_TeamColours, print.at(0), print.at(1), model.numberColour.has_value());
     model.material = MakeFigureMaterial(character.m_TeamColours, character.m_SkinColour, character.m_HairColour);
 
     character.m_ShirtMaterial = model.shirt;
@@ -157,8 +160,11 @@ Vec2 WithoutRedOrGreen(Colour colour)
 bool LookAlike(const cTeamColours& a, const cTeamColours& b)
 {
     const auto differ = [](Colour x, Colour y) { return distance(WithoutRedOrGreen(x), WithoutRedOrGreen(y)); };
-    const auto blurred = [](const cTeamColours& kit) { return kit.JerseyMain * 0.5f + kit.JerseyAlt * 0.2f + kit.Shorts * 0.3f; };
-    return differ(a.JerseyMain, b.JerseyMain) < LeastKitContrast || differ(blurred(a), blurred(b)) < 0.75f * LeastKitContrast;
+    const auto blurred = [](const cTeamColours& kit) {
+        return kit.JerseyMain * 0.5f + kit.JerseyAlt * 0.2f + kit.Shorts * 0.3f;
+    };
+    return differ(a.JerseyMain, b.JerseyMain) < LeastKitContrast ||
+           differ(blurred(a), blurred(b)) < 0.75f * LeastKitContrast;
 }
 
 void KeepLookAlikesApart(std::vector<Character>& roster)

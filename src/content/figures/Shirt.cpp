@@ -22,27 +22,26 @@ struct Print
 };
 
 // The origin is the middle of the chest; the cloth reaches about 0.3 each way. `a` is `p` mirrored into x > 0.
-constexpr Print Patterns[] = {
-    {"plain", "1.0"},
-    {"hoops", "Bars(p.y, 0.17, 0.5)"},
-    {"stripes", "Bars(p.x + 0.085, 0.17, 0.5)"},
-    {"pinstripes", "Bars(p.x + 0.045, 0.09, 0.2)"},
-    {"sash", "abs(p.x - p.y) - 0.13"},
-    {"halves", "p.x"},
-    {"quarters", "p.x * p.y * 8.0"},
-    {"chevron", "abs(p.y + 0.17 - a.x * 0.9) - 0.075"},
-    {"yoke", "0.1 + a.x * 0.25 - p.y"},
-    {"sides", "0.19 - a.x"},
-    {"band", "abs(p.y) - 0.11"},
-    {"bib", "a.x - 0.13"},
-    {"checks", "sin(p.x * 26.0) * sin(p.y * 26.0) * 0.04"},
-    {"diamonds", "sin((p.x + p.y * 0.7) * 20.0) * sin((p.x - p.y * 0.7) * 20.0) * 0.05"},
-    {"dots", "length(fract(mat2(1, 1, -1, 1) * p * 5.0) - 0.5) * 0.14 - 0.036"},
-    {"zigzag", "p.y + 0.17 - abs(fract(p.x * 6.0) - 0.5) * 0.24"},
-    {"waves", "Bars(p.y + sin(p.x * 30.0) * 0.025, 0.2, 0.35)"},
-    {"rays", "sin(atan(p.x, p.y + 0.36) * 11.0 - 1.57) * 0.03"},
-    {"cross", "min(abs(p.x), abs(p.y)) - 0.06"},
-    {"tartan", "min(Bars(p.x, 0.16, 0.25), Bars(p.y, 0.16, 0.25))"}};
+constexpr Print Patterns[] = {{"plain", "1.0"},
+                              {"hoops", "Bars(p.y, 0.17, 0.5)"},
+                              {"stripes", "Bars(p.x + 0.085, 0.17, 0.5)"},
+                              {"pinstripes", "Bars(p.x + 0.045, 0.09, 0.2)"},
+                              {"sash", "abs(p.x - p.y) - 0.13"},
+                              {"halves", "p.x"},
+                              {"quarters", "p.x * p.y * 8.0"},
+                              {"chevron", "abs(p.y + 0.17 - a.x * 0.9) - 0.075"},
+                              {"yoke", "0.1 + a.x * 0.25 - p.y"},
+                              {"sides", "0.19 - a.x"},
+                              {"band", "abs(p.y) - 0.11"},
+                              {"bib", "a.x - 0.13"},
+                              {"checks", "sin(p.x * 26.0) * sin(p.y * 26.0) * 0.04"},
+                              {"diamonds", "sin((p.x + p.y * 0.7) * 20.0) * sin((p.x - p.y * 0.7) * 20.0) * 0.05"},
+                              {"dots", "length(fract(mat2(1, 1, -1, 1) * p * 5.0) - 0.5) * 0.14 - 0.036"},
+                              {"zigzag", "p.y + 0.17 - abs(fract(p.x * 6.0) - 0.5) * 0.24"},
+                              {"waves", "Bars(p.y + sin(p.x * 30.0) * 0.025, 0.2, 0.35)"},
+                              {"rays", "sin(atan(p.x, p.y + 0.36) * 11.0 - 1.57) * 0.03"},
+                              {"cross", "min(abs(p.x), abs(p.y)) - 0.06"},
+                              {"tartan", "min(Bars(p.x, 0.16, 0.25), Bars(p.y, 0.16, 0.25))"}};
 
 // These have a radius of 1.
 constexpr Print Emblems[] = {
@@ -114,15 +113,24 @@ SharedMesh WornMesh()
 {
     MeshBuilder mesh;
     mesh.Scale({1, 1, Flatness}).Detail(16);
-    mesh.Lathe({{0, -0.06f}, {0.31f, -0.06f}, {0.31f, -0.06f}, {HalfWidth, 0.1f}, {HalfWidth, 0.4f}, {0.29f, 0.5f}, {0.22f, 0.58f}, {0, 0.63f}});
+    mesh.Lathe({{0, -0.06f},
+                {0.31f, -0.06f},
+                {0.31f, -0.06f},
+                {HalfWidth, 0.1f},
+                {HalfWidth, 0.4f},
+                {0.29f, 0.5f},
+                {0.22f, 0.58f},
+                {0, 0.63f}});
     return mesh.Build();
 }
 
 SharedMesh HangingMesh()
 {
     const std::vector<Vec3> hem{{0, -0.1f, 0}, {0.28f, -0.09f, 0}};
-    const auto armhole = MeshBuilder::Spline({{0.28f, 0.34f, 0}, {0.215f, 0.42f, 0}, {0.2f, 0.52f, 0}, {0.21f, 0.62f, 0}}, 3);
-    const auto neck = MeshBuilder::Spline({{0.115f, 0.64f, 0}, {0.1f, 0.54f, 0}, {0.055f, 0.485f, 0}, {0, 0.47f, 0}}, 3);
+    const auto armhole =
+        MeshBuilder::Spline({{0.28f, 0.34f, 0}, {0.215f, 0.42f, 0}, {0.2f, 0.52f, 0}, {0.21f, 0.62f, 0}}, 3);
+    const auto neck =
+        MeshBuilder::Spline({{0.115f, 0.64f, 0}, {0.1f, 0.54f, 0}, {0.055f, 0.485f, 0}, {0, 0.47f, 0}}, 3);
     std::vector<Vec2> outline;
     for (const auto& edge : {hem, armhole, neck})
         outline.insert(outline.end(), edge.begin(), edge.end());
@@ -138,13 +146,18 @@ SharedMesh HangingMesh()
 SharedMesh HangerMesh()
 {
     MeshBuilder mesh;
-    mesh.Detail(8).Tint(Rgb(0xD9A066)).Tube({{-0.25f, 0.56f, 0}, {0, 0.63f, 0}, {0.25f, 0.56f, 0}}, 0.022f).Tint(Rgb(0xE6EAF2));
-    mesh.Tube(MeshBuilder::Spline({{0, 0.63f, 0}, {0, 0.68f, 0}, {0.04f, 0.72f, 0}, {0, 0.76f, 0}, {-0.04f, 0.73f, 0}}), 0.011f);
+    mesh.Detail(8)
+        .Tint(Rgb(0xD9A066))
+        .Tube({{-0.25f, 0.56f, 0}, {0, 0.63f, 0}, {0.25f, 0.56f, 0}}, 0.022f)
+        .Tint(Rgb(0xE6EAF2));
+    mesh.Tube(MeshBuilder::Spline({{0, 0.63f, 0}, {0, 0.68f, 0}, {0.04f, 0.72f, 0}, {0, 0.76f, 0}, {-0.04f, 0.73f, 0}}),
+              0.011f);
     return mesh.Build();
 }
 } // namespace
 
-SharedMaterial Shirt::MakeMaterial(const cTeamColours& colours, std::string_view pattern, std::string_view emblem, bool numbered)
+SharedMaterial Shirt::MakeMaterial(const cTeamColours& colours, std::string_view pattern, std::string_view emblem,
+                                   bool numbered)
 {
     auto material = std::make_shared<Material>(ClothShader());
     material->SetColour("_Jersey_Main", colours.JerseyMain);

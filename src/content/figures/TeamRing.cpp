@@ -13,7 +13,9 @@ SharedMesh RingMesh()
 {
     MeshBuilder mesh;
     mesh.Scale(Vec3(1 / Skeleton::CourtScale)).Detail(32);
-    const auto band = [&](Colour colour, float outer, float inner) { mesh.Tint(colour).Lathe({{outer, 0}, {inner, 0}}); };
+    const auto band = [&](Colour colour, float outer, float inner) {
+        mesh.Tint(colour).Lathe({{outer, 0}, {inner, 0}});
+    };
     band(Rgb(0x10204A, 0.75f), 1, 0.94f);
     band(White, 0.94f, 0.8f);
     band(Rgb(0x19D3FF), 0.8f, 0.72f);
@@ -22,9 +24,7 @@ SharedMesh RingMesh()
 }
 } // namespace
 
-TeamRing::TeamRing(cObstacle& wearer) : m_Wearer(&wearer)
-{
-}
+TeamRing::TeamRing(cObstacle& wearer) : m_Wearer(&wearer) {}
 
 void TeamRing::Awake()
 {

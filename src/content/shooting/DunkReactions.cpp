@@ -99,6 +99,7 @@ Motion SwipeAtAir()
 
 const std::vector<Motion>& DunkReactions()
 {
-    static const std::vector<Motion> reactions{BlockTooLate(), SpinDizzily(), FallOver(), Cower(), SwipeAtAir(), Gape()};
+    static const std::vector<Motion> reactions{BlockTooLate(), SpinDizzily(), FallOver(),
+                                               Cower(),        SwipeAtAir(),  Gape()};
     return reactions;
 }

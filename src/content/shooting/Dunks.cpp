@@ -24,7 +24,11 @@ enum class Finish
 
 Pose Striding()
 {
-    return Pose().LeftFoot({-0.2f, 0.4f, 0.32f}, 15).RightFoot({0.2f, 0.1f, -0.45f}, 65).Left({-0.85f, 1.5f, 0.25f}).Look(-15);
+    return Pose()
+        .LeftFoot({-0.2f, 0.4f, 0.32f}, 15)
+        .RightFoot({0.2f, 0.1f, -0.45f}, 65)
+        .Left({-0.85f, 1.5f, 0.25f})
+        .Look(-15);
 }
 
 Pose Arched()
@@ -103,7 +107,8 @@ Dunk Choreograph(const char* name, const std::vector<Beat>& beats, const Pose& s
 
     const Vec3 slamAt = BallAtSlam - slam.CarriedBall();
     const Vec3 upright = glm::round(slam[Pose::Tumble] / 180.0f) * 180.0f;
-    std::vector<Keyframe> height{{TakeOff, {0, 0}}, {Slam - 0.14f, {0, slamAt.y + 0.1f}, Ease::Out}, {Slam, {0, slamAt.y}, Ease::In}};
+    std::vector<Keyframe> height{
+        {TakeOff, {0, 0}}, {Slam - 0.14f, {0, slamAt.y + 0.1f}, Ease::Out}, {Slam, {0, slamAt.y}, Ease::In}};
     std::vector<Keyframe> ground{{0, {0, 0}}, {TakeOff, {0, 0, 1.5f}}, {Slam, {slamAt.x, 0, slamAt.z}}};
     for (const Keyframe& key : Descend(motion, slamAt, upright, finish))
     {
@@ -116,8 +121,10 @@ Dunk Choreograph(const char* name, const std::vector<Beat>& beats, const Pose& s
 Dunk TwoHander()
 {
     return Choreograph("two_hander",
-                       {{0.25f, Striding().Holding({0, 1.75f, 0.72f})}, {0.55f, Overhead(Arched(), 0)},
-                        {0.76f, Overhead(Arched(), -0.5f)}, {0.9f, Overhead(Stance::Tucked().Shouting(), 0.65f)}},
+                       {{0.25f, Striding().Holding({0, 1.75f, 0.72f})},
+                        {0.55f, Overhead(Arched(), 0)},
+                        {0.76f, Overhead(Arched(), -0.5f)},
+                        {0.9f, Overhead(Stance::Tucked().Shouting(), 0.65f)}},
                        TwoHandSlam(), Finish::Hang);
 }
 
@@ -167,7 +174,8 @@ Dunk Reverse()
 
 Dunk ThroughTheLegs()
 {
-    const Pose scissors = Pose().Lean(24).Look(12).LeftFoot({-0.2f, 0.65f, 0.62f}, -10).RightFoot({0.2f, 0.25f, -0.6f}, 75);
+    const Pose scissors =
+        Pose().Lean(24).Look(12).LeftFoot({-0.2f, 0.65f, 0.62f}, -10).RightFoot({0.2f, 0.25f, -0.6f}, 75);
     const Pose open = scissors.Hands({0.8f, 1.2f, 0});
     return Choreograph("through_the_legs",
                        {{0.18f, open.Palming({-0.75f, 0.95f, 0.35f}, {-0.3f, 1, 0}, Side::Left)},
@@ -182,8 +190,10 @@ Dunk Somersault()
 {
     const Pose curled = Pose().Lean(28).Look(12).Feet({0.24f, 0.45f, 0.2f}, 30).Holding({0, 1.1f, 0.7f});
     return Choreograph("somersault",
-                       {{0.12f, Stance::Airborne().Holding({0, 1.7f, 0.72f}).Turned(20)}, {0.35f, curled.Turned(140)},
-                        {0.6f, curled.Turned(275)}, {0.85f, Overhead(Arched(), 0.1f).Turned(350)}},
+                       {{0.12f, Stance::Airborne().Holding({0, 1.7f, 0.72f}).Turned(20)},
+                        {0.35f, curled.Turned(140)},
+                        {0.6f, curled.Turned(275)},
+                        {0.85f, Overhead(Arched(), 0.1f).Turned(350)}},
                        TwoHandSlam().Turned(360), Finish::Drop);
 }
 
@@ -191,8 +201,10 @@ Dunk Glider()
 {
     const Pose flying = Stance::Airborne().Look(-50).Left({-0.7f, 0.95f, -0.2f}).Palming({0.5f, 2.55f, 0.45f}, Below);
     return Choreograph("glider",
-                       {{0.2f, flying.Turned(30)}, {0.5f, flying.Shouting().Turned(66, 0, -8)},
-                        {0.72f, flying.Shouting().Turned(52)}, {0.88f, Arched().Palming({0.6f, 2.5f, 0.1f}, Below).Turned(12)}},
+                       {{0.2f, flying.Turned(30)},
+                        {0.5f, flying.Shouting().Turned(66, 0, -8)},
+                        {0.72f, flying.Shouting().Turned(52)},
+                        {0.88f, Arched().Palming({0.6f, 2.5f, 0.1f}, Below).Turned(12)}},
                        OneHandSlam(), Finish::Drop);
 }
 
@@ -210,17 +222,21 @@ Dunk OwnAlleyOop()
 Dunk DoublePump()
 {
     return Choreograph("double_pump",
-                       {{0.14f, Stance::Airborne().Holding({0, 1.8f, 0.75f})}, {0.3f, Overhead(Stance::Airborne(), 0.35f)},
+                       {{0.14f, Stance::Airborne().Holding({0, 1.8f, 0.75f})},
+                        {0.3f, Overhead(Stance::Airborne(), 0.35f)},
                         {0.58f, Piked().Lean(36).Feet({0.6f, 0.4f, 0.4f}).Holding({0, 0.7f, 0.7f})},
-                        {0.72f, Stance::Tucked().Holding({0, 1.9f, 0.8f})}, {0.86f, Overhead(Arched(), 0.1f)}},
+                        {0.72f, Stance::Tucked().Holding({0, 1.9f, 0.8f})},
+                        {0.86f, Overhead(Arched(), 0.1f)}},
                        TwoHandSlam(), Finish::Hang);
 }
 
 Dunk Cartwheel()
 {
-    const Pose star = Pose().Feet({0.58f, 0.12f, 0}, 30).Left({-0.95f, 1.9f, 0}).Palming({1.1f, 2.1f, 0.1f}, {-1, -1, 0}).Shouting();
+    const Pose star =
+        Pose().Feet({0.58f, 0.12f, 0}, 30).Left({-0.95f, 1.9f, 0}).Palming({1.1f, 2.1f, 0.1f}, {-1, -1, 0}).Shouting();
     return Choreograph("cartwheel",
-                       {{0.14f, star.Turned(0, 0, 25)}, {0.48f, star.Turned(0, 0, 190)},
+                       {{0.14f, star.Turned(0, 0, 25)},
+                        {0.48f, star.Turned(0, 0, 190)},
                         {0.84f, Arched().Palming({0.65f, 2.5f, 0.1f}, Below).Turned(0, 0, 345)}},
                        OneHandSlam().Turned(0, 0, 360), Finish::Drop);
 }
@@ -239,8 +255,8 @@ Dunk BehindTheBack()
 
 const std::vector<Dunk>& Dunks()
 {
-    static const std::vector<Dunk> dunks{TwoHander(),   FullTurn(),   Tomahawk(),   Somersault(),
-                                         Windmill(),    Reverse(),    Glider(),     ThroughTheLegs(),
-                                         OwnAlleyOop(), Cartwheel(),  DoublePump(), BehindTheBack()};
+    static const std::vector<Dunk> dunks{TwoHander(),   FullTurn(),  Tomahawk(),   Somersault(),
+                                         Windmill(),    Reverse(),   Glider(),     ThroughTheLegs(),
+                                         OwnAlleyOop(), Cartwheel(), DoublePump(), BehindTheBack()};
     return dunks;
 }

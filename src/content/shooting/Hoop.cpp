@@ -114,8 +114,11 @@ Clip Swish(std::string name, float ballArrives)
     const float t = ballArrives;
     return Clip(std::move(name), t + 1.4f)
         .Animate("net", Channels::Scale,
-                 {{t, 1.0f}, {t + 0.16f, {0.85f, 1.45f, 0.85f}}, {t + 0.36f, {1.2f, 0.62f, 1.2f}},
-                  {t + 0.56f, {0.95f, 1.14f, 0.95f}}, {t + 0.9f, 1.0f}})
+                 {{t, 1.0f},
+                  {t + 0.16f, {0.85f, 1.45f, 0.85f}},
+                  {t + 0.36f, {1.2f, 0.62f, 1.2f}},
+                  {t + 0.56f, {0.95f, 1.14f, 0.95f}},
+                  {t + 0.9f, 1.0f}})
         .Animate("net", Channels::Rotation, Shudder(t + 0.05f, {-16, 12, 7}, 0.2f));
 }
 
@@ -128,7 +131,8 @@ Clip Slam(const char* name, Curve rim)
 
 void AddClips(ClipPlayer& player)
 {
-    const std::vector<Keyframe> pulledDown{{DunkPlan::Slam, Vec3()}, {DunkPlan::Slam + 0.15f, {-11, 0}}, {DunkPlan::LetGo, {-8, 0}}};
+    const std::vector<Keyframe> pulledDown{
+        {DunkPlan::Slam, Vec3()}, {DunkPlan::Slam + 0.15f, {-11, 0}}, {DunkPlan::LetGo, {-8, 0}}};
     player.Add(Swish("bball_hoop_three_Pointer", 0).Animate("rim", Channels::Rotation, Shudder(0, {-3, 0, 0}, 0.07f)));
     player.Add(Slam(Hoop::SlamClip, Shudder(DunkPlan::Slam, {-17, 0, 0}, 0.09f)));
     player.Add(Slam(Hoop::HangClip, Shudder(DunkPlan::LetGo, {9, 0, 0}, 0.08f, pulledDown)));
@@ -161,7 +165,8 @@ void Hoop::Build(GameObject& parent, cShootingManager& manager)
     GameObject& board = hoop.AddChild("board");
     GameObject& rim = board.AddChild("rim", Hinge);
     GameObject& net = rim.AddChild("net", -Hinge);
-    hoop.AddComponent<Renderer>(HoopMesh(), std::make_shared<Material>(Shaders::Lit())).m_Joints = {&hoop, &board, &rim, &net};
+    hoop.AddComponent<Renderer>(HoopMesh(), std::make_shared<Material>(Shaders::Lit())).m_Joints = {&hoop, &board, &rim,
+                                                                                                    &net};
 
     ClipPlayer& player = hoop.AddComponent<ClipPlayer>();
     AddClips(player);

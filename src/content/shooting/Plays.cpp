@@ -24,7 +24,8 @@ std::vector<Play> Plays()
                 const std::size_t index = 2 * plays.size() + which;
                 return Play::Ending{&Dunks().at(index), &DunkReactions()[index % DunkReactions().size()]};
             };
-            plays.push_back({side, teamMate, yaw, teamMate + facing * Vec3(1.45f * inwards, 0, 2.1f), {ending(0), ending(1)}});
+            plays.push_back(
+                {side, teamMate, yaw, teamMate + facing * Vec3(1.45f * inwards, 0, 2.1f), {ending(0), ending(1)}});
         }
     return plays;
 }

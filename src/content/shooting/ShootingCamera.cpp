@@ -5,6 +5,8 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/Camera.h"
 
+#include <glm/ext/quaternion_common.hpp>
+
 namespace
 {
 constexpr float NarrowestScreen = 9.0f / 21;
@@ -68,7 +70,8 @@ Clip Intro(std::string name, Side side)
     constexpr float Length = 0.9f;
     const View settled = OverTheShoulder(side);
     const View wide{settled.focus + Vec3(0, 0.6f, 0), 0.2f * settled.yaw, 30, 16, 62};
-    return Film(std::move(name), Length, [&](float time) { return Mix(wide, settled, Eased(Ease::Out, time / Length)); });
+    return Film(std::move(name), Length,
+                [&](float time) { return Mix(wide, settled, Eased(Ease::Out, time / Length)); });
 }
 
 // Swings round to see the dunker from the side that the defender is not on, and jolts with the slam.
@@ -81,7 +84,8 @@ Clip FollowDunk(const Play& play, const Dunk& dunk, Side shooter)
     const float yaw = std::abs(swing) < 70 ? swing : play.yaw - 48 * defenderSide; // never from behind the board
     const Curve height{{0, 2.3f}, {TakeOff, 2.6f}, {Slam, 3.9f}, {LetGo, 3.3f}, {End, 2.6f}};
     const Curve range{{0, 12.0f}, {TakeOff, 11.0f}, {Slam, 8.2f}, {End, 9.0f}};
-    const Curve jolt{{Slam, 0.0f}, {Slam + 0.07f, -0.22f}, {Slam + 0.14f, 0.14f}, {Slam + 0.2f, -0.06f}, {Slam + 0.3f, 0.0f}};
+    const Curve jolt{
+        {Slam, 0.0f}, {Slam + 0.07f, -0.22f}, {Slam + 0.14f, 0.14f}, {Slam + 0.2f, -0.06f}, {Slam + 0.3f, 0.0f}};
 
     return Film(CameraClipName(dunk, shooter), End, [&](float time) {
         const Pose pose = dunk.motion.Sample(time);

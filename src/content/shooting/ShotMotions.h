@@ -5,7 +5,7 @@
 // Every dunk keeps the same time and covers the same ground, so that any reaction and any hoop clip goes with it.
 namespace DunkPlan
 {
-inline constexpr float RunUp = 4.6f; // from the team-mate's position to below the rim's centre
+inline constexpr float RunUp = 4.6f;   // from the team-mate's position to below the rim's centre
 inline constexpr float TakeOff = 0.6f; // seconds into the clip
 inline constexpr float Slam = 1.4f;
 inline constexpr float LetGo = 1.85f; // of the rim, for those who hang on it

@@ -83,7 +83,8 @@ Motion SpinningJumper()
 
 Motion Hook()
 {
-    const Pose sideOn = Stance::Airborne().RightFoot({0.22f, 0.42f, 0.25f}, 25).Look(-15, -55).Left({-0.7f, 1.55f, 0.35f});
+    const Pose sideOn =
+        Stance::Airborne().RightFoot({0.22f, 0.42f, 0.25f}, 25).Look(-15, -55).Left({-0.7f, 1.55f, 0.35f});
     return Motion("bball_player_shoot_4", 1.55f)
         .Key(0, Stance::WithBall())
         .Key(0.2f, Gathered().Holding({0.45f, 0.85f, 0.45f}).Turned(0, 50))
@@ -110,7 +111,8 @@ Motion StepBack()
         .Key(1.3f, Stance::Landing())
         .Key(1.85f, Watching())
         .Bounce({.round = 0.45f, .top = {0.62f, 0.8f, 0.45f}}, 0, 0.52f)
-        .Follow(Pose::Travel, {{0, {0, 0, 0}}, {0.16f, {0, 0, 0.4f}}, {0.33f, {0, 0.2f, -0.2f}}, {0.48f, {0, 0, -0.7f}}})
+        .Follow(Pose::Travel,
+                {{0, {0, 0, 0}}, {0.16f, {0, 0, 0.4f}}, {0.33f, {0, 0.2f, -0.2f}}, {0.48f, {0, 0, -0.7f}}})
         .Jump(0.6f, 1.22f, 1.05f)
         .At(0.225f, "PlayBallBounceSFX")
         .At(0.48f, "FootStepLeft")

@@ -8,7 +8,8 @@ constexpr float ToCamera = 165;
 Motion PunchTheAir()
 {
     const Pose punch = Stance::Airborne().LeftFoot({-0.22f, 0.35f, 0.2f}, 30).Lean(-8, 10).Look(-22).Shouting();
-    const Pose pump = Stance::Athletic().Crouch(0.22f, 14).Look(-28).Right({0.42f, 1.1f, 0.3f}).Shouting().Turned(0, ToCamera);
+    const Pose pump =
+        Stance::Athletic().Crouch(0.22f, 14).Look(-28).Right({0.42f, 1.1f, 0.3f}).Shouting().Turned(0, ToCamera);
     return Motion("bball_player_celebrate_1", 1.8f)
         .Key(0, Stance::Landing())
         .Key(0.3f, punch.Right({0.55f, 2.45f, 0.15f}).Turned(0, 110))
@@ -104,9 +105,17 @@ Motion Dance()
     const Pose groove = Pose().Feet({0.32f, 0, 0}).Look(-14).Shouting();
     const Pose dip = groove.Crouch(0.22f, 10).Hands({0.4f, 1.25f, 0.45f});
     return Motion("bball_team_celebrate_2", 0.9f)
-        .Key(0, groove.Sway(-0.14f).Lean(0, -12).Right({0.95f, 2.1f, 0.15f}).Left({-0.5f, 1, 0}).RightFoot({0.45f, 0.12f, 0.1f}, 30))
+        .Key(0, groove.Sway(-0.14f)
+                    .Lean(0, -12)
+                    .Right({0.95f, 2.1f, 0.15f})
+                    .Left({-0.5f, 1, 0})
+                    .RightFoot({0.45f, 0.12f, 0.1f}, 30))
         .Key(0.225f, dip)
-        .Key(0.45f, groove.Sway(0.14f).Lean(0, 12).Left({-0.95f, 2.1f, 0.15f}).Right({0.5f, 1, 0}).LeftFoot({-0.45f, 0.12f, 0.1f}, 30))
+        .Key(0.45f, groove.Sway(0.14f)
+                        .Lean(0, 12)
+                        .Left({-0.95f, 2.1f, 0.15f})
+                        .Right({0.5f, 1, 0})
+                        .LeftFoot({-0.45f, 0.12f, 0.1f}, 30))
         .Key(0.675f, dip)
         .Looping();
 }

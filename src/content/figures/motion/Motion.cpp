@@ -39,9 +39,9 @@ float Wave(float phase)
 // Height, reach and toes-down of a foot that lands at phase 0.
 Vec3 Footfall(float phase)
 {
-    static const Curve path{{-0.13f, {0.15f, 0.47f, -18}}, {0, {0, 0.36f, -10}},        {0.14f, {0, -0.02f, 0}},
-                            {0.3f, {0, -0.4f, 38}},        {0.5f, {0.3f, -0.5f, 80}},   {0.7f, {0.3f, 0.08f, 35}},
-                            {0.87f, {0.15f, 0.47f, -18}},  {1, {0, 0.36f, -10}},        {1.14f, {0, -0.02f, 0}}};
+    static const Curve path{{-0.13f, {0.15f, 0.47f, -18}}, {0, {0, 0.36f, -10}},      {0.14f, {0, -0.02f, 0}},
+                            {0.3f, {0, -0.4f, 38}},        {0.5f, {0.3f, -0.5f, 80}}, {0.7f, {0.3f, 0.08f, 35}},
+                            {0.87f, {0.15f, 0.47f, -18}},  {1, {0, 0.36f, -10}},      {1.14f, {0, -0.02f, 0}}};
     return path.Sample(glm::fract(phase));
 }
 
@@ -89,7 +89,8 @@ void BounceBall(Pose& pose, const Dribble& dribble, float rounds)
 Pose OnTiptoe(Pose pose)
 {
     for (const Side side : BothSides)
-        pose[Pose::LeftSole + int(side)].y += 0.17f * std::max(std::sin(Radians(pose[Pose::LeftAnkle + int(side)].x)), 0.0f);
+        pose[Pose::LeftSole + int(side)].y +=
+            0.17f * std::max(std::sin(Radians(pose[Pose::LeftAnkle + int(side)].x)), 0.0f);
     return pose;
 }
 
@@ -174,7 +175,8 @@ Motion& Motion::Jump(float from, float until, float height)
 
 Motion& Motion::Follow(Pose::Control control, Curve curve)
 {
-    m_Layers.push_back([control, curve = std::move(curve)](Pose& pose, float time) { pose[control] += Vec3(curve.Sample(time)); });
+    m_Layers.push_back(
+        [control, curve = std::move(curve)](Pose& pose, float time) { pose[control] += Vec3(curve.Sample(time)); });
     return *this;
 }
 

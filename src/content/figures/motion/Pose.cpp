@@ -80,5 +80,6 @@ Pose Pose::Palming(Vec3 centre, Vec3 from, Side side) const
 
 Vec3 Pose::CarriedBall() const
 {
-    return m_Controls[Travel] + Skeleton::Pivot + FromEuler(m_Controls[Tumble]) * (m_Controls[BallCentre] - Skeleton::Pivot);
+    return m_Controls[Travel] + Skeleton::Pivot +
+           FromEuler(m_Controls[Tumble]) * (m_Controls[BallCentre] - Skeleton::Pivot);
 }

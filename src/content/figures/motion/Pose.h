@@ -60,9 +60,9 @@ public:
     // --- The ball ---
 
     Pose Ball(Vec3 centre) const { return With(BallCentre, centre); }
-    Pose Holding(Vec3 centre) const;                                    // between both hands
+    Pose Holding(Vec3 centre) const;                                     // between both hands
     Pose Palming(Vec3 centre, Vec3 from, Side side = Side::Right) const; // the hand lies on it in that direction
-    Vec3 CarriedBall() const;                                           // after travel and tumble
+    Vec3 CarriedBall() const;                                            // after travel and tumble
 
     // --- Face ---
 

@@ -3,8 +3,8 @@
 #include "content/figures/motion/Motion.h"
 
 // What a figure can do, apart from shots and dunks.
-std::vector<Motion> RunningMotions();  // up the court: dribbles, passes and the steal
-std::vector<Motion> WaitingMotions();  // on the title screen, on show, and around the hoop
+std::vector<Motion> RunningMotions();   // up the court: dribbles, passes and the steal
+std::vector<Motion> WaitingMotions();   // on the title screen, on show, and around the hoop
 std::vector<Motion> EmotionalMotions(); // after a shot
 
 // Poses that one clip ends in and another begins with.

@@ -15,28 +15,27 @@ Motion Dribbling(std::string name, const Pose& pose, const Gait& gait, const Dri
 
 std::vector<Motion> Dribbles()
 {
-    return {
-        Dribbling("bball_player_run", Running(16), {}, {}),
-        // Low, quick and left-handed.
-        Dribbling("bball_player_run_2", Running(0).Crouch(0.17f, 27), {.round = 0.4f, .knees = 0.8f, .bounce = 0.035f},
-                  {.round = 0.4f, .top = {-0.62f, 0.72f, 0.45f}}),
-        // From hand to hand.
-        Dribbling("bball_player_run_3", Running(20), {.stride = 0.9f, .roll = 6, .arms = 0.5f},
-                  {.top = {0.55f, 0.8f, 0.62f}, .crossover = true}),
-        // A heavy stomp.
-        Dribbling("bball_player_run_4", Running(13).Hands({0.72f, 1, 0.15f}),
-                  {.round = 0.6f, .knees = 0.85f, .bounce = 0.085f, .width = 0.3f, .roll = 9},
-                  {.round = 0.6f, .top = {0.8f, 0.92f, 0.36f}}),
-        // Upright, with the knees high.
-        Dribbling("bball_player_run_5", Running(2), {.round = 0.45f, .stride = 0.75f, .knees = 1.4f},
-                  {.round = 0.45f, .top = {0.66f, 1, 0.3f}}),
-        // A light skip, with the free arm held out.
-        Dribbling("bball_player_run_6", Running(7).Left({-0.9f, 1.2f, -0.05f}),
-                  {.round = 0.55f, .knees = 1.15f, .bounce = 0.1f, .width = 0.14f, .roll = 5, .arms = 0.35f},
-                  {.round = 0.55f, .top = {0.7f, 0.95f, 0.3f}}),
-        // Head down, with the free arm trailing.
-        Dribbling("bball_player_run_7", Running(34).Left({-0.55f, 1.15f, -0.5f}), {.stride = 1.2f, .arms = 0.2f},
-                  {.top = {0.58f, 0.75f, 0.62f}})};
+    return {Dribbling("bball_player_run", Running(16), {}, {}),
+            // Low, quick and left-handed.
+            Dribbling("bball_player_run_2", Running(0).Crouch(0.17f, 27),
+                      {.round = 0.4f, .knees = 0.8f, .bounce = 0.035f}, {.round = 0.4f, .top = {-0.62f, 0.72f, 0.45f}}),
+            // From hand to hand.
+            Dribbling("bball_player_run_3", Running(20), {.stride = 0.9f, .roll = 6, .arms = 0.5f},
+                      {.top = {0.55f, 0.8f, 0.62f}, .crossover = true}),
+            // A heavy stomp.
+            Dribbling("bball_player_run_4", Running(13).Hands({0.72f, 1, 0.15f}),
+                      {.round = 0.6f, .knees = 0.85f, .bounce = 0.085f, .width = 0.3f, .roll = 9},
+                      {.round = 0.6f, .top = {0.8f, 0.92f, 0.36f}}),
+            // Upright, with the knees high.
+            Dribbling("bball_player_run_5", Running(2), {.round = 0.45f, .stride = 0.75f, .knees = 1.4f},
+                      {.round = 0.45f, .top = {0.66f, 1, 0.3f}}),
+            // A light skip, with the free arm held out.
+            Dribbling("bball_player_run_6", Running(7).Left({-0.9f, 1.2f, -0.05f}),
+                      {.round = 0.55f, .knees = 1.15f, .bounce = 0.1f, .width = 0.14f, .roll = 5, .arms = 0.35f},
+                      {.round = 0.55f, .top = {0.7f, 0.95f, 0.3f}}),
+            // Head down, with the free arm trailing.
+            Dribbling("bball_player_run_7", Running(34).Left({-0.55f, 1.15f, -0.5f}), {.stride = 1.2f, .arms = 0.2f},
+                      {.top = {0.58f, 0.75f, 0.62f}})};
 }
 
 Motion SetOff()
@@ -85,7 +84,10 @@ Pose Charging()
 
 Motion Charge()
 {
-    return Motion("bball_defender_run_forward", 0.4f).Key(0, Charging()).Looping().Run({.round = 0.4f, .stride = 1.15f, .knees = 1.15f, .arms = 1.25f});
+    return Motion("bball_defender_run_forward", 0.4f)
+        .Key(0, Charging())
+        .Looping()
+        .Run({.round = 0.4f, .stride = 1.15f, .knees = 1.15f, .arms = 1.25f});
 }
 
 // The steal comes early, because it puts the runner back where the lunge began.

@@ -6,7 +6,11 @@ constexpr Dribble LazyDribble{.round = 0.7f, .top = {0.66f, 0.9f, 0.3f}};
 
 Pose AtEase()
 {
-    return Pose().Crouch(0.05f, 6).Feet({0.27f, 0, 0}).Left({-0.52f, 0.85f, 0.1f}).Palming(LazyDribble.top, {0, 1, -0.2f});
+    return Pose()
+        .Crouch(0.05f, 6)
+        .Feet({0.27f, 0, 0})
+        .Left({-0.52f, 0.85f, 0.1f})
+        .Palming(LazyDribble.top, {0, 1, -0.2f});
 }
 
 Motion Idle()
@@ -45,7 +49,8 @@ Motion SpinBallOnFinger()
 Motion TurnAndWave()
 {
     const Pose turned = AtEase().Palming({0.66f, 1, 0.1f}, {1, -0.2f, 0}).Look(-24, 0, 8).Turned(0, 170);
-    const Pose in = turned.Left({-0.62f, 2.1f, 0.2f}).Shouting(), out = turned.Lean(0, 6).Left({-0.98f, 1.9f, 0.15f}).Shouting();
+    const Pose in = turned.Left({-0.62f, 2.1f, 0.2f}).Shouting(),
+               out = turned.Lean(0, 6).Left({-0.98f, 1.9f, 0.15f}).Shouting();
     return Motion("bball_player_idle_fidget_2", 2.8f)
         .Key(0, AtEase())
         .Key(0.2f, Stance::Landing().Twist(-20).Holding({0.2f, 0.9f, 0.6f}))
@@ -58,8 +63,12 @@ Motion TurnAndWave()
         .Key(2.05f, turned.Crouch(0.22f, 14))
         .Key(2.5f, AtEase().Crouch(0.2f, 14).Turned(0, 360))
         .Key(2.8f, AtEase().Turned(0, 360))
-        .Follow(Pose::Travel, {{0.22f, {0, 0}}, {0.4f, {0, 0.3f}, Ease::Out}, {0.58f, {0, 0}, Ease::In},
-                               {2.1f, {0, 0}}, {2.28f, {0, 0.3f}, Ease::Out}, {2.46f, {0, 0}, Ease::In}});
+        .Follow(Pose::Travel, {{0.22f, {0, 0}},
+                               {0.4f, {0, 0.3f}, Ease::Out},
+                               {0.58f, {0, 0}, Ease::In},
+                               {2.1f, {0, 0}},
+                               {2.28f, {0, 0.3f}, Ease::Out},
+                               {2.46f, {0, 0}, Ease::In}});
 }
 
 Motion OnShow()
@@ -151,6 +160,6 @@ Motion JumpAndWave()
 
 std::vector<Motion> WaitingMotions()
 {
-    return {Idle(),         SpinBallOnFinger(), TurnAndWave(), OnShow(),     SizeUpTheShot(),
-            ReadyToCatch(), Guard(),            RaiseAHand(),  JumpAndWave()};
+    return {Idle(),  SpinBallOnFinger(), TurnAndWave(), OnShow(), SizeUpTheShot(), ReadyToCatch(),
+            Guard(), RaiseAHand(),       JumpAndWave()};
 }

@@ -42,7 +42,7 @@ public:
 
     // The skull, seen from the front.
     static Vec3 FacePoint(Vec2 at, float lift = 0);
-    void OnFace(Vec2 at, const Work& add);                      // with z pointing out of it
+    void OnFace(Vec2 at, const Work& add);                                        // with z pointing out of it
     void FaceLine(const std::vector<Vec2>& points, float radius, float lift = 0); // a smooth stroke
 
     void Around(int count, const Work& add, Vec3 axis = {0, 1, 0}); // turned evenly about the y or the z axis
