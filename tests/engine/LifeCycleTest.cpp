@@ -209,7 +209,7 @@ TEST_F(LifeCycle, SpaceIsLeftHandedAndAnglesReadBackAsTheyWereSet)
 
     root.SetLocalEuler({-90, 190, 0}); // gimbal lock
     EXPECT_EQ(root.Euler(), Vec3(-90, 190, 0));
-    for (const Vec3 angles : {Vec3(270, 190, 0), Vec3(30, 200, 100), Vec3(300, 10, 350)})
+    for (const Vec3& angles : {Vec3(270, 190, 0), Vec3(30, 200, 100), Vec3(300, 10, 350)})
         EXPECT_LT(distance(ToEuler(FromEuler(angles)), angles), 0.05f);
 
     const Vec3 before = nose.Position();
