@@ -1,0 +1,175 @@
+#include "ads/cAnalyticsManager.h"
+#include "ads/cFirebaseRemoteConfig.h"
+#include "ads/cFlurrySetup.h"
+#include "app/privacy/cPrivacyHelper.h"
+#include "engine/storage/StoredSettings.h"
+#include "game/cMasterManager.h"
+#include "platform/analytics/AnalyticsFile.h"
+#include "platform/analytics/LocalGameAnalytics.h"
+#include "platform/analytics/LocalRemoteConfig.h"
+#include "platform/analytics/LocalUsageAnalytics.h"
+#include "run/tuning/cTweakablesManager.h"
+#include "support/PhoneTest.h"
+
+#include <nlohmann/json.hpp>
+
+namespace
+{
+using Texts = std::vector<std::string>;
+
+class AnalyticsTest : public PhoneTest
+{
+protected:
+    ~AnalyticsTest() override { m_Engine->Quit(); }
+
+    cAnalyticsManager& Launch(std::string usageKey = "key")
+    {
+        Boot();
+        m_Game.emplace();
+        m_Usage.emplace();
+        Add<cPrivacyHelper>([](cPrivacyHelper& privacy) { privacy.m_EUZoneStrings = {"UTC"}; });
+        Add<cFlurrySetup>([&](cFlurrySetup& setup) { setup.m_googleStoreApiKey = usageKey; });
+        auto& manager = Add<cAnalyticsManager>();
+        Step();
+        return manager;
+    }
+
+    std::optional<LocalGameAnalytics> m_Game;
+    std::optional<LocalUsageAnalytics> m_Usage;
+};
+
+struct Consumer : Trackable, ITweakable
+{
+    void UpdateTweakables() override { ++updates; }
+
+    int updates = 0;
+};
+
+class RemoteConfigTest : public PhoneTest
+{
+protected:
+    // Answers how often the fetch had the tunables read again.
+    int Fetch(std::string_view file)
+    {
+        EXPECT_TRUE(Files::Replace(Paths::Data() / "remote-config.json", file));
+        Add<cMasterManager>();
+        Consumer consumer;
+        Add<cTweakablesManager>().RegisterForTweakablesUpdate(&consumer);
+        Step();
+        consumer.updates = 0;
+        Add<cFirebaseRemoteConfig>({}, cFirebaseRemoteConfig::ObjectName);
+        Step(5);
+        return consumer.updates;
+    }
+
+    static cFirebaseRemoteConfig& Config() { return *cFirebaseRemoteConfig::ms_Instance; }
+};
+} // namespace
+
+TEST_F(AnalyticsTest, EventsFlowOnlyWhileTheLastAnswerIsYes)
+{
+    cAnalyticsManager& manager = Launch();
+    manager.LogVideoUnavailable("unasked");
+    cPrivacyHelper::SetConsentGiven(false);
+    manager.LogVideoUnavailable("refused");
+    EXPECT_FALSE(Files::Exists(AnalyticsFile::Location()));
+
+    for (const bool consent : {true, true, false})
+    {
+        cPrivacyHelper::SetConsentGiven(consent);
+        manager.LogAdvertRemovalScreen(cAnalyticsManager::eAdvertRemoval::Video);
+        Wait(121);
+    }
+    EXPECT_EQ(AnalyticsRecords("game-analytics", "name"),
+              (Texts{"AdsPopup:Choice:Video", "FrameRate:Average", "AdsPopup:Choice:Video", "FrameRate:Average"}));
+    EXPECT_EQ(AnalyticsRecords("usage-analytics"), Texts{"session"});
+}
+
+TEST_F(AnalyticsTest, UsageAnalyticsNeedsAKeyAndReportsASessionThatNeverEnded)
+{
+    Launch("");
+    cPrivacyHelper::SetConsentGiven(true);
+    EXPECT_EQ(AnalyticsRecords("usage-analytics"), Texts{});
+
+    Launch();
+    Launch();
+    m_Usage.reset();
+    ASSERT_TRUE(Files::Replace(Paths::Data() / "session.open", "0.9"));
+    Launch();
+    EXPECT_EQ(AnalyticsRecords("usage-analytics"), (Texts{"session", "session", "crash", "session"}));
+}
+
+TEST_F(AnalyticsTest, APlayerIsNewOnlyUnderTheVersionThatTheyStartedWith)
+{
+    cPrivacyHelper::SetConsentGiven(true);
+    Launch();
+    EXPECT_EQ(StoredSettings::GetString("prefs_original_version"), "0.1");
+    cAnalyticsManager::FlagNewUser();
+    Launch();
+    StoredSettings::DeleteKey("prefs_original_version");
+    cAnalyticsManager::FlagNewUser();
+    Launch();
+    EXPECT_EQ(AnalyticsRecords("game-analytics", "dimension01"), (Texts{"Updated", "Updated", "New"}));
+}
+
+TEST_F(AnalyticsTest, PlayTimeAddsUpOverLaunchesAndNeverRunsBackwards)
+{
+    StoredSettings::SetString("PLAY_TIME", "not a number");
+    cAnalyticsManager& manager = Launch();
+    Clock::Skip(14);
+    EXPECT_EQ(manager.GetTimePlayedCategory(), "< 15 seconds");
+    Clock::Skip(1);
+    EXPECT_EQ(manager.GetTimePlayedCategory(), "15-30 seconds");
+
+    Launch();
+    Clock::Skip(-1000);
+    Launch();
+    Clock::Skip(259200 - 15);
+    EXPECT_EQ(Launch().GetTimePlayedCategory(), "3+ days");
+    EXPECT_EQ(StoredSettings::GetString("PLAY_TIME"), "259200");
+}
+
+TEST_F(AnalyticsTest, TheFileKeepsItsNewestWholeRecordsWithinItsLimit)
+{
+    for (int index = 0; index < 400; ++index)
+        AnalyticsFile::Append("test", std::to_string(index), {{"padding", std::string(1000, 'x')}});
+    EXPECT_LE(std::filesystem::file_size(AnalyticsFile::Location()), AnalyticsFile::SizeLimit);
+    const Texts kept = AnalyticsRecords("test");
+    EXPECT_GT(kept.size(), 100u);
+    EXPECT_EQ(kept.front(), std::to_string(400 - kept.size()));
+}
+
+TEST_F(RemoteConfigTest, AValueThatIsNoIntegerIsSkippedAndTheRestGoesOn)
+{
+    LocalRemoteConfig service;
+    EXPECT_EQ(Fetch(R"({"a": 1, "b": "words", "c": 4294967298, "d": true})"), 1);
+    EXPECT_EQ(AnalyticsRecords("remote-config", "value"), (Texts{"1", "4294967298"}));
+
+    int number = 0;
+    bool flag = false;
+    EXPECT_TRUE(Config().TryGetValue("c", number) && number == 2);
+    EXPECT_TRUE(Config().TryGetValue("d", flag) && flag);
+    EXPECT_FALSE(Config().TryGetValue("b", number) || Config().TryGetValue("b", flag) || Config().TryGetValue("e", number));
+    EXPECT_EQ(m_Log.Errors(), Texts{});
+}
+
+TEST_F(RemoteConfigTest, AFailedFetchRefreshesNothingButStillAsksForTheInstanceId)
+{
+    LocalRemoteConfig service;
+    int requests = 0;
+    LocalObject::From<LocalObject>(JavaClass(JavaMachine::PlayerClass).GetStatic<JavaValue>("currentActivity"))
+        .Method("fetchFirebaseInstanceID", [&] { ++requests; });
+    EXPECT_EQ(Fetch("{damaged"), 0);
+    EXPECT_EQ(m_Log.Count("Fetch failed for unknown reason."), 1);
+    EXPECT_EQ(requests, 1);
+}
+
+TEST_F(RemoteConfigTest, DependenciesThatCannotBeFixedEndTheStartUp)
+{
+    struct Unfixable : LocalRemoteConfig
+    {
+        DependencyStatus CheckDependencies() override { return DependencyStatus::UnavailableDisabled; }
+    } service;
+    EXPECT_EQ(Fetch(R"({"a": 1})"), 0);
+    EXPECT_EQ(m_Log.Errors(), Texts{"Could not resolve all Firebase dependencies: UnavailableDisabled"});
+}
