@@ -10,6 +10,7 @@
 namespace
 {
 constexpr float CardWidth = 560;
+constexpr float TallestCard = 1080;
 constexpr float Width = 488; // of what is on the card
 constexpr float Gap = 26;
 constexpr float RowHeight = 76;
@@ -62,12 +63,13 @@ Image& Fill(GameObject& box, Colour colour, float cornerRadius)
     return image;
 }
 
-void Stack(GameObject& box, float spacing, float padding)
+LayoutGroup& Stack(GameObject& box, float spacing, float padding)
 {
     auto& column = box.AddComponent<LayoutGroup>();
     column.m_Spacing = spacing;
     column.m_Padding = padding;
     column.m_FitsContent = true;
+    return column;
 }
 
 Text& Write(GameObject& box, std::string_view words, const Lettering& lettering)
@@ -122,7 +124,10 @@ void SheetView::Awake()
     SetFootnote(m_Sheet.footnote);
     if (!m_Sheet.buttons.empty())
         AddButtons(card);
-    Stack(card, Gap, (CardWidth - Width) / 2);
+    Stack(card, Gap, (CardWidth - Width) / 2).Arrange();
+
+    // A sheet with everything on it must not push its buttons off the screen.
+    card.SetLocalScale(Vec3(std::min(TallestCard / Frame(card).SizeDelta().y, 1.0f)));
 }
 
 void SheetView::SetFootnote(std::string_view footnote)
