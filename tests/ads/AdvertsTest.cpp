@@ -18,12 +18,14 @@ protected:
         Boot(settings);
         m_Host.emplace();
         Add<cPrivacyHelper>([](cPrivacyHelper& privacy) { privacy.m_EUZoneStrings = {"Europe"}; });
-        Add<AdFrameworkInterface>([](AdFrameworkInterface& front) {
-            front.m_RewardCallbackObject = "Adverts";
-            front.m_RewardGivenFunction = "RewardGivenCallBack";
-            front.m_AdvertHasAudioFunction = "AdvertHasAudioCallBack";
-            front.Object().AddComponent<AdFrameworkManager>().m_AdNetworkInterface = front;
-        }, "Adverts");
+        Add<AdFrameworkInterface>(
+            [](AdFrameworkInterface& front) {
+                front.m_RewardCallbackObject = "Adverts";
+                front.m_RewardGivenFunction = "RewardGivenCallBack";
+                front.m_AdvertHasAudioFunction = "AdvertHasAudioCallBack";
+                front.Object().AddComponent<AdFrameworkManager>().m_AdNetworkInterface = front;
+            },
+            "Adverts");
         AdFrameworkManager::AdvertsHaveAudio.Subscribe(&Manager(), [this](bool on) { m_Audio += on ? '1' : '0'; });
         Step();
     }
@@ -50,17 +52,44 @@ bool AnyWrapperAnswers(AdFrameworkInterface& f)
     f.SetDeviceOrientation(true), f.EnableVideoLogMessages(true), f.ShowNetworkStatus(), f.SetTimerEvent(at);
     f.EnableOfferWallVCSCheck(true, 1), f.CacheBanner(), f.HideBanner(), f.SetBannerBlockTime(5), f.SetNewData("{}");
     f.SetInterstitialBlockTime(5), f.ResetInterstitialShownCounter(at, true);
-    const int numbers[] = {f.IsActive(), f.GetTimerEvent(at), f.ShowInterstitial(at), f.CanShowInterstitial(at), f.HasInterstitialCache(),
-        f.GetInterstitialAvailableTime(at), f.GetTimeSinceInterstitial(), f.GetInterstitialsRemaining(at), f.GetInterstitialBlockTime(),
-        f.GetInterstitialSkipCount(at), f.GetInterstitialsWillBlockTime(), f.GetInterstitialBlockedByInterstitialTime(),
-        f.GetInterstitialBlockedByRewardedVideoTime(), f.CanShowRewardedVideo(at), f.ShowRewardedVideo(at, at), f.HasRewardedVideoCache(),
-        f.GetRewardedVideoAvailableTime(at), f.GetTimeSinceRewardedVideo(), f.GetRewardedVideosRemaining(at),
-        f.GetRewardForNonPremiumCurrency(at), f.GetRewardValueForLocation(at), f.GetVideosWillBlockTime(), f.ShowOfferWall(at),
-        f.CanShowOfferWall(at), f.ShowBanner(at), f.GetBannerBlockTime()};
-    const AdFrameworkInterface::Reply texts[] = {f.TestCanShowInterstitial(at), f.GetInterstitialLocations(), f.GetRewardCurrencyForLocation(at),
-        f.GetRewardFallbackForLocation(at), f.TestCanShowRewardedVideo(at), f.GetRewardedVideoLocations(), f.TestCanShowOfferWall(at),
-        f.GetOfferWallLocations(), f.TestCanShowBanner(at), f.GetBannerLocations()};
-    return std::ranges::any_of(numbers, std::identity()) || std::ranges::any_of(texts, &AdFrameworkInterface::Reply::has_value);
+    const int numbers[] = {f.IsActive(),
+                           f.GetTimerEvent(at),
+                           f.ShowInterstitial(at),
+                           f.CanShowInterstitial(at),
+                           f.HasInterstitialCache(),
+                           f.GetInterstitialAvailableTime(at),
+                           f.GetTimeSinceInterstitial(),
+                           f.GetInterstitialsRemaining(at),
+                           f.GetInterstitialBlockTime(),
+                           f.GetInterstitialSkipCount(at),
+                           f.GetInterstitialsWillBlockTime(),
+                           f.GetInterstitialBlockedByInterstitialTime(),
+                           f.GetInterstitialBlockedByRewardedVideoTime(),
+                           f.CanShowRewardedVideo(at),
+                           f.ShowRewardedVideo(at, at),
+                           f.HasRewardedVideoCache(),
+                           f.GetRewardedVideoAvailableTime(at),
+                           f.GetTimeSinceRewardedVideo(),
+                           f.GetRewardedVideosRemaining(at),
+                           f.GetRewardForNonPremiumCurrency(at),
+                           f.GetRewardValueForLocation(at),
+                           f.GetVideosWillBlockTime(),
+                           f.ShowOfferWall(at),
+                           f.CanShowOfferWall(at),
+                           f.ShowBanner(at),
+                           f.GetBannerBlockTime()};
+    const AdFrameworkInterface::Reply texts[] = {f.TestCanShowInterstitial(at),
+                                                 f.GetInterstitialLocations(),
+                                                 f.GetRewardCurrencyForLocation(at),
+                                                 f.GetRewardFallbackForLocation(at),
+                                                 f.TestCanShowRewardedVideo(at),
+                                                 f.GetRewardedVideoLocations(),
+                                                 f.TestCanShowOfferWall(at),
+                                                 f.GetOfferWallLocations(),
+                                                 f.TestCanShowBanner(at),
+                                                 f.GetBannerLocations()};
+    return std::ranges::any_of(numbers, std::identity()) ||
+           std::ranges::any_of(texts, &AdFrameworkInterface::Reply::has_value);
 }
 } // namespace
 
@@ -71,7 +100,7 @@ TEST_F(AdvertsTest, ThePluginExportsEveryEntryAndWithoutItAllAnswerNothing)
     EXPECT_EQ(Front().GetInterstitialLocations(), "StageComplete,Retry,Settings,CharSelect");
     EXPECT_EQ(Front().GetBannerLocations(), std::nullopt);
 
-    EXPECT_EQ(m_Log.Count("not found"), 0);
+    EXPECT_EQ(m_Log.Count("entry point"), 0);
     Launch(R"({"advert_plugin": "Absent"})");
     EXPECT_FALSE(AnyWrapperAnswers(Front()));
     EXPECT_FALSE(Manager().IsActive());

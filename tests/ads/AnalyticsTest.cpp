@@ -149,7 +149,8 @@ TEST_F(RemoteConfigTest, AValueThatIsNoIntegerIsSkippedAndTheRestGoesOn)
     bool flag = false;
     EXPECT_TRUE(Config().TryGetValue("c", number) && number == 2);
     EXPECT_TRUE(Config().TryGetValue("d", flag) && flag);
-    EXPECT_FALSE(Config().TryGetValue("b", number) || Config().TryGetValue("b", flag) || Config().TryGetValue("e", number));
+    EXPECT_FALSE(Config().TryGetValue("b", number) || Config().TryGetValue("b", flag) ||
+                 Config().TryGetValue("e", number));
     EXPECT_EQ(m_Log.Errors(), Texts{});
 }
 

@@ -35,7 +35,8 @@ TEST_F(AlertsTest, EachKindHasItsOwnFollowUp)
         App().ShowNativeAlert(c.type, "Title", "Message", "No", "Yes");
         Press(c.button);
         EXPECT_EQ(std::pair(StorePagesOpened() - before.first, SettingsOpened() - before.second),
-                  std::pair(c.storePages, c.settings)) << int(c.type) << " " << c.button;
+                  std::pair(c.storePages, c.settings))
+            << int(c.type) << " " << c.button;
         EXPECT_FALSE(App().IsShowingNativeMessage());
     }
 }

@@ -55,7 +55,8 @@ TEST_F(SimplerAESTest, AgreesWithThePublishedVectorUnderTheKeyOfTheSettings)
     EXPECT_EQ(aes.Decrypt(aes.Encrypt("")), "");
     EXPECT_EQ(aes.Decrypt(aes.Encrypt(SimplerAES::Bytes{0, 255})), (SimplerAES::Bytes{0, 255}));
 
-    for (const std::string& damaged : {std::string(), std::string("not Base64!"), std::string("QUJD"), ToBase64(Cipher)})
+    for (const std::string& damaged :
+         {std::string(), std::string("not Base64!"), std::string("QUJD"), ToBase64(Cipher)})
         EXPECT_EQ(aes.Decrypt(damaged), std::nullopt) << damaged;
 
     Restart(R"({"cipher_key": "QUJD"})");
@@ -68,7 +69,9 @@ TEST(StreamEncryption, StartsEachFileWithAFreshVectorAndRefusesDamage)
     EXPECT_EQ(file.size(), 16u + 48);
     EXPECT_NE(file, StreamEncryption::Encrypt(Key, Plain));
     EXPECT_EQ(StreamEncryption::Decrypt(Key, file), Plain);
-    EXPECT_EQ(StreamEncryption::Decrypt(Key, Vector + AesTransform(AesTransform::Direction::Encrypt, Key, Vector).Apply("x")), "x");
+    EXPECT_EQ(
+        StreamEncryption::Decrypt(Key, Vector + AesTransform(AesTransform::Direction::Encrypt, Key, Vector).Apply("x")),
+        "x");
     EXPECT_EQ(RandomNonZeroBytes(4096).find('\0'), std::string::npos);
 
     for (const std::size_t length : {10, 16, 63})
@@ -79,7 +82,8 @@ TEST(StreamEncryption, StartsEachFileWithAFreshVectorAndRefusesDamage)
 // Files that are already packed or cached can be read with no other key. It was worked out independently.
 TEST(StreamEncryption, DerivesItsKeyFromTheApplicationId)
 {
-    EXPECT_EQ(ToBase64(StreamEncryption::KeyFor("com.varnow.zarvybasketball")), "t4+GVXEJQzBLETvnxFea4CzwlplVftUyUt9TJdlb9/Y=");
+    EXPECT_EQ(ToBase64(StreamEncryption::KeyFor("com.varnow.zarvybasketball")),
+              "t4+GVXEJQzBLETvnxFea4CzwlplVftUyUt9TJdlb9/Y=");
 }
 
 TEST(Base64, ReadsOnlyWellFormedText)

@@ -41,7 +41,8 @@ protected:
             m_Rules = manager.Object().AddComponent<CountingRules>();
             manager.m_UseTermTranslation = false;
             manager.m_LocalNotificationChannels = {
-                {General, "News"}, {FreeGift, "Gifts", cLocalNotificationChannel::eNotificationImportance::IMPORTANCE_HIGH}};
+                {General, "News"},
+                {FreeGift, "Gifts", cLocalNotificationChannel::eNotificationImportance::IMPORTANCE_HIGH}};
         });
         Step();
     }
@@ -71,11 +72,12 @@ TEST_F(NotificationsTest, AScheduleFallsAnywhereInsideItsWindow)
         minutes pausedAt;
         cLocalNotificationSchedule schedule;
         seconds from, to;
-    } cases[] = {{8h, {.m_Weeks = 1, .m_Days = 2, .m_Hours = 3, .m_Minutes = 4, .m_Seconds = 5}, 227h + 245s, 227h + 245s},
-                 {8h, {.m_Hours = 1, .m_Rules = daytime}, 10h, 21h - 1s},
-                 {15h, {.m_Days = 2, .m_Rules = {{DONT_SHOW_BEFORE, _0900}}}, 57h, 72h - 1s},
-                 {9h, {.m_Minutes = 1, .m_Rules = notSoon}, 11h, 24h - 1s},
-                 {12h, {.m_Minutes = 1, .m_Rules = notSoon}, 12h + 1min, 24h - 1s}};
+    } cases[] = {
+        {8h, {.m_Weeks = 1, .m_Days = 2, .m_Hours = 3, .m_Minutes = 4, .m_Seconds = 5}, 227h + 245s, 227h + 245s},
+        {8h, {.m_Hours = 1, .m_Rules = daytime}, 10h, 21h - 1s},
+        {15h, {.m_Days = 2, .m_Rules = {{DONT_SHOW_BEFORE, _0900}}}, 57h, 72h - 1s},
+        {9h, {.m_Minutes = 1, .m_Rules = notSoon}, 11h, 24h - 1s},
+        {12h, {.m_Minutes = 1, .m_Rules = notSoon}, 12h + 1min, 24h - 1s}};
     for (const auto& c : cases)
     {
         Clock::SetVirtual(Today + c.pausedAt);
@@ -98,14 +100,18 @@ TEST_F(NotificationsTest, AClosedWindowSchedulesNothing)
     for (const auto& [pausedAt, rules] : cases)
     {
         Clock::SetVirtual(Today + pausedAt);
-        EXPECT_EQ((cLocalNotificationSchedule{.m_Hours = 1, .m_Rules = rules}.GetTimeTillDisplayed()), std::nullopt) << pausedAt.count();
+        EXPECT_EQ((cLocalNotificationSchedule{.m_Hours = 1, .m_Rules = rules}.GetTimeTillDisplayed()), std::nullopt)
+            << pausedAt.count();
     }
 }
 
 TEST_F(NotificationsTest, APausePicksAmongTheValidCandidatesOnceThePlayerHasAgreed)
 {
-    Manager().m_LocalNotificationSchedule = {{.m_ChooseFromGroups = {"A", "[Nothing]"}, .m_Days = 2, .m_bUseFixedTime = true,
-                                              .m_iFixedTimeHoursNextDay = 17, .m_iFixedTimeMinutesNextDay = 30}};
+    Manager().m_LocalNotificationSchedule = {{.m_ChooseFromGroups = {"A", "[Nothing]"},
+                                              .m_Days = 2,
+                                              .m_bUseFixedTime = true,
+                                              .m_iFixedTimeHoursNextDay = 17,
+                                              .m_iFixedTimeMinutesNextDay = 30}};
     Manager().m_LocalNotifications = {{"A", {{"", "", "one [Player]"}, {"", "", "two"}}},
                                       {"A", {}},
                                       {"a", {{"", "", "another group"}}},
@@ -130,7 +136,8 @@ TEST_F(NotificationsTest, ConditionsReadTheLeaderboardAndNameTheRival)
     const auto passing = [] {
         std::string result;
         for (int rule = 0; rule <= int(REQUIRE_NOT_TOP_OF_LEADERBOARD); ++rule)
-            if (cNotificationRule::Names names; cNotificationRule{cNotificationRule::eNotificationRule(rule)}.PassRule("Main", names))
+            if (cNotificationRule::Names names;
+                cNotificationRule{cNotificationRule::eNotificationRule(rule)}.PassRule("Main", names))
                 result += fmt::format("{}{}{} ", rule, names.playerName, names.friendName);
         return result;
     };
@@ -142,7 +149,8 @@ TEST_F(NotificationsTest, ConditionsReadTheLeaderboardAndNameTheRival)
     social.AddSocialPlayer(eSocialType::SOCIAL_FACEBOOK, {{"id", "1"}, {"first_name", "Me"}}, true);
     EXPECT_EQ(passing(), "1Me 2Me 4 5 7 ");
 
-    social.AddSocialPlayer(eSocialType::SOCIAL_FACEBOOK, {{"id", "2"}, {"first_name", "Ann"}}, false);
+    social.AddSocialPlayer(eSocialType::SOCIAL_FACEBOOK, {{"id", "2"}, {"first_name", "Ann"}, {"installed", "true"}},
+                           false);
     social.AddSocialPlayer(eSocialType::SOCIAL_NATIVE, {{"id", "3"}, {"username", "Bob"}}, false);
     social.GetSocialPlayerWithID("3", false)->ForceScoreUpdate(50, "Main", 0, -1, -1);
     EXPECT_EQ(passing(), "1Me 2Me 4 6 8 9Ann 12Bob ");
@@ -158,8 +166,8 @@ TEST_F(NotificationsTest, TheTimeLeftIsThatOfTheWeekInWhichTheNotificationShows)
 {
     Add<cVNDatabaseController>();
     Clock::SetVirtual(Today + 23h); // three days before the week ends
-    const std::pair<seconds, const char*> cases[] = {{0h, "3 days"},  {43h, "1 day"},        {67h, "5 hours"},
-                                                     {71h, "1 hour"}, {72h - 1min, "1 minutes"}, {96h, "6 days"}};
+    const std::pair<seconds, const char*> cases[] = {
+        {0h, "3 days"}, {43h, "1 day"}, {67h, "5 hours"}, {71h, "1 hour"}, {72h - 1min, "1 minutes"}, {96h, "6 days"}};
     for (const auto& [delay, text] : cases)
         EXPECT_EQ(cLocalNotification::FormatTimeLeftTillEndOfTournament("[TimeLeft]", int(delay.count())), text);
 }
@@ -193,7 +201,8 @@ TEST_F(NotificationsTest, TitleAndChannelsDependOnTheSdkLevel)
     for (const auto& c : cases)
     {
         Launch(fmt::format(R"({{"phone_sdk_level": {}}})", c.sdk));
-        LocalNotificationAgent::Schedule({.alertAction = "action", .alertSubtitle = "subtitle", .fireDate = Clock::LocalNow() + 1h});
+        LocalNotificationAgent::Schedule(
+            {.alertAction = "action", .alertSubtitle = "subtitle", .fireDate = Clock::LocalNow() + 1h});
         EXPECT_EQ(Alarms().at(0).title, c.title) << c.sdk;
         EXPECT_EQ(m_Phone->Notifications().m_Channels.size(), c.channels) << c.sdk;
     }
@@ -244,7 +253,8 @@ TEST_F(NotificationsTest, TheLaunchingNotificationCountsOnlyWithADeepLink)
     EXPECT_EQ(LocalNotificationAgent::GetTriggeredNotificationUserInfo(), std::nullopt);
 
     userInfo.Call("putInt", "level", 3);
-    extras.Call("putBundle", JavaClass("com.varnow.notifications.Receiver").GetStatic<std::string>("USERINFO_EXTRA"), userInfo);
+    extras.Call("putBundle", JavaClass("com.varnow.notifications.Receiver").GetStatic<std::string>("USERINFO_EXTRA"),
+                userInfo);
     JavaClass("com.varnow.zarvybasketball.LauncherActivity").GetStatic<JavaObject>("intentExtras").Call("set", extras);
     EXPECT_EQ(LocalNotificationAgent::GetTriggeredNotificationUserInfo(), std::nullopt);
 

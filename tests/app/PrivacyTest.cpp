@@ -34,7 +34,9 @@ TEST_F(PrivacyTest, TheTimeZoneDecidesWhoIsAsked)
         const char* zone;
         bool european, american;
         const char* heard;
-    } cases[] = {{"Europe/Paris", true, false, ""}, {"America/Chicago", false, true, ""}, {"Asia/Tokyo", false, false, "bypassed "}};
+    } cases[] = {{"Europe/Paris", true, false, ""},
+                 {"America/Chicago", false, true, ""},
+                 {"Asia/Tokyo", false, false, "bypassed "}};
     for (const auto& c : cases)
     {
         Listener early, late;

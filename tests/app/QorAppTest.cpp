@@ -11,7 +11,8 @@ TEST_F(QorAppTest, ReadsItsVersionsAndSurvivesABadResource)
         std::string body;
         int build;
         std::string text;
-    } cases[] = {{"<P4>1234</P4><StringVersionBuild>2</StringVersionBuild><TestFlightVersion>7</TestFlightVersion>", 1234, "1.4.2 (7)"},
+    } cases[] = {{"<P4>1234</P4><StringVersionBuild>2</StringVersionBuild><TestFlightVersion>7</TestFlightVersion>",
+                  1234, "1.4.2 (7)"},
                  {"<P4>x</P4><TestFlightVersion>7</TestFlightVersion>", 0, "1.4 (7)"},
                  {"<P4>5</P4>", 5, "1.4 (0)"},
                  {"<P4>5</P3>", 0, ""}};
@@ -19,8 +20,9 @@ TEST_F(QorAppTest, ReadsItsVersionsAndSurvivesABadResource)
     {
         DestroyImmediate(&App().Object());
         Add<QorApp>([&](QorApp& app) {
-            app.m_VersionXML = "<Version><StringVersionMajor>1</StringVersionMajor><StringVersionMinor>4</StringVersionMinor>" +
-                               c.body + "</Version>";
+            app.m_VersionXML =
+                "<Version><StringVersionMajor>1</StringVersionMajor><StringVersionMinor>4</StringVersionMinor>" +
+                c.body + "</Version>";
         });
         EXPECT_EQ(App().m_P4Version, c.build) << c.body;
         EXPECT_EQ(App().m_BundleVersion, c.text) << c.body;
@@ -45,7 +47,10 @@ TEST_F(QorAppTest, ReportsEachChangeOfReachabilityOnce)
     for (const char* text : {"", "wifi", "1"})
         App().Object().Send({"onReachabilityChanged", text});
 
-    EXPECT_EQ(heard, (decltype(heard){{ONLINE_STATUS_WIFI, true}, {ONLINE_STATUS_3G, false}, {ONLINE_STATUS_NONE, false}, {ONLINE_STATUS_WIFI, true}}));
+    EXPECT_EQ(heard, (decltype(heard){{ONLINE_STATUS_WIFI, true},
+                                      {ONLINE_STATUS_3G, false},
+                                      {ONLINE_STATUS_NONE, false},
+                                      {ONLINE_STATUS_WIFI, true}}));
 }
 
 TEST_F(QorAppTest, KeepsItsInstallIdAndReplacesOnlyAFileThatHoldsNone)
@@ -68,7 +73,8 @@ TEST_F(QorAppTest, KeepsItsInstallIdAndReplacesOnlyAFileThatHoldsNone)
 
 TEST_F(QorAppTest, FindsTheMajorVersionAtTheEndOfTheSystemsName)
 {
-    const std::pair<const char*, int> cases[] = {{"iOS 12.4.1", 12}, {"17", 17}, {"v.9.1", 9}, {"Android (API 33)", -1}, {"iOS 12.", -1}, {"", -1}};
+    const std::pair<const char*, int> cases[] = {{"iOS 12.4.1", 12},       {"17", 17},      {"v.9.1", 9},
+                                                 {"Android (API 33)", -1}, {"iOS 12.", -1}, {"", -1}};
     for (const auto& [name, major] : cases)
     {
         m_Phone->DefineClass(JavaMachine::PlayerClass).Getter("getOperatingSystem", name);

@@ -1,5 +1,5 @@
-#include "engine/input/Input.h"
 #include "platform/phone/Overlay.h"
+#include "engine/input/Input.h"
 #include "support/PhoneTest.h"
 
 using OverlayTest = PhoneTest;
@@ -11,7 +11,9 @@ TEST_F(OverlayTest, SheetsTakeTurnsAndHoldTheInputUntilTheLastHasGone)
         chosen = "Ann";
         Overlay::Show({.type = Overlay::Type::Service, .title = "Welcome", .buttons = {Overlay::CloseButton()}});
     };
-    Overlay::Show({.type = Overlay::Type::Login, .rows = {{.label = "Bob", .name = "Account0"}, {.label = "Ann", .name = "Account1", .onPress = showReceipt}}});
+    Overlay::Show(
+        {.type = Overlay::Type::Login,
+         .rows = {{.label = "Bob", .name = "Account0"}, {.label = "Ann", .name = "Account1", .onPress = showReceipt}}});
     const Overlay::SheetId withdrawn = Overlay::Show({.type = Overlay::Type::Share});
     const Overlay::SheetId advert = Overlay::Show({.type = Overlay::Type::Advert});
     Overlay::Close(withdrawn);

@@ -43,14 +43,16 @@ void PhoneTest::PressBackKey()
 
 bool PhoneTest::Shows(std::string_view text)
 {
-    return std::ranges::any_of(Canvas::VisibleTexts(), [&](const std::string& shown) { return shown.find(text) != shown.npos; });
+    return std::ranges::any_of(Canvas::VisibleTexts(),
+                               [&](const std::string& shown) { return shown.find(text) != shown.npos; });
 }
 
 std::vector<std::string> AnalyticsRecords(std::string_view service, std::string_view field)
 {
     std::vector<std::string> values;
     for (const std::string& line : Split(Files::Read(AnalyticsFile::Location()).value_or(""), '\n'))
-        if (const Json record = Json::parse(line.empty() ? "{}" : line); record.value("service", "") == service && record.contains(field))
+        if (const Json record = Json::parse(line.empty() ? "{}" : line);
+            record.value("service", "") == service && record.contains(field))
             values.push_back(record.at(field));
     return values;
 }
