@@ -53,8 +53,9 @@ Playtest::~Playtest() = default;
 
 void Playtest::Step(int frames)
 {
+    const auto stepFrame = [this] { m_Game.Step(1 / float(Application::TargetFrameRate())); };
     for (int frame = 0; frame < frames && !HasQuit(); ++frame)
-        m_Game.Step(1 / float(Application::TargetFrameRate()));
+        m_AroundFrame ? m_AroundFrame(stepFrame) : stepFrame();
 }
 
 void Playtest::Tap(Vec2 position)

@@ -24,6 +24,8 @@ public:
     void Away(double seconds);
     bool Shot(const Path& file); // a PNG of the current frame
 
+    std::function<void(const std::function<void()>& stepFrame)> m_AroundFrame; // for measuring
+
     Observation Look() const;
     bool HasQuit() const; // the game closed itself
 

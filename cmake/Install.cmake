@@ -1,0 +1,11 @@
+# The game finds its resources from its own place (../share/zarvy-basketball), so an installed tree can be moved.
+set(application_id com.varnow.zarvybasketball)
+
+install(TARGETS zarvy-basketball DESTINATION bin)
+install(DIRECTORY ${ZARVY_RESOURCE_DIR}/ DESTINATION share/zarvy-basketball)
+install(FILES src/desktop/${application_id}.desktop DESTINATION share/applications)
+install(FILES ${CMAKE_BINARY_DIR}/icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME ${application_id}.png)
+
+foreach(package fonts-bebas-neue fonts-league-spartan fonts-font-awesome timgm6mb-soundfont)
+    install(FILES /usr/share/doc/${package}/copyright DESTINATION share/doc/zarvy-basketball/licences RENAME ${package}.txt)
+endforeach()

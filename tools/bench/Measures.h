@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+std::int64_t AllocationCount(); // calls of operator new on this thread so far
+double WallMilliseconds();      // since the process was started
+double ProcessorMilliseconds(); // of all threads together
+double ResidentMiB();
+double PeakResidentMiB();
+
+struct Samples : std::vector<double>
+{
+    double Median() const;
+    double Mean() const;
+    double Worst() const;
+};

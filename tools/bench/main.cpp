@@ -1,0 +1,233 @@
+// Measures the real game at 540x960, played through the playtest driver, and prints a table.
+
+#include "Measures.h"
+#include "desktop/OffscreenContext.h"
+#include "engine/Application.h"
+#include "engine/core/Log.h"
+#include "game/cMasterManager.h"
+#include "game/pages/cUIManager.h"
+#include "playtest/Player.h"
+#include "run/cRunManager.h"
+#include "run/tuning/cDifficultyManager.h"
+
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+namespace
+{
+using eQuality = cMasterManager::eQuality;
+
+// A fresh install, with every frame's cost written down.
+class Session
+{
+public:
+    struct Frames
+    {
+        Samples wall, processor, allocations, drawCalls;
+    };
+
+    explicit Session(bool draws) : m_Draws(draws)
+    {
+        const Path settings = m_Folder / "settings.json";
+        if (!Files::Replace(settings, R"({"time_zone": "Asia/Tokyo"})"))
+            throw std::runtime_error("cannot write to the temporary folder");
+        m_Player.emplace(EngineOptions{.dataFolder = m_Folder / "data",
+                                       .settingsFile = settings,
+                                       .seed = 1,
+                                       .virtualClock = Clock::Moment(std::chrono::seconds(1'780'000'000))});
+        if (draws)
+            m_Context.emplace();
+        m_Player->m_AroundFrame = std::bind_front(&Session::Measure, this);
+    }
+
+    ~Session()
+    {
+        m_Player.reset();
+        std::filesystem::remove_all(m_Folder);
+    }
+
+    Player* operator->() { return &*m_Player; }
+    Frames TakeFrames() { return std::exchange(m_Frames, {}); }
+
+    bool m_Draws;
+    bool m_OnlyRunningFrames = false;
+
+private:
+    void Measure(const std::function<void()>& step)
+    {
+        const double wall = WallMilliseconds(), processor = ProcessorMilliseconds();
+        const std::int64_t allocations = AllocationCount();
+        step();
+        const std::int64_t allocated = AllocationCount() - allocations;
+        if (m_Draws)
+        {
+            m_Context->GetGraphics().Draw();
+            glFinish();
+        }
+        if (m_OnlyRunningFrames && Hub().m_RunManager->m_State != cRunManager::eState::RUNNING)
+            return;
+        m_Frames.wall.push_back(WallMilliseconds() - wall);
+        m_Frames.processor.push_back(ProcessorMilliseconds() - processor);
+        m_Frames.allocations.push_back(double(allocated));
+        m_Frames.drawCalls.push_back(m_Draws ? m_Context->GetGraphics().DrawCalls() : 0);
+    }
+
+    Path m_Folder = std::filesystem::temp_directory_path() / fmt::format("zarvy-bench-{}", getpid());
+    std::optional<OffscreenContext> m_Context;
+    std::optional<Player> m_Player;
+    Frames m_Frames;
+};
+
+// Held at one difficulty, because nobody survives the five-hundredth level as it really is.
+void PlayLevels(Session& session, int count)
+{
+    constexpr int HardestLevel = 6;
+    for (int level = 0; level < count; ++level)
+    {
+        session->PlayLevel(level % 2 ? Player::Shooting::Green : Player::Shooting::Gold);
+        int& reached = Hub().m_DifficultyManager->m_CurrentNumberOfRuns;
+        reached = std::min(reached, HardestLevel);
+        session->NextLevel();
+    }
+}
+
+// Only true as the first thing that the process does. The loading screen waits half a second on purpose.
+void StartUp(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        Session session(true);
+        session->Step();
+        const double firstFrame = WallMilliseconds();
+        session.TakeFrames();
+        session->WaitUntil("the title", [](const Observation& seen) { return seen.HasPage("TITLE_SCREEN"); });
+        double title = firstFrame;
+        for (const double frame : session.TakeFrames().wall)
+            title += std::max(frame, 1000.0 / Application::TargetFrameRate());
+        state.counters["first frame, ms"] = firstFrame;
+        state.counters["title, ms"] = title;
+    }
+}
+
+void Memory(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        Session session(true);
+        session->ReachTitle();
+        session->Press("CHARACTER_SELECT_ENTER");
+        for (int figure = 1; figure < 72; ++figure)
+            session->Press("Next");
+        session->Wait(1);
+        session->ReachTitle();
+        session->StartRun();
+        PlayLevels(session, 2);
+        state.counters["peak after the carousel, MiB"] = PeakResidentMiB();
+
+        session->m_AroundFrame = nullptr;
+        PlayLevels(session, 48);
+        const double early = ResidentMiB();
+        PlayLevels(session, 450);
+        state.counters["growth from level 50 to 500, MiB"] = ResidentMiB() - early;
+    }
+}
+
+void Logic(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        Session session(false);
+        session->ReachTitle();
+        session->StartRun();
+        session.TakeFrames();
+        session.m_OnlyRunningFrames = true;
+        PlayLevels(session, 20);
+        const Session::Frames frames = session.TakeFrames();
+        state.counters["median running frame, ms"] = frames.wall.Median();
+        state.counters["allocations in the median frame"] = frames.allocations.Median();
+    }
+}
+
+void Drawing(benchmark::State& state, eQuality quality)
+{
+    for (auto _ : state)
+    {
+        Session session(true);
+        session->ReachTitle();
+        Hub().SetQuality(quality);
+        session->Wait(0.5f);
+        session.TakeFrames();
+        session->Wait(2);
+        state.counters["title: processor, ms a frame"] = session.TakeFrames().processor.Mean();
+
+        session->StartRun();
+        PlayLevels(session, 2);
+        const Session::Frames frames = session.TakeFrames();
+        state.counters["levels: processor, ms a frame"] = frames.processor.Mean();
+        state.counters["levels: median frame, ms"] = frames.wall.Median();
+        state.counters["levels: worst frame, ms"] = frames.wall.Worst();
+    }
+}
+
+void DrawCalls(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        Session session(true);
+        session->ReachTitle();
+        for (int page = 1; page <= int(cPage::ePage::DEBUG_MENU_SCREEN); ++page)
+        {
+            Hub().m_UIMAnager->ShowPage(cPage::ePage(page));
+            session->Wait(0.8f);
+            Hub().m_UIMAnager->HidePage(cPage::ePage(page));
+            session->Wait(0.4f);
+        }
+        session->ReachTitle();
+        session->StartRun();
+        PlayLevels(session, 4);
+        session->FailRun();
+        state.counters["worst frame of any screen"] = session.TakeFrames().drawCalls.Worst();
+    }
+}
+
+// Each benchmark plays once and reports counters; this prints them as a Markdown table.
+class TableReporter : public benchmark::BenchmarkReporter
+{
+    bool ReportContext(const Context& context) override
+    {
+        fmt::print("540x960, {} cores\n\n| {:<15} | {:<34} | {:>8} |\n|{:-<17}|{:-<36}|{:->10}|\n",
+                   context.cpu_info.num_cpus, "Benchmark", "Measure", "Result", "", "", ":");
+        return true;
+    }
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            for (const auto& [measure, counter] : run.counters)
+                fmt::print("| {:<15} | {:<34} | {:>8.4g} |\n", run.run_name.function_name, measure, counter.value);
+        std::fflush(stdout);
+    }
+};
+} // namespace
+
+BENCHMARK(StartUp)->Iterations(1);
+BENCHMARK(Memory)->Iterations(1);
+BENCHMARK(Logic)->Iterations(1);
+BENCHMARK_CAPTURE(Drawing, low, eQuality::ANDROID_LOW)->Iterations(1);
+BENCHMARK_CAPTURE(Drawing, medium, eQuality::ANDROID_MEDIUM)->Iterations(1);
+BENCHMARK_CAPTURE(Drawing, high, eQuality::ANDROID_HIGH)->Iterations(1);
+BENCHMARK(DrawCalls)->Iterations(1);
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return EXIT_FAILURE;
+    Log::SetSink([](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error)
+            fmt::print(stderr, "error: {}\n", line);
+    });
+    TableReporter table;
+    benchmark::RunSpecifiedBenchmarks(&table);
+}
