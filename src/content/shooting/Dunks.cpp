@@ -88,6 +88,7 @@ std::vector<Keyframe> Descend(Motion& motion, Vec3 slamAt, Vec3 tumble, Finish f
     }
     else
         key(Slam + 0.2f, Stance::Tucked().Lean(14).Hands({0.8f, 1.3f, 0.3f}).Shouting());
+    tumble.y = 180; // turns round as it drops, to flex for the camera
     key(touchDown - 0.08f, Stance::Airborne().Hands({0.8f, 1.7f, 0.15f}));
     key(touchDown + 0.08f, Stance::Landing());
     key(touchDown + 0.35f, Stance::Flexing());

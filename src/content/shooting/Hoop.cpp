@@ -51,7 +51,9 @@ void AddBoard(MeshBuilder& mesh)
 {
     mesh.Joint(Board).Detail(16);
     mesh.Tint(Navy).RoundedBox(BoardCentre + Vec3(0, 0, 0.05f), BoardSize + Vec3(0.22f, 0.22f, 0.04f), 0.09f);
+    const std::size_t glass = mesh.VertexCount();
     mesh.Tint(Rgb(0xF4FAFF)).RoundedBox(BoardCentre, BoardSize, 0.04f);
+    mesh.Edit(glass, [](Vertex& vertex) { vertex.normal = {0, 0.8f, -0.6f}; }); // so that it is bright from every side
     AddFrame(mesh.Tint(Padding), BoardCentre, Vec2(BoardSize) - 0.3f, 0.08f);
     AddFrame(mesh.Tint(Orange), {0, 0.52f}, {1.25f, 0.9f}, 0.1f);
     mesh.Tint(Padding).RoundedBox({0, -0.38f, BoardCentre.z + 0.03f}, {3.6f, 0.22f, 0.3f}, 0.1f);

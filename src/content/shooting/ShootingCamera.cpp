@@ -62,14 +62,14 @@ Clip Film(std::string name, float length, const std::function<View(float time)>&
 View OverTheShoulder(Side side)
 {
     const Vec3 line = BelowHoop - ShooterSpot(side);
-    return {ShooterSpot(side) + 0.5f * line + Vec3(0, 2.1f, 0), Degrees(std::atan2(line.x, line.z)), 20, 13.2f, 60};
+    return {ShooterSpot(side) + 0.5f * line + Vec3(0, 1.55f, 0), Degrees(std::atan2(line.x, line.z)), 20, 15.2f, 57};
 }
 
 Clip Intro(std::string name, Side side)
 {
     constexpr float Length = 0.9f;
     const View settled = OverTheShoulder(side);
-    const View wide{settled.focus + Vec3(0, 0.6f, 0), 0.2f * settled.yaw, 30, 16, 62};
+    const View wide{settled.focus + Vec3(0, 0.6f, 0), 0.2f * settled.yaw, 30, 18, 60};
     return Film(std::move(name), Length,
                 [&](float time) { return Mix(wide, settled, Eased(Ease::Out, time / Length)); });
 }
@@ -80,17 +80,17 @@ Clip FollowDunk(const Play& play, const Dunk& dunk, Side shooter)
     using namespace DunkPlan;
     const Quat facing = FromEuler({0, play.yaw, 0});
     const float defenderSide = (conjugate(facing) * (play.defender - play.teamMate)).x > 0 ? 1.0f : -1.0f;
-    const float swing = play.yaw + 48 * defenderSide;
-    const float yaw = std::abs(swing) < 70 ? swing : play.yaw - 48 * defenderSide; // never from behind the board
-    const Curve height{{0, 2.3f}, {TakeOff, 2.6f}, {Slam, 3.9f}, {LetGo, 3.3f}, {End, 2.6f}};
-    const Curve range{{0, 12.0f}, {TakeOff, 11.0f}, {Slam, 8.2f}, {End, 9.0f}};
+    const float swing = play.yaw + 60 * defenderSide;
+    const float yaw = std::abs(swing) < 75 ? swing : play.yaw - 70 * defenderSide; // never from behind the board
+    const Curve height{{0, 2.3f}, {TakeOff, 2.6f}, {Slam, 4.0f}, {LetGo, 3.7f}, {End, 3.3f}};
+    const Curve range{{0, 12.0f}, {TakeOff, 11.0f}, {Slam, 8.4f}, {End, 11.0f}};
     const Curve jolt{
         {Slam, 0.0f}, {Slam + 0.07f, -0.22f}, {Slam + 0.14f, 0.14f}, {Slam + 0.2f, -0.06f}, {Slam + 0.3f, 0.0f}};
 
     return Film(CameraClipName(dunk, shooter), End, [&](float time) {
         const Pose pose = dunk.motion.Sample(time);
         const Vec3 dunker = play.teamMate + facing * (pose[Pose::Travel] + Skeleton::Pivot);
-        Vec3 focus = Lerp(dunker, Hoop::Centre, 0.45f);
+        Vec3 focus = Lerp(dunker, Hoop::Centre, time < Slam ? 0.45f : Lerp(0.45f, 0.1f, SmoothStep(time - Slam)));
         focus.y = height.Evaluate(time) + jolt.Evaluate(time);
         const View close{focus, yaw, dunk.hangsOnRim ? 5.0f : 11.0f, range.Evaluate(time), 54};
         View view = Mix(OverTheShoulder(shooter), close, SmoothStep(time / (Slam - 0.25f)));

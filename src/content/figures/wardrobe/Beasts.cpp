@@ -47,11 +47,18 @@ void StockSnouts(Wardrobe& wardrobe)
             t.Tint(Tailor::Ink).Detail(5).Sphere({0.05f, -0.12f, 0.465f}, 0.028f);
         });
         t.Tube(MeshBuilder::Spline({{-0.19f, -0.22f, 0.45f}, {0, -0.27f, 0.49f}, {0.19f, -0.22f, 0.45f}}), 0.016f);
-        t.Trim().Detail(10).Ellipsoid({0, 0.24f, -0.08f}, {0.28f, 0.34f, 0.32f});
+        t.Trim().Detail(12).Limb({0, 0.02f, -0.06f}, {0, 0.32f, -0.08f}, 0.41f, 0.2f);
     });
     wardrobe.Add("bill", Bone::Head, [](Tailor& t) {
-        t.Push().Scale({1, 0.45f, 1}).Limb({0, -0.26f, 0.36f}, {0, -0.34f, 0.98f}, 0.2f, 0.09f).Pop();
-        t.Trim().Ellipsoid({0, -0.27f, 0.58f}, {0.17f, 0.21f, 0.37f});
+        t.Push()
+            .Scale({1, 0.5f, 1})
+            .Limb({0, -0.24f, 0.36f}, {0, -0.4f, 1.12f}, 0.16f, 0.075f)
+            .Pop()
+            .Detail(6)
+            .Sphere({0, -0.23f, 1.16f}, 0.045f);
+        t.Trim().At({0, -0.32f, 0.6f}, {-10, 0, 0}, [&] {
+            t.Detail(12).Ellipsoid({}, {0.19f, 0.22f, 0.36f}).Ellipsoid({0, 0.1f, 0.2f}, {0.12f, 0.1f, 0.32f});
+        });
     });
     wardrobe.Add("tongue", Bone::Head, [](Tailor& t) {
         t.Tint(Tailor::Pink).Detail(8).At({0.03f, -0.32f, 0.47f}, {-20, 0, 8}, [&] {
@@ -177,7 +184,7 @@ void StockTailsAndWings(Wardrobe& wardrobe)
     });
     wardrobe.Add("insect_wings", Bone::Cape, [](Tailor& t) {
         t.Mirrored([&] {
-            t.At({0.08f, 1.42f, -0.3f}, {0, 18, -52}, [&] { t.Ellipsoid({0, 0.46f, 0}, {0.19f, 0.48f, 0.02f}); });
+            t.At({0.08f, 1.42f, -0.3f}, {0, 10, -52}, [&] { t.Ellipsoid({0, 0.46f, 0}, {0.19f, 0.48f, 0.02f}); });
             t.At({0.08f, 1.36f, -0.3f}, {0, 18, -100}, [&] { t.Ellipsoid({0, 0.33f, 0}, {0.13f, 0.35f, 0.02f}); });
         });
     });

@@ -7,7 +7,8 @@ constexpr Vec3 Knee{0, -Skeleton::LegBone, 0};
 
 void AddSeat(Tailor& t)
 {
-    t.Main().Detail(12).Ellipsoid({0, 0.89f, 0}, {0.32f, 0.19f, 0.25f});
+    t.Main().Push().Scale({1, 1, 0.72f}).Detail(12);
+    t.Lathe({{0, 0.71f}, {0.2f, 0.74f}, {0.29f, 0.82f}, {0.305f, 0.94f}, {0.25f, 1.06f}}).Pop();
 }
 
 // Widens from the waist to `radius` at the height `hem`, where it has a border in the trim dye.
@@ -36,7 +37,7 @@ void StockLimbs(Wardrobe& wardrobe)
     });
     wardrobe.Add("claws", Bone::Hand, [](Tailor& t) {
         for (const float z : {-0.07f, 0.0f, 0.07f})
-            t.Detail(4).Cone({0, -0.08f, z}, {-0.04f, -0.21f, 1.3f * z}, 0.035f);
+            t.Detail(5).Cone({0, -0.08f, z}, {-0.03f, -0.165f, 1.2f * z}, 0.035f);
     });
     wardrobe.Add("legs", Bone::Thigh, [](Tailor& t) { t.Limb({}, Knee, 0.11f, 0.092f); });
     wardrobe.Add("legs", Bone::Shin, [](Tailor& t) { t.Limb({}, Knee, 0.092f, 0.07f); });
@@ -57,12 +58,12 @@ void StockLimbs(Wardrobe& wardrobe)
 void StockKit(Wardrobe& wardrobe)
 {
     wardrobe.Add("vest_piping", Bone::Chest, [](Tailor& t) {
-        t.At({0, 1.535f, 0.035f}, {20, 0, 0}, [&] {
-            t.Detail(8).Torus({}, 0.195f, 0.028f);
-            t.Trim().Ellipsoid({}, {0.19f, 0.06f, 0.19f});
-        });
+        const std::vector<Vec3> neckline{
+            {0, 1.44f, 0.245f}, {0.1f, 1.475f, 0.225f}, {0.165f, 1.56f, 0.14f}, {0.17f, 1.6f, 0}, {0, 1.58f, -0.16f}};
+        t.Trim().Ellipsoid({0, 1.53f, 0.1f}, {0.16f, 0.11f, 0.15f});
         t.Mirrored([&] {
-            t.Main().At({0.285f, 1.41f, 0}, {0, 0, -76}, [&] { t.Detail(6).Torus({}, 0.135f, 0.03f); });
+            t.Main().Detail(5).Tube(MeshBuilder::Spline(neckline, 2), 0.026f);
+            t.At({0.285f, 1.41f, 0}, {0, 0, -76}, [&] { t.Detail(6).Torus({}, 0.135f, 0.03f); });
         });
     });
     wardrobe.Add("shorts", Bone::Hips, [](Tailor& t) { AddSeat(t); });
@@ -144,15 +145,25 @@ void StockFinery(Wardrobe& wardrobe)
     wardrobe.Add("dress", Bone::Hips, [](Tailor& t) { AddSkirt(t, 0.48f, 0.56f); });
     wardrobe.Add("gown", Bone::Hips, [](Tailor& t) { AddSkirt(t, 0.26f, 0.68f); });
     wardrobe.Add("apron", Bone::Hips, [](Tailor& t) {
-        t.At({0, 0.76f, 0.41f}, {-24, 0, 0}, [&] { t.Ellipsoid({}, {0.27f, 0.27f, 0.07f}); });
+        t.Sheet(6, 3, [](int column, int row) {
+            constexpr Vec2 Profile[] = {{0.35f, 1.02f}, {0.45f, 0.88f}, {0.52f, 0.75f}, {0.57f, 0.56f}};
+            const Vec3 outwards = FromEuler({0, 13 * float(column - 3), 0}) * Vec3(0, 0, 1);
+            return Vertex{outwards * Vec3(1, 1, 0.9f) * Profile[row].x + Vec3(0, Profile[row].y, 0),
+                          outwards + Vec3(0, 0.5f, 0)};
+        });
         t.Mirrored([&] { t.Detail(7).Limb({0.02f, 1.03f, -0.32f}, {0.16f, 1.05f, -0.33f}, 0.04f, 0.09f); });
     });
+    wardrobe.Add("kilt", Bone::Hips, [](Tailor& t) {
+        t.Scale({1, 1, 0.9f}).Detail(16).Lathe({{0, 0.7f}, {0.43f, 0.58f}, {0.43f, 0.58f}, {0.31f, 1}});
+        t.Trim().Lathe({{0.416f, 0.66f}, {0.402f, 0.71f}}).Lathe({{0.37f, 0.82f}, {0.356f, 0.87f}});
+        t.Around(12, [&] { t.Ribbon({{0, 0.58f, 0.435f}, {0, 1, 0.316f}}, 0.045f, {0, 0.27f, 0.96f}); });
+    });
     wardrobe.Add("sporran", Bone::Hips, [](Tailor& t) {
-        t.Ellipsoid({0, 0.82f, 0.39f}, {0.12f, 0.13f, 0.06f});
-        t.Trim().Ellipsoid({0, 0.9f, 0.4f}, {0.12f, 0.05f, 0.06f});
+        t.Ellipsoid({0, 0.8f, 0.36f}, {0.12f, 0.13f, 0.06f});
+        t.Trim().Ellipsoid({0, 0.88f, 0.36f}, {0.12f, 0.05f, 0.06f});
     });
     wardrobe.Add("spots", Bone::Hips, [](Tailor& t) {
-        for (const Vec2& ring : {Vec2(0.525f, 0.6f), Vec2(0.46f, 0.8f)})
+        for (const Vec2& ring : {Vec2(0.535f, 0.6f), Vec2(0.468f, 0.8f)})
         {
             t.Push().Scale({1, 1, 0.9f}).Turn({0, 100 * ring.y, 0});
             t.Around(9, [&] {

@@ -155,7 +155,7 @@ void StockSpectacles(Wardrobe& wardrobe)
         });
     });
     wardrobe.Add("lens_eye", Bone::Head, [](Tailor& t) {
-        t.Main().At({}, {0, 25, -62}, [&] { t.Detail(14).Dome({}, Tailor::Skull + 0.025f, 66); });
+        t.Main().At({}, {0, -30, -66}, [&] { t.Detail(14).Dome({}, Vec3(0.475f), 62); });
         t.OnFace({0.19f, 0.01f}, [&] {
             t.Main(0.6f).Cylinder({0, 0, -0.05f}, {0, 0, 0.1f}, 0.145f);
             t.Trim().Ellipsoid({0, 0, 0.1f}, {0.1f, 0.1f, 0.04f});

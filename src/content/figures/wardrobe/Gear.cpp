@@ -10,7 +10,7 @@ void StockArmour(Wardrobe& wardrobe)
         t.Trim().Detail(7).Torus({0.02f, -0.07f, 0}, 0.195f, 0.028f);
     });
     wardrobe.Add("gauntlets", Bone::Forearm, [](Tailor& t) { t.Cone({0, -0.3f, 0}, {0, -0.06f, 0}, 0.1f, 0.145f); });
-    wardrobe.Add("knee_pads", Bone::Shin, [](Tailor& t) { t.Ellipsoid({0, -0.01f, 0.05f}, {0.125f, 0.13f, 0.11f}); });
+    wardrobe.Add("knee_pads", Bone::Shin, [](Tailor& t) { t.Ellipsoid({0, 0.01f, 0.09f}, {0.11f, 0.12f, 0.09f}); });
     wardrobe.Add("ball_joints", Bone::UpperArm, [](Tailor& t) { t.Sphere({}, 0.14f); });
     wardrobe.Add("ball_joints", Bone::Forearm, [](Tailor& t) { t.Sphere({}, 0.105f); });
     wardrobe.Add("boulders", Bone::UpperArm, [](Tailor& t) {
@@ -24,7 +24,7 @@ void StockArmour(Wardrobe& wardrobe)
         t.RoundedBox({0, 1.27f, 0}, {0.68f, 0.66f, 0.56f}, 0.05f);
         t.Mirrored([&] {
             t.Tint(Tailor::Ink).Detail(12).Cylinder({0.16f, 1.37f, 0.27f}, {0.16f, 1.37f, 0.3f}, 0.135f);
-            t.Main(1.15f).At({0.16f, 1.37f, 0.3f}, {}, [&] { t.Star(0.12f, 0.02f, 3, 0.45f); });
+            t.Main(1.15f).At({0.16f, 1.37f, 0.3f}, {}, [&] { t.Star(0.125f, 0.02f, 6, 0.3f); });
         });
         for (const float x : {-0.21f, -0.07f, 0.07f, 0.21f})
             (x * x < 0.01f ? t.Trim() : t.Tint(Tailor::Gold)).Box({x, 1.08f, 0.28f}, {0.09f, 0.08f, 0.04f});

@@ -97,7 +97,15 @@ void StockLongHair(Wardrobe& wardrobe)
     });
     wardrobe.Add("puffs", Bone::Head, [](Tailor& t) {
         AddScalp(t);
-        t.Mirrored([&] { t.Sphere({0.44f, 0.42f, -0.06f}, 0.26f); });
+        t.Mirrored([&] {
+            t.Move({0.47f, 0.3f, -0.12f})
+                .Detail(7)
+                .Sphere({}, 0.2f)
+                .Detail(5)
+                .Sphere({0, 0, 0.13f}, 0.12f)
+                .Sphere({0, 0, -0.13f}, 0.12f);
+            t.Around(6, [&] { t.Sphere({0, 0.15f, 0}, 0.11f); }, {0, 0, 1});
+        });
     });
     wardrobe.Add("braids", Bone::Head, [](Tailor& t) {
         AddScalp(t);
@@ -120,9 +128,14 @@ void StockLongHair(Wardrobe& wardrobe)
 void StockWhiskers(Wardrobe& wardrobe)
 {
     wardrobe.Add("beard", Bone::Head, [](Tailor& t) {
-        t.At({0, -0.02f, 0.0f}, {196, 0, 0}, [&] { t.Detail(14).Dome({}, Tailor::Skull + 0.025f, 60); });
-        t.Ellipsoid({0, -0.38f, 0.19f}, {0.22f, 0.13f, 0.16f});
-        t.Mirrored([&] { t.FaceLine({{0.43f, 0.06f}, {0.39f, -0.14f}, {0.25f, -0.3f}}, 0.055f, -0.01f); });
+        t.Sheet(14, 3, [](int column, int row) {
+            const float across = float(column) / 7 - 1;
+            const float top =
+                Lerp(-44.0f, -4.0f, SmoothStep(1.25f * std::abs(across))); // low in the middle, for the mouth
+            const Vec3 outwards = FromEuler({-Lerp(top, -90.0f, float(row) / 3), 88 * across, 0}) * Vec3(0, 0, 1);
+            return Vertex{outwards * (Tailor::Skull + (row == 0 ? 0.006f : 0.06f)), outwards};
+        });
+        t.Ellipsoid({0, -0.39f, 0.2f}, {0.2f, 0.12f, 0.15f});
     });
     wardrobe.Add("great_beard", Bone::Head, [](Tailor& t) {
         t.Ellipsoid({0, -0.42f, 0.26f}, {0.3f, 0.26f, 0.2f});

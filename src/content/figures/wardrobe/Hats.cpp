@@ -4,12 +4,12 @@ namespace
 {
 void AddCrownOfCap(Tailor& t)
 {
-    t.Detail(14).Dome({0, 0.17f, 0}, {0.455f, 0.34f, 0.445f});
+    t.Detail(14).Dome({0, 0.19f, 0}, {0.49f, 0.36f, 0.49f});
 }
 
 void AddPeak(Tailor& t)
 {
-    t.Detail(12).Ellipsoid({0, 0.2f, 0.42f}, {0.33f, 0.035f, 0.32f});
+    t.Detail(12).Ellipsoid({0, 0.21f, 0.44f}, {0.36f, 0.045f, 0.34f});
 }
 
 void AddBrim(Tailor& t, float y, float radius, float droop = 0)
@@ -81,13 +81,13 @@ void StockCaps(Wardrobe& wardrobe)
     wardrobe.Add("cap", Bone::Head, [](Tailor& t) {
         t.Turn({-16, 0, 0});
         AddCrownOfCap(t);
-        t.Trim().Sphere({0, 0.51f, 0}, 0.045f);
+        t.Trim().Sphere({0, 0.55f, 0}, 0.045f);
         AddPeak(t);
     });
     wardrobe.Add("back_to_front_cap", Bone::Head, [](Tailor& t) {
         t.Turn({-12, 118, 0});
         AddCrownOfCap(t);
-        t.Trim().Sphere({0, 0.51f, 0}, 0.045f);
+        t.Trim().Sphere({0, 0.55f, 0}, 0.045f);
         AddPeak(t);
     });
     wardrobe.Add("visor", Bone::Head, [](Tailor& t) {
@@ -100,10 +100,6 @@ void StockCaps(Wardrobe& wardrobe)
         t.Turn({-18, 0, 0}).Detail(14).Dome({0, 0.24f, 0}, {0.39f, 0.36f, 0.39f});
         t.Trim().Detail(8).Sphere({0, 0.67f, 0}, 0.12f);
         AddBand(t, 0.19f, 0.43f, 0.14f);
-    });
-    wardrobe.Add("sailor_cap", Bone::Head, [](Tailor& t) {
-        t.Turn({-10, 0, 14}).Detail(14).Dome({0, 0.38f, 0}, {0.25f, 0.2f, 0.25f});
-        t.Trim().Lathe({{0.26f, 0.31f}, {0.34f, 0.48f}, {0.34f, 0.48f}, {0.25f, 0.42f}});
     });
     wardrobe.Add("tam", Bone::Head, [](Tailor& t) {
         t.Turn({-12, 0, -13}).Detail(16).Ellipsoid({0.04f, 0.39f, 0}, {0.56f, 0.15f, 0.54f});

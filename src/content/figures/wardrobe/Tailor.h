@@ -29,7 +29,7 @@ public:
 
     static constexpr Vec3 Skull{0.45f, 0.42f, 0.42f}; // radii
     static constexpr Colour Ink = Rgb(0x261C2E);
-    static constexpr Colour Ivory = Rgb(0xFFF6E0);
+
     static constexpr Colour Gold = Rgb(0xFFC933);
     static constexpr Colour Pink = Rgb(0xFF7E93);
 

@@ -4,9 +4,9 @@ namespace
 {
 void FitToLimb(Tailor& tailor, Bone limb, Side side, Physique physique)
 {
-    const bool extremity = limb == Bone::Hand || limb == Bone::Foot;
+
     const float thickness = limb == Bone::Foot ? std::sqrt(physique.brawn) : physique.brawn;
-    const float length = extremity && limb != Bone::Foot ? thickness : 1;
+    const float length = limb == Bone::Hand ? thickness : 1;
     tailor.Joint(Skeleton::Index(limb, side)).Scale({thickness * Sign(side), length, thickness}).Detail(8);
 }
 
