@@ -107,7 +107,7 @@ void BuildSuccessPage(Interface& ui)
 {
     const Page page = ui.AddPage(RESULTS_SCREEN_SUCCESS);
     page.Add<cTapToContinue>();
-    page.AddDimmer(0.55f);
+    page.AddDimmer(0.7f);
     page.Middle().AddRays(900, Palette::Gold.WithAlpha(0.22f)).At({0, 200});
 
     const Widget card = page.Middle().AddCard("Card", {520, 304}).At({0, 166});
@@ -126,7 +126,7 @@ void BuildSuccessPage(Interface& ui)
 void BuildFailedPage(Interface& ui)
 {
     const Page page = ui.AddPage(RESULTS_SCREEN_FAILED);
-    page.AddDimmer(0.62f);
+    page.AddDimmer();
 
     ParticleSystem& confetti = AddConfettiShower(page.Object());
     confetti.m_PlayOnEnable = true;

@@ -134,7 +134,8 @@ void BuildCreditsPage(Interface& ui)
     const Popup popup = ui.AddPopup(CREDITS_SCREEN, "UI/CreditsTitle");
     popup.AddCloseButton(CREDITS_SCREEN_LEAVE);
 
-    const Widget list = popup.Card().AddScrollList("Credits", {Popup::Width + 40, 620}, 18);
+    const Widget well = popup.Card().AddPanel("Well", Palette::Mist, 20).Sized({Popup::Width, 640});
+    const Widget list = well.AddScrollList("Credits", {Popup::Width, 640}, 16);
     popup.GetPage().Add<cCreditsScreenPosition>().m_RectTransform = list.Frame();
     AddLogo(list.AddGroup("LogoRoom", {Popup::Width, 250})).At({0, -8}).Object().SetLocalScale(Vec3(0.72f));
     AddCredit(list, "UI/CreditsMadeBy", "UI/CreditsMaker", 1);

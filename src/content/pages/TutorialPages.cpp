@@ -39,7 +39,7 @@ void AddSideHint(const Page& page)
     auto& hint = page.Add<cTutorialTapController>();
     hint.m_LeftPos = page.AddGroup("LeftHalf", {}).At({0.25f, 0.5f}, {}).Frame();
     hint.m_RightPos = page.AddGroup("RightHalf", {}).At({0.75f, 0.5f}, {}).Frame();
-    hint.m_Background = page.AddPanel("Shade", Palette::Ink.WithAlpha(0.42f)).Frame();
+    hint.m_Background = page.AddPanel("Shade", Palette::Shade.WithAlpha(0.45f)).Frame();
     hint.m_Background->SetAnchors({0.25f, 0}, {0.75f, 1});
     hint.m_Finger = AddTappingHand(page).At({0.5f, 0.2f}, {}).Frame();
 }

@@ -182,7 +182,7 @@ Widget Widget::AddPanel(std::string name, Colour colour, float cornerRadius) con
 
 Widget Widget::AddDimmer(float darkness) const
 {
-    return AddPanel("Dimmer", Palette::Ink.WithAlpha(darkness)).BlocksPointer();
+    return AddPanel("Dimmer", Palette::Shade.WithAlpha(darkness)).BlocksPointer();
 }
 
 Widget Widget::AddBackdrop(Colour colour) const
@@ -209,7 +209,8 @@ Widget Widget::AddPlate(std::string name, Vec2 size) const
     const Widget plate = AddGroup(std::move(name), size);
     auto& image = plate.Add<Image>();
     image.m_CornerRadius = std::min(size.y / 2, 36.0f);
-    return plate.Tinted(Palette::Ink.WithAlpha(0.78f));
+    image.m_Outline = {Palette::Ink, 3};
+    return plate.Tinted(Palette::Night);
 }
 
 Widget Widget::AddRibbon(std::string_view term, Vec2 size, Colour colour) const

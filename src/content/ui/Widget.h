@@ -84,7 +84,7 @@ public:
     Widget AddScrollList(std::string name, Vec2 size, float spacing) const; // answers the column inside a masked view
 
     Widget AddPanel(std::string name, Colour colour, float cornerRadius = 0) const;
-    Widget AddDimmer(float darkness = 0.7f) const; // blocks the pointer
+    Widget AddDimmer(float darkness = 0.78f) const; // blocks the pointer
     Widget AddBackdrop(Colour colour) const;       // blocks it too, and hides the court behind rays
     Widget AddCard(std::string name, Vec2 size, Colour colour = Palette::Paper) const; // thick, outlined and rounded
     Widget AddPlate(std::string name, Vec2 size) const; // a dark pill that keeps figures legible over the court
