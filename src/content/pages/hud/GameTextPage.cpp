@@ -39,8 +39,8 @@ void AddScore(Widget bar)
 // What the next gold shot is worth, once that is more than usual.
 void AddMultiplier(Widget bar)
 {
-    const Widget slot = bar.AddGroup("Multiplier", {116, 52}).At(Anchor::TopLeft, {76, -222});
-    const Widget chip = slot.AddPanel("Chip", Palette::Red, 26).Outlined(3);
+    const Widget slot = bar.AddGroup("Multiplier", {124, 56}).At(Anchor::TopRight, {-82, -62});
+    const Widget chip = slot.AddPanel("Chip", Palette::Red, 28).Outlined(3);
     chip.AddIcon(Icon::Fire, 32, Palette::Gold).At(Anchor::Left, {28, 1});
     Text& text = chip.AddText("Count", Lettering::Headline(38)).Sized({58, 40}).At({18, 1}).Get<Text>();
 
@@ -69,9 +69,7 @@ void BuildGameTextPage(Interface& ui)
     AddMultiplier(page.Top());
     AddTimerBar(page);
 
-    const Widget corner = page.Top().AddGroup("KeyCorner", {}).At(Anchor::TopRight, {-114, -60});
-    corner.Object().SetLocalScale(Vec3(0.85f));
-    const Widget keys = AddKeyDisplay(corner).Hidden();
+    const Widget keys = AddKeyDisplay(page.Top()).At(Anchor::Top, {0, -156}).Hidden(); // where the timer has left
     page.PageObject().AddComponent<cInGameUIManager>().m_Keys = keys.Object();
 
     AddShootingBar(page, keys.Get<cKeyDisplay>());

@@ -8,20 +8,24 @@ struct Announcement
     const char* term;
     Colour colour;
     float seconds;
+    float height; // a fraction of the screen's, chosen to hide nobody
 };
 
+constexpr float BetweenPlayers = 0.49f;
+constexpr float BelowShooter = 0.11f;
+
 constexpr Announcement Announcements[] = {
-    {"LevelMessage", "In Game UI/Level", Palette::Blue, 0.9f},
-    {"ThreePointMessage", "In Game UI/ThreePoint", Palette::Orange, 1.3f},
-    {"DunkMessage", "In Game UI/Dunk", Palette::Green, 1.3f},
-    {"MissedMessage", "In Game UI/Missed", Palette::Red, 1.3f},
-    {"TurnoverMessage", "In Game UI/Turnover", Palette::Red, 1.3f},
-    {"TimesUpMessage", "In Game UI/TimesUp", Palette::Red, 1.3f},
+    {"LevelMessage", "In Game UI/Level", Palette::Blue, 0.9f, BetweenPlayers},
+    {"ThreePointMessage", "In Game UI/ThreePoint", Palette::Orange, 1.3f, BelowShooter},
+    {"DunkMessage", "In Game UI/Dunk", Palette::Green, 1.3f, BelowShooter},
+    {"MissedMessage", "In Game UI/Missed", Palette::Red, 1.3f, BelowShooter},
+    {"TurnoverMessage", "In Game UI/Turnover", Palette::Red, 1.3f, BetweenPlayers},
+    {"TimesUpMessage", "In Game UI/TimesUp", Palette::Red, 1.3f, BetweenPlayers},
 };
 
 Widget AddBanner(Widget parent, const Announcement& announcement)
 {
-    const Widget banner = parent.AddGroup(announcement.trigger, {}).Turned(4).Hidden();
+    const Widget banner = parent.AddGroup(announcement.trigger, {}).At({0.5f, announcement.height}, {}).Turned(4).Hidden();
     const Widget stripe = banner.AddPanel("Stripe", announcement.colour).Sized({1400, 104});
     stripe.Get<Image>().m_BottomTint = Rgb(0xD0D0E0);
     stripe.Get<Image>().m_Outline = {Palette::Ink, 5};
@@ -60,7 +64,7 @@ Clip Announce(const Announcement& announcement)
 // They have a layer of the page's animator to themselves, so that none of them interrupts the page's own transitions.
 void AddMessages(const Page& page)
 {
-    const Widget messages = page.Top().AddGroup("Messages", {}).At(Anchor::Top, {0, -320});
+    const Widget messages = page.AddGroup("Messages");
     Animator& animator = page.GetAnimator();
     animator.AddLayer();
     animator.AddState("Silent");

@@ -39,7 +39,7 @@ void AddFill(Widget timer, cTimerBar& bar)
     bar.m_TextWarningColour = Palette::Lighter(Palette::Red);
     bar.m_GreenColour = Palette::Green;
     bar.m_RedColour1 = Palette::Red;
-    bar.m_RedColour2 = Palette::Gold;
+    bar.m_RedColour2 = Palette::Lighter(Palette::Red, 0.55f);
 }
 
 void AddGlow(Widget frame, Vec2 edge, float length, float degrees)
