@@ -83,10 +83,8 @@ TEST_P(PagesOnAScreen, EachComesToRestWithNothingCutOffAndLeavesAgain)
         if (page->m_Page == END_RUN_TRANSITION) // it sets the run going; every level that is played shows it
             continue;
 
-        player.Settle();
         player.Wait(1);
-        if (!Look().overlay.empty()) // some pages close with an advert
-            player.Press("Close"), player.WaitForOverlay("");
+        player.WaitForOverlay(""); // some pages close with an advert
         page->Show();
         player.Wait(1);
         EXPECT_FALSE(page->IsInTransition());

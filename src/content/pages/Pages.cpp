@@ -11,10 +11,10 @@ namespace
 {
 void BuildPages(Interface ui)
 {
-    BuildGameTextPage(ui);
     BuildMoveTutorialPage(ui);
     BuildDefenderTutorialPage(ui);
     BuildShootingTutorialPage(ui);
+    BuildGameTextPage(ui);
     BuildTransitionPage(ui);
     BuildTitlePage(ui);
     BuildSuccessPage(ui);

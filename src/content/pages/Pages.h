@@ -7,10 +7,10 @@ void BuildLoadingScreen();    // a camera and a canvas of its own
 GameObject& BuildInterface(); // the camera "UICamera", and the root "UI" with the page manager and every page
 
 // In drawing order.
-void BuildGameTextPage(Interface& ui);
 void BuildMoveTutorialPage(Interface& ui);
 void BuildDefenderTutorialPage(Interface& ui);
 void BuildShootingTutorialPage(Interface& ui);
+void BuildGameTextPage(Interface& ui);
 void BuildTransitionPage(Interface& ui);
 void BuildTitlePage(Interface& ui);
 void BuildSuccessPage(Interface& ui);

@@ -22,8 +22,8 @@ namespace
 void AddScore(Widget card, StatType type)
 {
     card.AddLabel("UI/Score", Lettering::Body(28, Palette::Slate)).Sized({300, 32}).At(Anchor::Top, {0, -72});
-    const Widget score = AddStatText(card, Stat::PLAYER_SCORE, type, Lettering::Headline(140));
-    Motions::PopIn(score.Sized({460, 120}).At(Anchor::Top, {0, -150}), 0.1f).Get<cDisplayStat>().m_bUsingSprites = true;
+    const Widget score = AddStatText(card, Stat::PLAYER_SCORE, type, Lettering::Headline(126));
+    Motions::PopIn(score.Sized({460, 120}).At(Anchor::Top, {0, -152}), 0.1f).Get<cDisplayStat>().m_bUsingSprites = true;
 
     const Widget best = card.AddPlate("Best", {260, 50}).At(Anchor::Top, {0, -250}).Tinted(Palette::Night);
     best.AddIcon(Icon::Trophy, 32, Palette::Gold).At(Anchor::Left, {36, 1});

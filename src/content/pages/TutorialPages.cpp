@@ -9,7 +9,7 @@ namespace
 {
 Widget AddAdvice(const Page& page, std::string_view titleTerm, std::string_view bodyTerm, Colour colour)
 {
-    const Widget card = page.Top().AddCard("Advice", {560, 132}).At(Anchor::Top, {0, -300});
+    const Widget card = page.Middle().AddCard("Advice", {560, 132}).At({0, -24});
     card.AddLabel(bodyTerm, Lettering::Body(30)).Sized({510, 72}).At({0, -14});
     card.AddRibbon(titleTerm, {330, 66}, colour).At(Anchor::Top, {0, 4});
     return card;
@@ -62,13 +62,13 @@ void BuildDefenderTutorialPage(Interface& ui)
 void BuildShootingTutorialPage(Interface& ui)
 {
     const Page page = ui.AddPage(TUTORIAL_SHOOTING);
-    AddAdvice(page, "UI/TutorialShotTitle", "UI/TutorialShotBody", Palette::Orange);
-    AddTappingHand(page.Bottom()).At(Anchor::Bottom, {180, 390});
+    AddAdvice(page, "UI/TutorialShotTitle", "UI/TutorialShotBody", Palette::Orange).At(Anchor::Bottom, {0, 384});
+    AddTappingHand(page).At({190, 130});
 }
 
 void BuildLockersTutorialPage(Interface& ui)
 {
     const Page page = ui.AddPage(TUTORIAL_LOCKERS);
-    AddAdvice(page, "UI/TutorialLockersTitle", "UI/TutorialLockersBody", Palette::Purple).At(Anchor::Centre, {0, -410});
+    AddAdvice(page, "UI/TutorialLockersTitle", "UI/TutorialLockersBody", Palette::Purple).At({0, -410});
     AddTappingHand(page).At({0, -110});
 }

@@ -5,7 +5,7 @@
 // The colours of the whole interface.
 namespace Palette
 {
-inline constexpr Colour Ink = Rgb(0x16204A); // every outline, and text on paper
+inline constexpr Colour Ink = Rgb(0x16204A);   // every outline, and text on paper
 inline constexpr Colour Shade = Rgb(0x0A1A78); // laid over the court, whose wood would turn a greyer one to mud
 inline constexpr Colour Night = Rgb(0x26337A);
 inline constexpr Colour Slate = Rgb(0x6472A8);

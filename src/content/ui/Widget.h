@@ -85,7 +85,7 @@ public:
 
     Widget AddPanel(std::string name, Colour colour, float cornerRadius = 0) const;
     Widget AddDimmer(float darkness = 0.78f) const; // blocks the pointer
-    Widget AddBackdrop(Colour colour) const;       // blocks it too, and hides the court behind rays
+    Widget AddBackdrop(Colour colour) const;        // blocks it too, and hides the court behind rays
     Widget AddCard(std::string name, Vec2 size, Colour colour = Palette::Paper) const; // thick, outlined and rounded
     Widget AddPlate(std::string name, Vec2 size) const; // a dark pill that keeps figures legible over the court
     Widget AddRibbon(std::string_view term, Vec2 size, Colour colour = Palette::Orange) const; // a heading

@@ -25,7 +25,8 @@ constexpr Announcement Announcements[] = {
 
 Widget AddBanner(Widget parent, const Announcement& announcement)
 {
-    const Widget banner = parent.AddGroup(announcement.trigger, {}).At({0.5f, announcement.height}, {}).Turned(4).Hidden();
+    const Widget banner =
+        parent.AddGroup(announcement.trigger, {}).At({0.5f, announcement.height}, {}).Turned(4).Hidden();
     const Widget stripe = banner.AddPanel("Stripe", announcement.colour).Sized({1400, 104});
     stripe.Get<Image>().m_BottomTint = Rgb(0xD0D0E0);
     stripe.Get<Image>().m_Outline = {Palette::Ink, 5};

@@ -17,12 +17,14 @@ void Painter::Panel(const Rect& rect, float cornerRadius, const Brush& brush)
         return;
 
     const Field& disc = Shape::Disc().GetField();
-    if (cornerRadius <= 0 && brush.blur <= 0)
+    const bool isLevel = m_Placement.right.y == 0; // slanted edges need the disc to smooth them
+    if (cornerRadius <= 0 && brush.blur <= 0 && isLevel)
         return Quad(body, {disc.uv.Centre(), disc.uv.Centre()}, {disc.texture.get(), {0, 1}, body, brush});
 
     const float roundest = std::min(body.Size().x, body.Size().y) / 2;
-    const float radius = std::min(std::max(cornerRadius + brush.grow, brush.blur), roundest);
-    const float corner = radius + brush.blur / 2 + 1 / m_Placement.PixelsPerUnit();
+    const float pixel = 1 / m_Placement.PixelsPerUnit();
+    const float radius = std::min(std::max({cornerRadius + brush.grow, brush.blur, 2 * pixel}), roundest);
+    const float corner = radius + brush.blur / 2 + pixel;
     const Vec2 uvCorner = disc.uv.Size() * std::min(corner / (2 * radius) / disc.bounds.Size().x, 0.49f);
     const Ink ink{disc.texture.get(), Edge(disc.range * 2 * radius, 0, brush.blur), body, brush};
     Sliced(Grown(body, corner - radius), corner, {disc.uv.Centre() - uvCorner, disc.uv.Centre() + uvCorner}, uvCorner,
