@@ -18,7 +18,9 @@ constexpr std::uint32_t WindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HI
 // Left to itself, SDL falls back on a driver that shows nothing when there is no display.
 const char* VisibleDrivers()
 {
-    return SDL_getenv("SDL_VIDEODRIVER") ? nullptr : "x11,wayland,KMSDRM";
+    if (SDL_getenv("SDL_VIDEODRIVER"))
+        return nullptr;
+    return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM";
 }
 
 void FeedKey(SDL_Keycode code)

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/cMasterManager.h"
 #include "savedata/cSaveDataComponent_Player.h"
+#include "savedata/cSaveDataManager.h"
 
 namespace
 {
@@ -36,6 +37,7 @@ void cQualitySettingsScreen::SetNewQuality()
     using enum cMasterManager::eQuality;
     const int position = Saturate(m_Slider->Value());
     Hub().SetQuality(position == 0 ? ANDROID_LOW : position == 1 ? ANDROID_MEDIUM : ANDROID_HIGH);
+    cSaveDataManager::m_Instance->SaveGame(); // the player may quit before anything else saves
 }
 
 void cSoundEnabledText::UpdateButtonText()
