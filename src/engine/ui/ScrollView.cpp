@@ -61,6 +61,8 @@ void ScrollView::Hold(Vec2 point)
 void ScrollView::Release(bool)
 {
     m_Held = false;
+    if (glm::length(m_Velocity) < RestSpeed) // a finger that has stopped throws nothing
+        m_Velocity = {};
     if (std::exchange(m_Dragging, false))
         OnDragEnd.Raise();
 }

@@ -57,11 +57,7 @@ void cObstacle::BuildModel(const ObjectTemplate& model)
     m_CharacterInstance = Instantiate(model, m_Parent);
     m_CharacterInstance->SetLocalPosition({});
     m_CharacterInstance->SetLocalEuler({-90, 180, 0});
-
-    const std::vector<GameObject*> parts = m_CharacterInstance->Children();
-    GameObject& rig = Instantiate(m_ObstaclesManager->m_AnimationTemplate, m_CharacterInstance);
-    for (GameObject* part : parts)
-        part->SetParent(&rig);
+    m_ObstaclesManager->PutOnRig(*m_CharacterInstance);
 }
 
 void cObstacle::UpdateReferences()

@@ -241,6 +241,14 @@ void cObstaclesManager::ResetRunners()
             obstacle->ResetRunner();
 }
 
+void cObstaclesManager::PutOnRig(GameObject& model) const
+{
+    const std::vector<GameObject*> parts = model.Children();
+    GameObject& rig = Instantiate(m_AnimationTemplate, &model);
+    for (GameObject* part : parts)
+        part->SetParent(&rig);
+}
+
 void cObstaclesManager::UpdatePlayerModel(const ObjectTemplate& model)
 {
     SwitchModels(*m_TeamBlockerPool, model);

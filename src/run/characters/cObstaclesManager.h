@@ -34,6 +34,7 @@ public:
     void PauseAllCharacters(bool pause);
     void ResetRunners();
 
+    void PutOnRig(GameObject& model) const; // moves its parts under a new rig, so that it can play the clips
     void UpdatePlayerModel(const ObjectTemplate& model);
     void UpdateEnemyModel(const ObjectTemplate& model);
     void UpdateColours(); // of the player's team

@@ -10,14 +10,6 @@ namespace
 {
 constexpr std::string_view IdleClip = "bball_player_character_select_idle";
 
-void PutOnRig(GameObject& figure)
-{
-    const std::vector<GameObject*> parts = figure.Children();
-    GameObject& rig = Instantiate(Hub().m_ObstaclesManager->m_AnimationTemplate, &figure);
-    for (GameObject* part : parts)
-        part->SetParent(&rig);
-}
-
 void Dress(GameObject& figure, const cCharacterManager::cCharacterItem& character)
 {
     if (auto* colours = figure.GetComponent<cCharacterColours>())
@@ -36,7 +28,7 @@ GameObject* AddCharacterFigure(const cCharacterManager::cCharacterItem& characte
     if (!character.m_CharacterModel)
         return nullptr;
     GameObject& figure = Instantiate(character.m_CharacterModel, &parent);
-    PutOnRig(figure);
+    Hub().m_ObstaclesManager->PutOnRig(figure);
     Dress(figure, character);
     figure.SetLocalEuler({0, FigureYaw, 0});
     cGlobalData::SetLayerRecursively(figure, cGlobalData::Layer_UI);

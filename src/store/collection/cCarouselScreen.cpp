@@ -92,7 +92,6 @@ float cCarouselScreen::ScrollPosition() const
 void cCarouselScreen::SetScrollPosition(float position)
 {
     m_ScrollView->SetNormalisedPosition({position, 0});
-    m_ScrollView->m_Velocity = {};
 }
 
 float cCarouselScreen::GetCharacterPositionPercentage(int index) const
@@ -140,6 +139,12 @@ void cCarouselScreen::HoldArrow(eArrow arrow)
     m_ScrollArrowTimer = 0;
     if (arrow != eArrow::NONE)
         Scroll(arrow == eArrow::PREVIOUS);
+}
+
+void cCarouselScreen::LetGoAtEnd(int index)
+{
+    if (index == (m_ScrollArrowButtonHeldDown == eArrow::NEXT ? Count() - 1 : 0))
+        HoldArrow(eArrow::NONE);
 }
 
 void cCarouselScreen::OnDrag()

@@ -62,7 +62,7 @@ protected:
     void Open(RectTransform& container, int index);
     void Scroll(bool left);
     void HoldArrow(eArrow arrow); // NONE lets go
-    bool IsAtEnd(int index) const { return index == 0 || index == Count() - 1; }
+    void LetGoAtEnd(int index); // of the arrow that leads beyond it
 
     // Sets what both screens have: the two labels, the arrows and the select button. Answers whether it is owned.
     bool ShowEntry(int index, const std::string& storeID, Text& name, Text& count);

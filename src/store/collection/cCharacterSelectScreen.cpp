@@ -55,8 +55,7 @@ void cCharacterSelectScreen::RefreshElements(int index)
 {
     cCharacterManager::cCharacterItem& character = Roster().m_Characters[index];
     character.m_Unlocked |= ShowEntry(index, character.m_StoreID, *m_CharacterName, *m_CharacterCount);
-    if (IsAtEnd(index))
-        HoldArrow(eArrow::NONE);
+    LetGoAtEnd(index);
 }
 
 // A page that slides would bring the figures beside it into view.

@@ -18,6 +18,8 @@ using enum cPage::ePage;
 
 namespace
 {
+constexpr Colour Teal = Rgb(0x12B5A8);
+constexpr Colour Pink = Rgb(0xFF4F9A);
 constexpr float StageHeight = -150;
 constexpr float NameHeight = -300;
 constexpr Vec2 SelectPlace{0, 130}; // from the bottom
@@ -89,13 +91,18 @@ void BindArrow(Widget arrow, Screen& screen, void (Screen::*press)(), void (Scre
     arrow.Get<Button>().OnPointerDown.Subscribe(&screen, press);
     arrow.Get<Button>().OnPointerUp.Subscribe(&screen, release);
 }
+
+void WaitBeforeEntering(const Page& page)
+{
+    const Clip unseen = Clip("Wait", WinningShirtTime).Animate("Content", Channels::GroupAlpha, {{0, 0.0f}});
+    page.GetAnimator().AddState("Wait", unseen).Then(page.Entrance().m_Name).m_Triggers.swap(page.Entrance().m_Triggers);
+}
 } // namespace
 
 void BuildCharacterSelectPage(Interface& ui)
 {
     using Screen = cCharacterSelectScreen;
-    const Page page = ui.AddPage(CHARACTER_SELECT);
-    AddStage(page.AddBackdrop(Palette::Blue), StageHeight, Palette::Blue);
+    const Page page = AddShowroom(ui, CHARACTER_SELECT, Palette::Blue, StageHeight);
 
     const Widget view = page.Middle().AddGroup("Carousel");
     auto& screen = view.Add<Screen>();
@@ -120,19 +127,17 @@ void BuildCharacterSelectPage(Interface& ui)
 void BuildPitchSelectPage(Interface& ui)
 {
     using Screen = cPitchSelectScreen;
-    constexpr Colour Teal = Rgb(0x12B5A8);
-    const Page page = ui.AddPage(PITCH_SELECT);
-    AddStage(page.AddBackdrop(Teal), StageHeight, Teal);
+    const Page page = AddShowroom(ui, PITCH_SELECT, Teal, StageHeight);
 
     const Widget view = page.Middle().AddGroup("Carousel");
     auto& screen = view.Add<Screen>();
-    const Carousel parts = AddCarousel(page, view, 110, *Hub().Courts);
+    const Carousel parts = AddCarousel(page, view, 125, *Hub().Courts);
     screen.m_PitchContainer = parts.row.Frame();
     screen.m_PitchName = parts.name.Get<Text>();
     screen.m_PitchCount = parts.count.Get<Text>();
     screen.m_PitchDescription = parts.hint.Get<Text>();
     screen.m_LockIcon = LockIcon(Screen::RestingAngles, {});
-    screen.m_StepSize = 350;
+    screen.m_StepSize = 320;
 
     parts.select.OnClick(screen, &Screen::EquipPitch);
     BindArrow(parts.next, screen, &Screen::MoveToNextPitch_PointerDown, &Screen::MoveToNextPitch_PointerUp);
@@ -143,18 +148,18 @@ void BuildPitchSelectPage(Interface& ui)
 
 void BuildCharacterUnlockedPage(Interface& ui)
 {
-    const Page page = ui.AddPage(SHARE_CHARACTER_UNLOCK);
-    AddStage(page.AddBackdrop(Palette::Orange), StageHeight, Palette::Orange);
+    const Page page = AddShowroom(ui, SHARE_CHARACTER_UNLOCK, Pink, StageHeight);
+    WaitBeforeEntering(page);
 
     auto& screen = page.Add<cCharacterUnlockedScreen>();
-    const Widget spot = Motions::PopIn(page.Middle().AddGroup("Spot", {}).At({0, StageHeight}), 0.15f);
+    const Widget spot = Motions::PopIn(page.Middle().AddGroup("Spot", {}).At({0, StageHeight}), WinningShirtTime + 0.1f);
     screen.m_CharacterContainer = spot.AddGroup("Figure", {}).At({0, 260}).Object();
     screen.m_CharacterScale = 320;
     screen.m_TeamName =
         page.Middle().AddText("Name", Lettering::Headline(80)).Sized({560, 90}).At({0, NameHeight}).Get<Text>();
     AddConfettiShower(page.Object()).m_PlayOnEnable = true;
 
-    page.AddHeading("UI/UnlockedTitle", Palette::Purple);
+    page.AddHeading("UI/UnlockedTitle");
     const Widget buttons = page.Bottom().AddRow("Buttons", 104, 20).At(Anchor::Bottom, SelectPlace);
     buttons.AddButton(SHARE_CHARACTER_SHARE, "UI/Share", Style::Plain, Icon::Share, {260, 104});
     buttons.AddButton(SHARE_CHARACTER_LEAVE, "UI/KeepGoing", Style::Primary, Icon::None, {290, 104}).AnswersBackKey();

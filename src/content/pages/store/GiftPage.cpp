@@ -40,7 +40,7 @@ Clip Waiting()
     clip.Animate("Lid", Channels::Position, {{0.85f, shut}, {1.02f, shut + Vec3(0, 0.07f, 0)}, {1.2f, shut, Ease::In}});
     clip.Animate("Lid", Channels::Rotation, {{0, {0, 0, 0}}});
     clip.Animate("Lid", Channels::Scale, {{0, 1.0f}});
-    clip.Animate("Glow", Channels::Scale, {{0, 0.0f}});
+    clip.Animate("Glow", Channels::Active, {{0, 0.0f}});
     clip.Animate("Burst", Channels::Active, {{0, 0.0f}});
     return clip.Looping();
 }
@@ -62,7 +62,8 @@ Clip Opening()
     clip.Animate("Lid", Channels::Rotation, {{PopTime, {0, 0, 0}}, {0.9f, {30, 0, -110}, Ease::Out}});
     clip.Animate("Lid", Channels::Scale, {{0.6f, 1.0f}, {0.9f, 0.0f, Ease::In}});
     clip.Animate("Glow", Channels::Scale, {{PopTime, 0.0f}, {0.8f, 1.0f, Ease::OutBack}});
-    clip.Animate("Burst", Channels::Active, {{0, 0.0f}, {PopTime, 1.0f, Ease::Step}});
+    for (const char* effect : {"Glow", "Burst"})
+        clip.Animate(effect, Channels::Active, {{0, 0.0f}, {PopTime, 1.0f, Ease::Step}});
     for (int key = 0; key < cFreeGiftManager::FullKeys; ++key)
     {
         clip.Animate(KeyName(key), Channels::AnchoredPosition, {{PopTime, {0, 190}}, {0.85f, {0, 330}, Ease::OutBack}});
@@ -73,7 +74,10 @@ Clip Opening()
 
 void AddGiftBox(Widget gift)
 {
-    gift.AddGroup("Glow", {}).At({0, 250}).AddRays(560, Palette::Gold.WithAlpha(0.5f));
+    const Widget glow = gift.AddGroup("Glow", {}).At({0, 230});
+    const Widget light = glow.AddPanel("Light", Transparent, 120).Sized({240, 240});
+    light.Get<Image>().m_Shadow = {Palette::Lighter(Palette::Gold, 0.55f), {}, 130};
+    AddPrizeSparkle(glow.AddGroup("Sparkle", {}).At({0, 70}).Object()).m_PlayOnEnable = true;
 
     GameObject& tilt = gift.AddGroup("Hop", {}).Object().AddChild("Tilt");
     tilt.SetLocalEuler({-16, 0, 0});
@@ -97,7 +101,7 @@ void AddGift(Widget parent, cFreeGiftScreen& screen)
     for (int index = 0; index < cFreeGiftManager::FullKeys; ++index)
     {
         const Widget key = gift.AddGroup(KeyName(index), {});
-        AddKey(key, 96);
+        AddKey(key, 110);
         screen.m_Keys.push_back(key.Object());
     }
 
@@ -110,8 +114,7 @@ void AddGift(Widget parent, cFreeGiftScreen& screen)
 
 void BuildFreeGiftPage(Interface& ui)
 {
-    const Page page = ui.AddPage(cPage::ePage::FREE_GIFT_SCREEN);
-    AddStage(page.AddBackdrop(Palette::Purple), StageHeight, Palette::Purple);
+    const Page page = AddShowroom(ui, cPage::ePage::FREE_GIFT_SCREEN, Palette::Purple, StageHeight);
     auto& screen = page.Add<cFreeGiftScreen>();
     AddGift(page.Middle(), screen);
     page.AddHeading("UI/GiftTitle");

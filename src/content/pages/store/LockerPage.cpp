@@ -1,12 +1,15 @@
 #include "content/effects/InterfaceEffects.h"
 #include "content/pages/Pages.h"
 #include "content/pages/store/LockerWidget.h"
+#include "content/pages/store/Props.h"
 #include "content/ui/KeyDisplay.h"
 #include "content/ui/Motions.h"
 #include "content/ui/Page.h"
 #include "content/ui/Watcher.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/storage/Terms.h"
+#include "game/cMasterManager.h"
+#include "game/pages/cUIManager.h"
 #include "store/lockers/LockerParts.h"
 #include "store/lockers/cLockerManager.h"
 #include "store/widgets/cKeyDisplay.h"
@@ -19,6 +22,29 @@ namespace
 {
 constexpr int LockerCount = 6;
 constexpr float ShuffleLength = 2;
+
+// On the result of a win. A new character sends the page away in the frame in which the last door starts to open, so
+// this keeps it for a moment; only a page that stays needs its button.
+class LingerOverWin : public Component
+{
+public:
+    LingerOverWin(const Page& page, GameObject& button) : m_Animator(page.GetAnimator()), m_Button(button)
+    {
+        m_Animator->AddState("Linger", Clip("Linger", WinningShirtTime + 0.2f)).On("Linger").Then("Off");
+    }
+
+private:
+    void OnEnable() override
+    {
+        const bool isLeaving = Hub().m_UIMAnager->IsPageActive(cPage::ePage::SHARE_CHARACTER_UNLOCK);
+        m_Button->SetActive(!isLeaving);
+        if (isLeaving)
+            m_Animator->SetTrigger("Linger");
+    }
+
+    Ref<Animator> m_Animator;
+    Ref<GameObject> m_Button;
+};
 
 std::string NameOf(int locker)
 {
@@ -150,12 +176,12 @@ Widget AddContinueButton(Widget result)
     return result.AddButton(LOCKER_SCREEN_LEAVE, "UI/KeepGoing", Style::Primary).At({0, -36});
 }
 
-void AddResults(Widget area, cLockerManager& game)
+void AddResults(const Page& page, Widget area, cLockerManager& game)
 {
     const Widget success = AddResult(area, "Success");
     game.m_SuccessObject = success.Object();
     game.m_SuccessText = AddMessage(success, "").Get<Text>();
-    AddContinueButton(success);
+    success.Add<LingerOverWin>(page, AddContinueButton(success).Object());
 
     const Widget failed = AddResult(area, "Failed");
     game.m_FailedObject = failed.Object();
@@ -188,8 +214,7 @@ void AddWayOut(const Page& page, const cLockerManager& game)
 
 void BuildLockerPage(Interface& ui)
 {
-    const Page page = ui.AddPage(cPage::ePage::LOCKER_SCREEN);
-    page.AddBackdrop(Palette::Darker(Palette::Blue, 0.25f));
+    const Page page = AddShowroom(ui, cPage::ePage::LOCKER_SCREEN, Palette::Darker(Palette::Blue, 0.25f));
     auto& game = page.Add<cLockerManager>();
     game.m_ShowContentsTime = 2.6f;
     game.m_CloseDoorsTime = 1.2f;
@@ -203,5 +228,5 @@ void BuildLockerPage(Interface& ui)
 
     const Widget area = page.Middle().AddGroup("Outcome", {600, 220}).At({0, -400});
     AddCommentary(area, game);
-    AddResults(area, game);
+    AddResults(page, area, game);
 }

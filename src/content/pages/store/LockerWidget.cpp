@@ -60,8 +60,8 @@ void AddNameTag(Widget contents, const cLocker& locker)
 
 void AddInside(Widget cabinet, cLocker& locker)
 {
-    const Widget inside = cabinet.AddPanel("Inside", Palette::Paper, 10).Stretched(Rim + 2.0f);
-    inside.Get<Image>().m_BottomTint = Rgb(0xB4C4EC);
+    const Widget inside = cabinet.AddPanel("Inside", Rgb(0xA9C8F5), 10).Stretched(Rim + 2.0f);
+    inside.Get<Image>().m_BottomTint = Rgb(0xB8C0E8);
     inside.AddPanel("Rail", Palette::Slate, 4).Sized({LockerSize.x - 22, 7}).At(Anchor::Top, {0, -20});
     inside.AddPanel("Hook", Palette::Slate, 3).Sized({6, 22}).At(Anchor::Top, {0, -30});
     inside.AddPanel("Shelf", Palette::Night, 8).Sized({LockerSize.x - 20, 40}).At(Anchor::Bottom, {0, 19});

@@ -43,7 +43,7 @@ SharedMesh MakeBox()
 {
     MeshBuilder box;
     AddWrapped(box, {0, GiftLidHeight / 2, 0}, {0.9f, GiftLidHeight, 0.9f}, Palette::Red);
-    box.Tint(Palette::Darker(Palette::Red, 0.75f)).Box({0, GiftLidHeight, 0}, {0.76f, 0.03f, 0.76f}); // the inside
+    box.Tint(Palette::Ink).RoundedBox({0, GiftLidHeight, 0}, {0.72f, 0.03f, 0.72f}, 0.015f); // the inside
     return box.Build();
 }
 
@@ -64,6 +64,22 @@ Widget AddOval(Widget parent, Colour colour, float width, float y)
     oval.Object().SetLocalScale({1, 0.24f, 1});
     return oval;
 }
+
+void AddStage(Widget parent, float y, Colour colour)
+{
+    const Widget floor = parent.AddPanel("Floor", Palette::Darker(colour, 0.4f));
+    floor.Frame().SetAnchors({0, 0}, {1, 0.5f});
+    floor.Frame().SetPivot(Anchor::Bottom);
+    floor.Frame().SetSizeDelta({0, y + 70});
+    floor.Get<Image>().m_BottomTint = Rgb(0x8088B8);
+    floor.Get<Image>().m_Outline = {Palette::Lighter(colour, 0.45f), 5};
+
+    AddOval(parent, Palette::Ink.WithAlpha(0.35f), 390, y - 24);
+    AddOval(parent, Palette::Darker(Palette::Gold), 340, y - 18);
+    AddOval(parent, Palette::Gold, 340, y);
+    AddOval(parent, Palette::Paper, 300, y + 1);
+    AddOval(parent, Palette::Ink.WithAlpha(0.16f), 190, y + 1);
+}
 } // namespace
 
 ObjectTemplate LockIcon(Vec3 parentAngles, Vec3 offset)
@@ -81,18 +97,15 @@ void BuildGiftBox(GameObject& box)
     Show(box.AddChild("Lid", {0, GiftLidHeight, 0}), MakeLid());
 }
 
-void AddStage(Widget parent, float y, Colour colour)
+Page AddShowroom(Interface& ui, cPage::ePage id, Colour colour, std::optional<float> stageHeight)
 {
-    const Widget floor = parent.AddPanel("Floor", Palette::Darker(colour, 0.4f));
-    floor.Frame().SetAnchors({0, 0}, {1, 0.5f});
-    floor.Frame().SetPivot(Anchor::Bottom);
-    floor.Frame().SetSizeDelta({0, y + 70});
-    floor.Get<Image>().m_BottomTint = Rgb(0x8088B8);
-    floor.Get<Image>().m_Outline = {Palette::Lighter(colour, 0.45f), 5};
+    const Page page = ui.AddPage(id);
+    const Widget backdrop = page.AddBackdrop(colour);
+    if (stageHeight)
+        AddStage(backdrop, *stageHeight, colour);
 
-    AddOval(parent, Palette::Ink.WithAlpha(0.35f), 390, y - 24);
-    AddOval(parent, Palette::Darker(Palette::Gold), 340, y - 18);
-    AddOval(parent, Palette::Gold, 340, y);
-    AddOval(parent, Palette::Paper, 300, y + 1);
-    AddOval(parent, Palette::Ink.WithAlpha(0.16f), 190, y + 1);
+    Clip& exit = *page.Exit().m_Clip;
+    const std::string middle = page.Middle().Object().m_Name;
+    exit.Animate(middle, Channels::Scale, {{0, 1.0f}, {exit.m_Length, 0.1f, Ease::Linear}});
+    return page;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "content/ui/Widget.h"
+#include "content/ui/Page.h"
+
+// Seconds for which won lockers stay in view, before the page of the new character covers them.
+inline constexpr float WinningShirtTime = 0.9f;
 
 // A padlock about one unit tall, for a parent that rests at `parentAngles`: it then faces the player, and `offset`
 // moves it as the player sees it.
@@ -10,5 +13,6 @@ ObjectTemplate LockIcon(Vec3 parentAngles, Vec3 offset);
 void BuildGiftBox(GameObject& box);
 inline constexpr float GiftLidHeight = 0.78f;
 
-// A floor that fills the screen below `y`, with a round stage on it for a model to stand at that height.
-void AddStage(Widget parent, float y, Colour colour);
+// A page that hides the court and has models in its middle. They cannot fade, so they shrink away when it leaves.
+// With `stageHeight` it has a floor, and a round stage for a model that stands at that height.
+Page AddShowroom(Interface& ui, cPage::ePage id, Colour colour, std::optional<float> stageHeight = std::nullopt);
