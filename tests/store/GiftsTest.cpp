@@ -84,6 +84,18 @@ TEST_F(Gifts, OnlyAVideoWatchedToItsEndFillsTheKeysUp)
     EXPECT_FALSE(Look().FindButton("WatchVideo"));
 }
 
+TEST_F(Gifts, TheNextGiftComesInAShutBox)
+{
+    OpenGiftOf(1);
+    const Ref<GameObject> lid = Scene::Find("Lid");
+    EXPECT_EQ(lid->LocalScale().x, 0);
+    m_Player->ReachTitle();
+    m_Player->Away(3600);
+    m_Player->Press("FREE_GIFT_ENTER");
+    m_Player->Settle();
+    EXPECT_EQ(lid->LocalScale().x, 1);
+}
+
 TEST_F(Gifts, TheTopUpNeverTakesKeysAway)
 {
     OpenGiftOf(1);

@@ -62,7 +62,7 @@ protected:
     void Open(RectTransform& container, int index);
     void Scroll(bool left);
     void HoldArrow(eArrow arrow); // NONE lets go
-    void LetGoAtEnd(int index); // of the arrow that leads beyond it
+    void LetGoAtEnd(int index);   // of the arrow that leads beyond it
 
     // Sets what both screens have: the two labels, the arrows and the select button. Answers whether it is owned.
     bool ShowEntry(int index, const std::string& storeID, Text& name, Text& count);

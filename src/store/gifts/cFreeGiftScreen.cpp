@@ -39,8 +39,7 @@ void cFreeGiftScreen::OnEnable()
         m_RewardText->SetText("");
     m_TapToOpen->SetActive(true);
     ShowKeys(0);
-    if (m_Animator)
-        m_Animator->SetEnabled(true); // or the box would still stand open from the last gift
+    MoveBox("CloseBox");
     m_State = eState::WAIT_TO_OPEN_GIFT;
 }
 
@@ -71,10 +70,17 @@ void cFreeGiftScreen::ShowKeys(int count)
         key->SetActive(index++ < count);
 }
 
+void cFreeGiftScreen::MoveBox(std::string_view trigger)
+{
+    if (!m_Animator)
+        return;
+    m_Animator->SetEnabled(true);
+    m_Animator->SetTrigger(trigger);
+}
+
 void cFreeGiftScreen::OpenGift()
 {
-    if (m_Animator)
-        m_Animator->SetTrigger("OpenBox");
+    MoveBox("OpenBox");
     m_TapToOpen->SetActive(false);
     ShowKeys(static_cast<int>(m_Keys.size()));
     cAudioManager::m_Instance->TryPlaySound(cAudioManager::eSound::GIFT_BOX_OPEN, 0.0f, true);

@@ -25,7 +25,7 @@ public:
     static constexpr const char* m_AdLocation = "FreeGift";
     static constexpr const char* m_AdCurrency = "FreeGift";
 
-    Ref<Animator> m_Animator; // the box; its trigger "OpenBox" must end in AnimationCompleted
+    Ref<Animator> m_Animator; // the box: has "CloseBox", and "OpenBox", which must end in AnimationCompleted
     Ref<GameObject> m_NextButton;
     Ref<GameObject> m_RewardVideoButton;
     Ref<Text> m_RewardText;
@@ -40,6 +40,7 @@ private:
     void OnEnable() override;
     void Update() override;
 
+    void MoveBox(std::string_view trigger);
     void OpenGift();
     void GetPrize();
     void DisplayPrize();

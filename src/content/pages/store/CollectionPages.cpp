@@ -95,7 +95,10 @@ void BindArrow(Widget arrow, Screen& screen, void (Screen::*press)(), void (Scre
 void WaitBeforeEntering(const Page& page)
 {
     const Clip unseen = Clip("Wait", WinningShirtTime).Animate("Content", Channels::GroupAlpha, {{0, 0.0f}});
-    page.GetAnimator().AddState("Wait", unseen).Then(page.Entrance().m_Name).m_Triggers.swap(page.Entrance().m_Triggers);
+    page.GetAnimator()
+        .AddState("Wait", unseen)
+        .Then(page.Entrance().m_Name)
+        .m_Triggers.swap(page.Entrance().m_Triggers);
 }
 } // namespace
 
@@ -152,7 +155,8 @@ void BuildCharacterUnlockedPage(Interface& ui)
     WaitBeforeEntering(page);
 
     auto& screen = page.Add<cCharacterUnlockedScreen>();
-    const Widget spot = Motions::PopIn(page.Middle().AddGroup("Spot", {}).At({0, StageHeight}), WinningShirtTime + 0.1f);
+    const Widget spot =
+        Motions::PopIn(page.Middle().AddGroup("Spot", {}).At({0, StageHeight}), WinningShirtTime + 0.1f);
     screen.m_CharacterContainer = spot.AddGroup("Figure", {}).At({0, 260}).Object();
     screen.m_CharacterScale = 320;
     screen.m_TeamName =

@@ -74,10 +74,11 @@ Clip Opening()
 
 void AddGiftBox(Widget gift)
 {
-    const Widget glow = gift.AddGroup("Glow", {}).At({0, 230});
-    const Widget light = glow.AddPanel("Light", Transparent, 120).Sized({240, 240});
-    light.Get<Image>().m_Shadow = {Palette::Lighter(Palette::Gold, 0.55f), {}, 130};
-    AddPrizeSparkle(glow.AddGroup("Sparkle", {}).At({0, 70}).Object()).m_PlayOnEnable = true;
+    // The disc hides behind the box; what shows is its blurred shadow.
+    const Widget glow = gift.AddGroup("Glow", {}).At({0, 90});
+    const Widget light = glow.AddPanel("Light", Palette::Lighter(Palette::Gold, 0.6f), 100).Sized({190, 190});
+    light.Get<Image>().m_Shadow = {light.Get<Image>().m_Colour, {0, 120}, 170};
+    AddPrizeSparkle(glow.AddGroup("Sparkle", {}).At({0, 210}).Object()).m_PlayOnEnable = true;
 
     GameObject& tilt = gift.AddGroup("Hop", {}).Object().AddChild("Tilt");
     tilt.SetLocalEuler({-16, 0, 0});
@@ -107,7 +108,7 @@ void AddGift(Widget parent, cFreeGiftScreen& screen)
 
     gift.Add<cGiftAnimationTrigger>().m_FreeGiftScreen = screen;
     screen.m_Animator = gift.Add<Animator>();
-    screen.m_Animator->AddState("Waiting", Waiting());
+    screen.m_Animator->AddState("Waiting", Waiting()).On("CloseBox");
     screen.m_Animator->AddState("Opening", Opening()).On("OpenBox");
 }
 } // namespace

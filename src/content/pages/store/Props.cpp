@@ -30,27 +30,33 @@ SharedMesh MakePadlock()
     return lock.Capsule({0, -0.14f, -0.15f}, {0, -0.29f, -0.15f}, 0.045f).Build();
 }
 
-// A box with a ribbon round it both ways.
-void AddWrapped(MeshBuilder& gift, Vec3 centre, Vec3 size, Colour paper)
-{
-    constexpr float Ribbon = 0.22f, Proud = 0.025f;
-    gift.Tint(paper).RoundedBox(centre, size, 0.05f);
-    gift.Tint(Palette::Gold).RoundedBox(centre, {Ribbon, size.y + Proud, size.z + Proud}, 0.04f);
-    gift.RoundedBox(centre, {size.x + Proud, size.y + Proud, Ribbon}, 0.04f);
-}
+constexpr float RibbonWidth = 0.22f;
+constexpr float RibbonRise = 0.025f;
 
 SharedMesh MakeBox()
 {
+    constexpr float Width = 0.9f, Wall = 0.08f;
+    const Vec3 middle(0, GiftLidHeight / 2, (Wall - Width) / 2);
     MeshBuilder box;
-    AddWrapped(box, {0, GiftLidHeight / 2, 0}, {0.9f, GiftLidHeight, 0.9f}, Palette::Red);
-    box.Tint(Palette::Ink).RoundedBox({0, GiftLidHeight, 0}, {0.72f, 0.03f, 0.72f}, 0.015f); // the inside
+    for (int side = 0; side < 4; ++side)
+    {
+        box.Tint(Palette::Red).RoundedBox(middle, {Width, GiftLidHeight, Wall}, Wall / 2);
+        box.Tint(Palette::Darker(Palette::Red, 0.5f));
+        box.Box(middle + Vec3(0, -0.03f, Wall / 2), {Width - 2 * Wall, GiftLidHeight - 0.06f, 0.01f}); // the lining
+        box.Tint(Palette::Gold)
+            .RoundedBox(middle - Vec3(0, 0, RibbonRise), {RibbonWidth, GiftLidHeight + RibbonRise, Wall}, 0.03f);
+        box.Turn({0, 90, 0});
+    }
     return box.Build();
 }
 
 SharedMesh MakeLid()
 {
+    const Vec3 middle(0, 0.03f, 0), size(1.02f, 0.22f, 1.02f), wrapped = size + RibbonRise;
     MeshBuilder lid;
-    AddWrapped(lid, {0, 0.03f, 0}, {1.02f, 0.22f, 1.02f}, Palette::Lighter(Palette::Red, 0.1f));
+    lid.Tint(Palette::Lighter(Palette::Red, 0.1f)).RoundedBox(middle, size, 0.05f);
+    lid.Tint(Palette::Gold).RoundedBox(middle, {RibbonWidth, wrapped.y, wrapped.z}, 0.04f);
+    lid.RoundedBox(middle, {wrapped.x, wrapped.y, RibbonWidth}, 0.04f);
 
     const std::vector<Vec3> loop = MeshBuilder::Spline(
         {{0, 0.2f, 0}, {0.14f, 0.4f, 0}, {0.32f, 0.47f, 0}, {0.41f, 0.34f, 0}, {0.28f, 0.22f, 0}, {0, 0.18f, 0}});
