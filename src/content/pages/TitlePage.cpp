@@ -44,6 +44,14 @@ Widget AddMarker(Widget button)
     return Motions::Pulse(marker.At(Anchor::TopRight, {-12, -4}), 0.16f, 0.7f);
 }
 
+// Calms the floor's markings behind the menu.
+void AddFloorShade(const Page& page)
+{
+    const Widget shade = page.AddPanel("FloorShade", Palette::Shade.WithAlpha(0.85f)).Turned(180);
+    shade.Frame().SetAnchors({0, 0}, {1, 0.3f});
+    shade.Get<Image>().m_BottomTint = Transparent;
+}
+
 void AddTopBar(Widget bar)
 {
     bar.AddIconButton(SETTINGS_SCREEN_ENTER, Icon::Settings, Style::Plain, 84).At(Anchor::TopLeft, {62, -62});
@@ -83,7 +91,8 @@ void AddCourtsButton(Widget row)
 void AddGift(Widget row)
 {
     const Widget slot = row.AddGroup("Gift", TileSize);
-    const Widget waiting = slot.AddPlate("Waiting", TileSize + 6.0f);
+    const Widget waiting = slot.AddPlate("Waiting", TileSize);
+    waiting.Get<Image>().m_CornerRadius = 32;
     waiting.AddIcon(Icon::Gift, 60, Palette::Mist).At({0, 22});
     Text& countdown = waiting.AddText("Countdown", Lettering::Headline(29)).Sized({118, 30}).At({0, -36}).Get<Text>();
     slot.Add<Watcher>(SecondsToGift, [waiting, &countdown](int seconds) {
@@ -107,6 +116,7 @@ void BuildTitlePage(Interface& ui)
         FREE_GIFT_SCREEN, LOCKER_SCREEN,  CHARACTER_SELECT,       PITCH_SELECT,
         GAME_TEXT,        SHOW_ADS,       SHARE_CHARACTER_UNLOCK, RESULTS_SCREEN_FAILED};
 
+    AddFloorShade(page);
     Motions::Bob(AddLogo(page.Top()).At(Anchor::Top, {0, -256}), {0, 8}, 2.4f).Add<ciPhoneXScaler>();
     AddBestScore(page.Top());
     AddTopBar(page.Top());

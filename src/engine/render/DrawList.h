@@ -20,11 +20,13 @@ struct DrawList
         const Texture* texture = nullptr;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
-        std::vector<Renderer*> models; // instead of triangles; they hide each other, but nothing drawn later
-        Rect clip;                     // screen pixels
+        std::uint32_t firstModel = 0;
+        std::uint32_t modelCount = 0; // instead of triangles; they hide each other, but nothing drawn later
+        Rect clip;                    // screen pixels
     };
 
     std::vector<FlatVertex> m_Vertices;
     std::vector<std::uint32_t> m_Indices;
+    std::vector<Renderer*> m_Models;
     std::vector<Batch> m_Batches;
 };

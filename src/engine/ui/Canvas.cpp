@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/input/Input.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -50,6 +51,13 @@ void ForEachShown(GameObject& object, const Visit& visit, Showing showing = {})
         showing.clip = Overlap(showing.clip, rect->ScreenRect());
     for (GameObject* child : object.Children())
         ForEachShown(*child, visit, showing);
+}
+
+// It would draw nothing, but still part the widgets round it into two batches.
+bool IsIdleEffect(const Renderer& renderer)
+{
+    const auto* effect = dynamic_cast<const ParticleSystem*>(&renderer);
+    return effect && effect->ParticleCount() == 0;
 }
 
 bool StopsPointer(const Component& component)
@@ -175,7 +183,7 @@ void Canvas::Draw(DrawList& list)
             if (painter.m_Placement.Area() != 0)
                 graphic->Draw(painter, rect->LocalRect());
         }
-        else if (auto* renderer = dynamic_cast<Renderer*>(&component))
+        else if (auto* renderer = dynamic_cast<Renderer*>(&component); renderer && !IsIdleEffect(*renderer))
             painter.Model(*renderer);
     });
 }

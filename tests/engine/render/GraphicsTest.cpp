@@ -124,8 +124,9 @@ TEST_F(GraphicsTest, LaterModelsAmongWidgetsCoverEarlierOnesAndKeepToTheirClip)
     Renderer& farther = AddBall({0, 0, 0}, Green);
     m_Camera.m_LayerMask = 0;
     m_Camera.OnDrawInterface.Subscribe(&m_Camera, [&](DrawList& list) {
-        list.m_Batches.push_back({.models = {&nearer}, .clip = {{0, 0}, {100, 100}}});
-        list.m_Batches.push_back({.models = {&farther}, .clip = {{50, 0}, {100, 100}}});
+        list.m_Models = {&nearer, &farther};
+        list.m_Batches.push_back({.modelCount = 1, .clip = {{0, 0}, {100, 100}}});
+        list.m_Batches.push_back({.firstModel = 1, .modelCount = 1, .clip = {{50, 0}, {100, 100}}});
     });
     EXPECT_EQ(Seen({-0.3f, 0, 0}), Red);
     EXPECT_EQ(Seen({0.3f, 0, 0}), Green);

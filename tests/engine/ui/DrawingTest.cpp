@@ -1,4 +1,5 @@
 #include "CanvasTest.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -24,6 +25,7 @@ protected:
 TEST_F(Drawing, PanelsAndTextsShareABatchUntilAModelOrAMaskComesBetween)
 {
     Add<Image>(m_Canvas, {200, 100}).m_CornerRadius = 20;
+    Add<ParticleSystem>(m_Canvas, {}); // idle
     Add<Text>(m_Canvas, {200, 100}).SetText("Play");
     auto& mask = Add<Mask>(m_Canvas, {100, 100});
     Renderer& model = mask.Object().AddChild("Model").AddComponent<Renderer>();
@@ -32,7 +34,8 @@ TEST_F(Drawing, PanelsAndTextsShareABatchUntilAModelOrAMaskComesBetween)
 
     const DrawList list = Draw();
     ASSERT_EQ(list.m_Batches.size(), 3u);
-    EXPECT_THAT(list.m_Batches[1].models, ElementsAre(&model));
+    EXPECT_THAT(list.m_Models, ElementsAre(&model));
+    EXPECT_EQ(list.m_Batches[1].modelCount, 1u);
     EXPECT_EQ(list.m_Batches[1].clip, (Rect{OnScreen({-50, -50}), OnScreen({50, 50})}));
     EXPECT_EQ(list.m_Batches[2].indexCount, 6u);
 }

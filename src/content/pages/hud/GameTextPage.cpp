@@ -22,15 +22,15 @@ ClipPlayer& AddJump(Widget widget)
 
 void AddLevel(Widget bar)
 {
-    const Widget plate = bar.AddPlate("Level", {116, 92}).At(Anchor::TopLeft, {76, -64});
-    plate.AddLabel("In Game UI/Level", Lettering::Body(22, White)).Sized({90, 24}).At({0, 26});
-    AddLevelNumber(plate, 54).Sized({96, 50}).At({0, -12});
+    const Widget plate = bar.AddPlate("Level", {112, 76}).At(Anchor::TopLeft, {74, -52});
+    plate.AddLabel("In Game UI/Level", Lettering::Body(20, White)).Sized({90, 24}).At({0, 22});
+    AddLevelNumber(plate, 44).Sized({92, 44}).At({0, -9});
 }
 
 void AddScore(Widget bar)
 {
-    const Widget score = AddStatText(bar, Stat::PLAYER_SCORE, StatType::RUN_STAT, Lettering::Headline(92));
-    score.Sized({200, 84}).At(Anchor::Top, {0, -62}).Get<cDisplayStat>().m_AlwaysRefresh = true;
+    const Widget score = AddStatText(bar, Stat::PLAYER_SCORE, StatType::RUN_STAT, Lettering::Headline(84));
+    score.Sized({300, 76}).At(Anchor::Top, {0, -52}).Get<cDisplayStat>().m_AlwaysRefresh = true;
 
     const auto points = [] { return Hub().m_PlayerSave()->GetStatAsInt(Stat::PLAYER_SCORE, StatType::RUN_STAT); };
     score.Add<Watcher>(points, [&jump = AddJump(score)](int) { jump.Play("Jump"); });
@@ -39,7 +39,7 @@ void AddScore(Widget bar)
 // What the next gold shot is worth, once that is more than usual.
 void AddMultiplier(Widget bar)
 {
-    const Widget slot = bar.AddGroup("Multiplier", {124, 56}).At(Anchor::TopRight, {-82, -62});
+    const Widget slot = bar.AddGroup("Multiplier", {124, 56}).At(Anchor::TopRight, {-80, -52});
     const Widget chip = slot.AddPanel("Chip", Palette::Red, 28).Outlined(3);
     chip.AddIcon(Icon::Fire, 32, Palette::Gold).At(Anchor::Left, {28, 1});
     Text& text = chip.AddText("Count", Lettering::Headline(38)).Sized({58, 40}).At({18, 1}).Get<Text>();
@@ -69,7 +69,7 @@ void BuildGameTextPage(Interface& ui)
     AddMultiplier(page.Top());
     AddTimerBar(page);
 
-    const Widget keys = AddKeyDisplay(page.Top()).At(Anchor::Top, {0, -156}).Hidden(); // where the timer has left
+    const Widget keys = AddKeyDisplay(page.Top()).At(Anchor::Top, {0, -142}).Hidden(); // where the timer has left
     page.PageObject().AddComponent<cInGameUIManager>().m_Keys = keys.Object();
 
     AddShootingBar(page, keys.Get<cKeyDisplay>());

@@ -52,7 +52,7 @@ void AddGlow(Widget frame, Vec2 edge, float length, float degrees)
 
 void AddTimerBar(const Page& page)
 {
-    const Widget timer = page.Top().AddGroup("Timer", {488, 40}).At(Anchor::Top, {8, -152});
+    const Widget timer = page.Top().AddGroup("Timer", {488, 40}).At(Anchor::Top, {8, -130});
     timer.Add<CanvasGroup>().m_Alpha = 0;
     timer.AddPanel("Track", Palette::Night, 20).Outlined();
 

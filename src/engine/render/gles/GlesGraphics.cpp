@@ -39,7 +39,7 @@ bool SeesAnything(const Camera& camera)
 int CountModelGroups(const DrawList& list)
 {
     return int(
-        std::ranges::count_if(list.m_Batches, [](const DrawList::Batch& batch) { return !batch.models.empty(); }));
+        std::ranges::count_if(list.m_Batches, [](const DrawList::Batch& batch) { return batch.modelCount > 0; }));
 }
 
 void Clear(GLbitfield buffers, Colour colour = {})
@@ -75,7 +75,7 @@ private:
     void Gather(const Camera& camera, const Viewpoint& view, bool withReflection);
     void DrawReflection(const Camera& camera, const Viewpoint& view);
     void DrawInterface(const Camera& camera, const DrawList& list);
-    void DrawAmongWidgets(const Camera& camera, const std::vector<Renderer*>& models);
+    void DrawAmongWidgets(const Camera& camera, std::span<Renderer* const> models);
     void WarmUp(const Camera& camera);
 
     std::shared_ptr<const void> m_Session = std::make_shared<char>();
@@ -121,6 +121,7 @@ void GlesGraphics::Plan(const std::vector<Camera*>& cameras)
         DrawList& list = m_Interfaces[i];
         list.m_Vertices.clear();
         list.m_Indices.clear();
+        list.m_Models.clear();
         list.m_Batches.clear();
         cameras[i]->OnDrawInterface.Raise(list);
         m_ModelPassesLeft += SeesAnything(*cameras[i]) + CountModelGroups(list);
@@ -251,17 +252,17 @@ void GlesGraphics::DrawInterface(const Camera& camera, const DrawList& list)
         Clip(batch.clip);
         if (batch.indexCount > 0)
             m_Flats.Draw(batch);
-        if (batch.models.empty())
+        if (batch.modelCount == 0)
             continue;
         --slice;
         glDepthRangef(float(slice) / float(groups), float(slice + 1) / float(groups));
-        DrawAmongWidgets(camera, batch.models);
+        DrawAmongWidgets(camera, std::span(list.m_Models).subspan(batch.firstModel, batch.modelCount));
     }
     glDepthRangef(0, 1);
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GlesGraphics::DrawAmongWidgets(const Camera& camera, const std::vector<Renderer*>& models)
+void GlesGraphics::DrawAmongWidgets(const Camera& camera, std::span<Renderer* const> models)
 {
     const Viewpoint view = ViewFrom(camera);
     const Frustum frustum(view.viewProjection);

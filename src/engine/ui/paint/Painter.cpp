@@ -17,8 +17,9 @@ void Painter::Panel(const Rect& rect, float cornerRadius, const Brush& brush)
         return;
 
     const Field& disc = Shape::Disc().GetField();
-    const bool isLevel = m_Placement.right.y == 0; // slanted edges need the disc to smooth them
-    if (cornerRadius <= 0 && brush.blur <= 0 && isLevel)
+    const bool isUpright =
+        std::abs(m_Placement.right.x * m_Placement.right.y) < 1e-4f; // slanted edges need the disc to smooth them
+    if (cornerRadius <= 0 && brush.blur <= 0 && isUpright)
         return Quad(body, {disc.uv.Centre(), disc.uv.Centre()}, {disc.texture.get(), {0, 1}, body, brush});
 
     const float roundest = std::min(body.Size().x, body.Size().y) / 2;
@@ -63,7 +64,8 @@ void Painter::Picture(const Sprite& sprite, const Rect& rect, const Brush& brush
 
 void Painter::Model(Renderer& renderer)
 {
-    BatchFor(nullptr).models.push_back(&renderer);
+    ++BatchFor(nullptr).modelCount;
+    m_List.m_Models.push_back(&renderer);
 }
 
 void Painter::Coats(const Sprite& sprite, const Rect& rect, const Brush& brush)
@@ -134,6 +136,9 @@ DrawList::Batch& Painter::BatchFor(const Texture* texture)
 {
     std::vector<DrawList::Batch>& batches = m_List.m_Batches;
     if (batches.empty() || batches.back().texture != texture || batches.back().clip != m_Clip)
-        batches.push_back({.texture = texture, .firstIndex = std::uint32_t(m_List.m_Indices.size()), .clip = m_Clip});
+        batches.push_back({.texture = texture,
+                           .firstIndex = std::uint32_t(m_List.m_Indices.size()),
+                           .firstModel = std::uint32_t(m_List.m_Models.size()),
+                           .clip = m_Clip});
     return batches.back();
 }
