@@ -49,8 +49,10 @@ void BuildLeaderboardRow(GameObject& object)
 
     display.m_Rank = AddRank(row);
     AddPerson(row, display, 76, 236);
-    display.m_Score =
-        row.AddText("Score", Lettering::Headline(42).Right()).Sized({110, 52}).At(Anchor::Right, {-77, 2}).Get<Text>();
+    display.m_Score = row.AddText("Score", Lettering::Body(40, Palette::Night).Right())
+                          .Sized({110, 52})
+                          .At(Anchor::Right, {-77, 2})
+                          .Get<Text>();
 }
 
 void BuildInviteRow(GameObject& object)

@@ -10,7 +10,7 @@
 #include "engine/storage/Terms.h"
 #include "game/pages/cSafeRegionHelper.h"
 #include "social/database/cVNDatabaseController.h"
-#include "social/gameservice/cNativeSocialManager.h"
+#include "social/gameservice/cNativeSocial.h"
 #include "social/network/cFBLoginRewards.h"
 #include "social/network/cFacebookManager.h"
 #include "social/widgets/LoginStatusDisplays.h"
@@ -124,10 +124,10 @@ Widget AddWorldView(Widget card)
     display.m_SocialTypes = {eSocialType::SOCIAL_NATIVE};
     display.m_LeaderboardName = GlobalLeaderboard;
 
-    const Widget prompt = AddPrompt(view.list, Icon::Globe, Palette::Purple, "Social/ServicePrompt").Hidden();
-    display.m_GameCenterLoginIncentiveDisplay = prompt.Sized({FriendRowWidth, 330}).Object();
-    cNativeSocialManager::OnAuthenticatedSuccess.Subscribe(&display,
-                                                           [&display] { display.ShowGameCenterLoginIncentive(false); });
+    Text& note = AddPrompt(view.root, Icon::Globe, Palette::Purple, "Social/ServicePrompt").At({0, -60}).Get<Text>();
+    view.root.Add<Watcher>(
+        [] { return cNativeSocial::Agent().IsLoggedIn(); },
+        [&note](int signedIn) { note.SetText(Terms::Get(signedIn ? "Social/ServiceNote" : "Social/ServicePrompt")); });
 
     view.root
         .AddButton(cButton::eButton::SHOW_LEADERBOARDS, "Social/OpenLeaderboard", Palette::Purple, Icon::Chart,
@@ -142,7 +142,8 @@ Widget AddInviteView(Widget card)
     auto& invites = view.root.Add<InviteList>();
     invites.m_RowTemplate = BuildInviteRow;
     invites.m_RowParent = view.list.Object();
-    invites.m_EmptyNote = AddPrompt(view.root, Icon::Check, Palette::Green, "Social/NobodyToInvite").Object();
+    invites.m_EmptyNote =
+        AddPrompt(view.root, Icon::Check, Palette::Green, "Social/NobodyToInvite").At({0, -40}).Object();
     invites.m_SendButton =
         view.root
             .AddButton(ButtonId::Clicking("SendInvites"), "Social/SendInvites", Style::Primary, Icon::Check, {380, 80})
@@ -175,7 +176,7 @@ void AddViews(FriendsPanel& panel, Widget body)
     panel.m_InviteView = static_cast<int>(panel.m_Views.size());
     panel.m_Views.push_back({AddInviteView(card).Object()});
 
-    const Widget notice = card.AddPanel("Notice", Palette::Ink, 30).Sized({440, 60}).At(Anchor::Top, {0, -36}).Hidden();
+    const Widget notice = card.AddPanel("Notice", Palette::Ink, 30).Sized({440, 54}).At(Anchor::Top, {0, -37}).Hidden();
     panel.m_NoticeText = notice.AddText("Text", Lettering::Body(30, White)).Stretched({20, 8}).Get<Text>();
     panel.m_Notice = Motions::PopIn(notice).Object();
 }

@@ -73,7 +73,8 @@ void FriendsPanel::ShowInvites()
 void FriendsPanel::ShareHighScore()
 {
     cSocialPlayerManager& players = *cSocialPlayerManager::m_Instance;
-    players.ShareStory(HighScoreStory, "[SCORE]", std::to_string(players.m_Me->GetHighscore(MainLeaderboard)), "");
+    const int best = players.m_Me->GetHighscore(MainLeaderboard);
+    players.ShareStory(HighScoreStory, "[SCORE]", std::to_string(best), HighScoreStory);
 }
 
 void FriendsPanel::Notify(std::string text)

@@ -18,7 +18,7 @@ namespace
 void AddPlayers()
 {
     auto& players = AddLongLived("SocialPlayers").AddComponent<cSocialPlayerManager>();
-    players.m_DefaultPlayerTexture = std::make_shared<Texture>(Portrait().Paint(96));
+    players.m_DefaultPlayerTexture = std::make_shared<Texture>([] { return Portrait().Paint(128); });
     players.m_LeaderboardModes = {
         {.m_LeaderboardName = std::string(MainLeaderboard), .m_IsWeeklyTournament = true, .m_HistoryLength = 3},
         {.m_LeaderboardName = GlobalLeaderboard}};
@@ -37,10 +37,14 @@ void AddSocialNetwork()
     object.AddComponent<cFacebookManager>();
     object.AddComponent<cFBConflictAlert>();
     object.AddComponent<cFBLoginRewards>().m_LoginRewards = {{QorStore::KEYS_CURRENCY_ITEM_ID, LoginRewardKeys}};
-    object.AddComponent<cFBSharing>().m_Stories = {{.m_ID = HighScoreStory,
-                                                    .m_LinkName = "Social/StoryName",
-                                                    .m_LinkCaption = "Social/StoryCaption",
-                                                    .m_LinkDescription = "Social/StoryDescription"}};
+
+    auto& sharing = object.AddComponent<cFBSharing>();
+    sharing.m_Stories = {{.m_ID = HighScoreStory,
+                          .m_LinkName = "Social/StoryName",
+                          .m_LinkCaption = "Social/StoryCaption",
+                          .m_LinkDescription = "Social/StoryDescription"}};
+    sharing.m_DefaultImage = "default.png";
+    sharing.m_Images = {{HighScoreStory, "highscore.png"}};
 }
 
 void AddGameServiceAgent()

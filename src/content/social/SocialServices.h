@@ -6,4 +6,4 @@ void AddSocialServices();
 
 inline constexpr int LoginRewardKeys = 3;
 inline constexpr const char* GlobalLeaderboard = "Global"; // a mode of its own, as its display writes to it
-inline constexpr const char* HighScoreStory = "HighScore";
+inline constexpr const char* HighScoreStory = "HighScore"; // also the key of its picture

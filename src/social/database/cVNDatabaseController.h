@@ -85,9 +85,6 @@ public:
     bool IsLoggedIn() const { return m_IsLoggedIn; }
     bool IsBusy() const; // downloading; an upload does not count
 
-    // The document being merged was saved later than this phone's progress, or the player chose to take it.
-    bool DownloadIsNewer() const { return m_DownloadIsNewer; }
-
     std::string BuildJsonForSync();
     bool MergeMyDocument(const Json& document); // answers whether uploads are safe afterwards
     void MergeFriendsDocuments(const Json& listing);
@@ -139,7 +136,7 @@ private:
 
     static int SaveCounter();
     Json BuildStoreSection() const;
-    bool MergeStoreSection(const Json& store);
+    bool MergeStoreSection(const Json& store, bool isNewer);
     bool ApplyStoreSection(const Json& store) const;
     bool CheckEconomyVersion(const Json& store);
     void MergeMyScores(const Json& document) const;
@@ -165,7 +162,6 @@ private:
     int m_ServerTimeDiff = 0;
 
     std::shared_ptr<const Json> m_MyData;
-    bool m_DownloadIsNewer = false;
     bool m_bSafeToUploadData = false;
     bool m_HasShownStructureMismatchMessage = false;
     int m_LastUploadedSaveVersion = -1;

@@ -157,13 +157,14 @@ Json cVNDatabaseController::BuildStoreSection() const
 bool cVNDatabaseController::MergeMyDocument(const Json& document)
 {
     const Json* store = m_UploadStoreData ? FindStoreSection(document, m_StoreDataKey) : nullptr;
-    m_DownloadIsNewer = AcceptsRemote() || (store && SaveCounter() < CounterOf(*store));
+    // Decided first, since a subscriber that saves moves the counter on.
+    const bool isNewer = store && (AcceptsRemote() || SaveCounter() < CounterOf(*store));
 
     if (cSocialPlayerManager::m_Instance)
         MergeMyScores(document);
     if (const Json* gameData = JsonFields::Object(document, m_GameDataKey))
         MergeGameData(*gameData);
-    return !store || MergeStoreSection(*store);
+    return !store || MergeStoreSection(*store, isNewer);
 }
 
 void cVNDatabaseController::MergeMyScores(const Json& document) const
@@ -204,12 +205,12 @@ void cVNDatabaseController::MergeWeeklyScores(cSocialPlayer& player, const Json&
     }
 }
 
-bool cVNDatabaseController::MergeStoreSection(const Json& store)
+bool cVNDatabaseController::MergeStoreSection(const Json& store, bool isNewer)
 {
     const bool isSafe = CheckEconomyVersion(store);
-    if (m_DownloadIsNewer && cSaveDataManager::m_Instance)
+    if (isNewer && cSaveDataManager::m_Instance)
         cSaveDataManager::m_Instance->SetSaveDataVersion(CounterOf(store), false);
-    if (const int counter = SaveCounter(); !m_DownloadIsNewer || ApplyStoreSection(store))
+    if (const int counter = SaveCounter(); !isNewer || ApplyStoreSection(store))
         m_LastUploadedSaveVersion = counter;
     OnDownloadedStoreData.Raise();
     return isSafe;

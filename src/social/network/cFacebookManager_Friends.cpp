@@ -3,6 +3,7 @@
 #include "social/network/cFacebookManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/DecodeTexture.h"
 #include "engine/scene/Routine.h"
 #include "engine/web/WebRequest.h"
 #include "social/database/cVNDatabaseController.h"
@@ -223,10 +224,7 @@ Routine cFacebookManager::DownloadPicture(std::string url, std::function<void(Sh
     const WebRequest request = WebRequest::Get(std::move(url));
     while (!request.IsDone())
         co_await NextFrame();
-    if (logouts != m_Logouts)
-        co_return;
-
-    std::optional<Picture> picture = request.Succeeded() ? Picture::Decode(request.Body()) : std::nullopt;
-    handler(picture ? std::make_shared<Texture>(std::move(*picture)) : nullptr);
+    if (logouts == m_Logouts)
+        handler(request.Succeeded() ? DecodeTexture(request.Body()) : nullptr);
 }
 } // namespace Varnow::VNSocial

@@ -130,6 +130,7 @@ public:
     bool ShouldProcessWeeklyLeaderboards() const { return m_ProcessWeeklyLeaderboards; }
     void SetShouldProcessWeeklyLeaderboards(bool due) { m_ProcessWeeklyLeaderboards = due; }
     void AlignFriendsScores();
+    void BringMyHistoryUpToDate(); // ahead of the weekly step, which needs the network
 
     // Readies a history for the scores of a document written in `documentWeek`; answers where its entry 0 belongs.
     int AlignWithDocument(cSocialPlayer& player, int documentWeek);
@@ -171,7 +172,6 @@ private:
     void SendUploadRequest();
 
     void MoveHistoryTo(cSocialPlayer& player, int week);
-    void BringMyHistoryUpToDate();
     void RestoreUnsentWeeklyScore();
     void NoteUnrankedWeeks(int from);
     int FirstUnrankedWeek() const;

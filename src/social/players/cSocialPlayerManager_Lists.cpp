@@ -3,6 +3,7 @@
 #include "social/players/cSocialPlayerManager.h"
 
 #include "engine/core/Strings.h"
+#include "engine/render/DecodeTexture.h"
 #include "platform/crypto/Crypto.h"
 #include "social/gameservice/cNativeSocial.h"
 
@@ -26,13 +27,6 @@ void Sort(Players& players, const auto& comparer)
         return comparer.Compare(*x, *y) == eSortResult::RETURN_X;
     });
 }
-
-SharedTexture DecodeAvatar(std::string_view base64)
-{
-    const std::optional<std::string> bytes = FromBase64(base64);
-    std::optional<Picture> picture = bytes && !bytes->empty() ? Picture::Decode(*bytes) : std::nullopt;
-    return picture ? std::make_shared<Texture>(std::move(*picture)) : nullptr;
-}
 } // namespace
 
 void cSocialPlayerManager::AddSocialPlayer(eSocialType type, const PlayerRecord& record, bool isMe)
@@ -41,7 +35,8 @@ void cSocialPlayerManager::AddSocialPlayer(eSocialType type, const PlayerRecord&
     if (type == SOCIAL_NATIVE)
     {
         const std::string name = FieldOf(record, "username");
-        AddIdentity(type, id, name, name, PictureOrDefault(DecodeAvatar(FieldOf(record, "avatar"))), isMe);
+        const SharedTexture avatar = DecodeTexture(FromBase64(FieldOf(record, "avatar")).value_or(""));
+        AddIdentity(type, id, name, name, PictureOrDefault(avatar), isMe);
     }
     else if (type == SOCIAL_FACEBOOK && (isMe || ToLower(Trim(FieldOf(record, "installed"))) == "true"))
     {

@@ -48,7 +48,6 @@ void cSocialPlayerManager::MoveHistoryTo(cSocialPlayer& player, int week)
     player.SetLastProcessedWeek(week);
 }
 
-// A run belongs to this week even when the weekly step, which needs the network, has not run yet.
 void cSocialPlayerManager::BringMyHistoryUpToDate()
 {
     const int week = m_Me->GetLastProcessedWeek();

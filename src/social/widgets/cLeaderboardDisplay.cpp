@@ -120,6 +120,10 @@ void cLeaderboardDisplay::RefreshLeaderboard()
     cSocialPlayerManager* players = cSocialPlayerManager::m_Instance;
     if (!players)
         return ResetLeaderboardItems();
+
+    // The week may have turned since the last download.
+    players->BringMyHistoryUpToDate();
+    players->AlignFriendsScores();
     if (m_DisplayType == eLeaderboardDisplayType::WEEKLY_SCORES)
         players->SortListByScore(m_LeaderboardName, m_HistoryIndex, eEqualResult::ME_FIRST);
     else

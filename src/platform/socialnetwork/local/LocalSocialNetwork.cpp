@@ -1,10 +1,13 @@
 #include "platform/socialnetwork/local/LocalSocialNetwork.h"
 
+#include "engine/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Strings.h"
+#include "engine/render/DecodeTexture.h"
 #include "engine/storage/Settings.h"
 #include "engine/storage/Terms.h"
+#include "engine/web/WebRequest.h"
 #include "platform/localservices/LocalServices.h"
 #include "platform/phone/Overlay.h"
 #include "services/players/PlayerStore.h"
@@ -185,8 +188,26 @@ void LocalSocialNetwork::AppRequest(const SocialAppRequest& request, Handler han
 
 void LocalSocialNetwork::FeedShare(const SocialStory& story, Handler handler)
 {
-    Overlay::Sheet sheet{
-        .type = Overlay::Type::Share, .title = story.name, .text = story.description + '\n' + story.caption};
+    if (story.picture.empty())
+        return ShowStory(story, nullptr, std::move(handler));
+    if (std::exchange(m_IsFetchingStoryPicture, true))
+        return AnswerLater(std::move(handler), {.error = "Another story is being shared"});
+
+    Application::OnFrameStart.Subscribe(this, [this, story, handler, request = WebRequest::Get(story.picture)] {
+        if (!request.IsDone())
+            return;
+        Application::OnFrameStart.Unsubscribe(this);
+        m_IsFetchingStoryPicture = false;
+        ShowStory(story, DecodeTexture(request.Body()), handler);
+    });
+}
+
+void LocalSocialNetwork::ShowStory(const SocialStory& story, SharedTexture picture, Handler handler)
+{
+    Overlay::Sheet sheet{.type = Overlay::Type::Share,
+                         .title = story.name,
+                         .picture = std::move(picture),
+                         .text = story.description + '\n' + story.caption};
     if (const SamplePerson* owner = FindPerson(story.recipient.empty() ? m_Token.userId : story.recipient))
         sheet.rows.emplace_back(RowFor(*owner)).detail = Terms::Get("LocalNetwork/Feed");
     AskToConfirm(std::move(sheet), "LocalNetwork/Post", std::move(handler));

@@ -34,11 +34,13 @@ private:
 
     void LogIn(const SamplePerson& account, const Permissions& permissions, Handler handler);
     void FinishLogin(const SamplePerson& account, const std::string& token, const Permissions& permissions);
+    void ShowStory(const SocialStory& story, SharedTexture picture, Handler handler);
     void AskToConfirm(Overlay::Sheet sheet, std::string_view confirmTerm, Handler handler) const;
 
     std::vector<SamplePerson> m_People;
     std::optional<LocalGraph> m_Graph; // while logged in
     SocialAccessToken m_Token;
     int m_Logouts = 0;
+    bool m_IsFetchingStoryPicture = false;
     std::future<void> m_Login; // last, so that it is waited for while the rest is still there
 };

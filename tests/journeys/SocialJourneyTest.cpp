@@ -1,0 +1,297 @@
+#include "game/cMasterManager.h"
+#include "platform/inventory/StoreInventory.h"
+#include "savedata/cSaveDataComponent_Player.h"
+#include "social/database/cVNDatabaseController.h"
+#include "support/GameTest.h"
+#include "support/TestDatabase.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace
+{
+constexpr int LoginReward = 3;
+constexpr double Week = 7 * 24 * 60 * 60;
+
+class SocialJourney : public GameTest
+{
+protected:
+    void OpenFriends()
+    {
+        m_Player->Press("SETTINGS_SCREEN_ENTER");
+        m_Player->WaitForPage("SETTINGS_SCREEN");
+        m_Player->Press("Friends");
+        m_Player->Wait(1);
+    }
+
+    void CloseFriends()
+    {
+        m_Player->PressKey(Key::Back);
+        m_Player->Step();
+        EXPECT_TRUE(Look().FindButton("Friends")) << "the back key leads to the settings";
+        m_Player->ReachTitle();
+    }
+
+    void ChooseAccount(const char* account)
+    {
+        m_Player->Press("SocialLogin");
+        m_Player->WaitForOverlay("login");
+        m_Player->Press(account);
+    }
+
+    // Until the login reward has come and gone up.
+    void WaitForSync() { m_Player->Wait(10); }
+
+    void LogIn(const char* account = "Account0")
+    {
+        OpenFriends();
+        ChooseAccount(account);
+        WaitForSync();
+        CloseFriends();
+    }
+
+    // Answers the high score afterwards.
+    int PlayARun()
+    {
+        m_Player->StartRun();
+        m_Player->PlayLevel();
+        m_Player->NextLevel();
+        m_Player->FailRun();
+        m_Player->ReachTitle();
+        m_Player->Wait(2);
+        EXPECT_GT(Look().best, 0);
+        return Look().best;
+    }
+
+    // Of the player's own row on that tab.
+    std::string MyScoreOn(const char* tab)
+    {
+        m_Player->Press(tab);
+        m_Player->Wait(1);
+        const std::vector<std::string> texts = Look().texts;
+        const auto name = std::ranges::find(texts, "You");
+        return name == texts.end() ? "no row" : name[1];
+    }
+
+    std::tuple<int, int, int> Progress() const
+    {
+        const Observation seen = Look();
+        return {seen.best, seen.keys, seen.owned};
+    }
+};
+
+TEST_F(SocialJourney, ProgressFollowsTheAccountToASecondPhoneAndBackAndIsRewardedOnce)
+{
+    LaunchToTitle("{}", "first");
+    const int score = PlayARun();
+    const int keys = Look().keys + LoginReward;
+    StoreInventory::GiveItem("zb_bull", 1);
+    StoreInventory::EquipGood("zb_bull");
+    LogIn();
+    EXPECT_EQ(Progress(), std::tuple(score, keys, 2));
+
+    LaunchToTitle("{}", "second");
+    EXPECT_EQ(Progress(), std::tuple(0, 0, 1));
+    LogIn();
+    EXPECT_EQ(Progress(), std::tuple(score, keys, 2));
+    EXPECT_TRUE(StoreInventory::IsGoodEquipped("zb_bull"));
+    EXPECT_EQ(Hub().m_PlayerSave()->GetNumberOfCompletedRuns(), 1);
+    StoreInventory::TakeItem("currency_keys", 1);
+    WaitForSync();
+
+    LaunchToTitle("{}", "first");
+    WaitForSync();
+    EXPECT_EQ(Progress(), std::tuple(score, keys - 1, 2));
+}
+
+TEST_F(SocialJourney, ADownloadInTheMiddleOfARunWaitsForTheTitle)
+{
+    LaunchToTitle("{}", "first");
+    PlayARun();
+    PlayARun();
+    const std::string laterProgress = cVNDatabaseController::m_Instance->BuildJsonForSync();
+
+    TestDatabase database;
+    LaunchToTitle(database.Settings(), "second");
+    LogIn();
+    m_Player->StartRun();
+    m_Player->Pass();
+    const auto runStats = Hub().m_PlayerSave()->GetSaveData().m_RunStats;
+    database.Script(TestDatabase::Login, laterProgress);
+    m_Player->Away(60);
+    m_Player->Step(4);
+    ASSERT_TRUE(Hub().m_PlayerSave()->HasDataBeenDownloaded());
+    EXPECT_EQ(Hub().m_PlayerSave()->GetSaveData().m_RunStats, runStats);
+    EXPECT_EQ(Look().run, "RUNNING");
+
+    m_Player->ReachTitle();
+    EXPECT_EQ(Hub().m_PlayerSave()->GetNumberOfCompletedRuns(), 2);
+}
+
+TEST_F(SocialJourney, AnotherAccountIsTakenOnlyWhenThePlayerSaysSo)
+{
+    LaunchToTitle("{}", "other");
+    LogIn("Account1");
+    const auto theirs = Progress();
+
+    LaunchToTitle();
+    PlayARun();
+    LogIn("Account0");
+    const auto mine = Progress();
+    ASSERT_NE(mine, theirs);
+
+    OpenFriends();
+    m_Player->Press("SocialLogin"); // out
+    for (const auto& [answer, progress, label] : {std::tuple("Alert0", mine, "Log In"), {"Alert1", theirs, "Log Out"}})
+    {
+        ChooseAccount("Account1");
+        m_Player->WaitForOverlay("alert");
+        m_Player->Wait(3);
+        EXPECT_EQ(Progress(), mine);
+        m_Player->Press(answer);
+        WaitForSync();
+        EXPECT_EQ(Progress(), progress) << answer;
+        EXPECT_THAT(Look().texts, testing::Contains(label));
+    }
+    EXPECT_TRUE(Look().HasText("Alex Rivers")) << "the first account is now a friend";
+
+    LaunchToTitle();
+    WaitForSync();
+    EXPECT_EQ(Progress(), theirs);
+}
+
+TEST_F(SocialJourney, ThisWeeksScoreBecomesLastWeeks)
+{
+    LaunchToTitle();
+    LogIn();
+    const std::string score = std::to_string(PlayARun());
+    const auto expectScores = [&](const std::string& thisWeek, const std::string& lastWeek) {
+        OpenFriends();
+        EXPECT_EQ(MyScoreOn("ThisWeek"), thisWeek);
+        EXPECT_EQ(MyScoreOn("LastWeek"), lastWeek);
+        EXPECT_EQ(MyScoreOn("AllTime"), score);
+        EXPECT_TRUE(Look().HasText("Maya Lindgren"));
+        CloseFriends();
+    };
+    expectScores(score, "0");
+
+    m_Player->Away(Week);
+    m_Player->ReachTitle();
+    expectScores("0", score);
+    LaunchToTitle();
+    WaitForSync();
+    expectScores("0", score);
+
+    m_Player->Away(Week);
+    LaunchToTitle();
+    expectScores("0", "0");
+}
+
+TEST_F(SocialJourney, NothingLocalIsLostWhicheverRequestFails)
+{
+    for (const TestDatabase::Call call : {TestDatabase::Login, TestDatabase::Friends, TestDatabase::Upload})
+    {
+        SCOPED_TRACE(call);
+        const std::string phone = "phone" + std::to_string(call);
+        const Path services = m_Folder / (phone + "services");
+        TestDatabase database(services);
+        Json settings = Json::parse(database.Settings());
+        settings["services_dir"] = services.string();
+
+        database.Break(call);
+        LaunchToTitle(settings.dump(), phone);
+        const int score = PlayARun();
+        const int keys = Look().keys;
+        LogIn();
+        EXPECT_GT(database.Refusals(), 0);
+        EXPECT_EQ(Progress(), std::tuple(score, keys + (call == TestDatabase::Login ? 0 : LoginReward), 1));
+
+        database.Break(TestDatabase::NoCall);
+        LaunchToTitle(settings.dump(), phone);
+        WaitForSync();
+        LaunchToTitle(settings.dump(), phone + "new");
+        LogIn();
+        EXPECT_EQ(Progress(), std::tuple(score, keys + LoginReward, 1));
+        OpenFriends();
+        EXPECT_EQ(MyScoreOn("ThisWeek"), std::to_string(score));
+        Close();
+    }
+}
+
+TEST_F(SocialJourney, ANewerEconomyAlertsOnceAndBlocksUploads)
+{
+    TestDatabase database;
+    database.Script(
+        TestDatabase::Login,
+        R"({"gamedata":{"rewards":1},"store":{"sd_ev":"18","sd_v":"99","balances":"{\"currency_keys\":2}"}})");
+    LaunchToTitle(database.Settings());
+    OpenFriends();
+    ChooseAccount("Account0");
+    m_Player->WaitForOverlay("alert");
+    m_Player->Press("Alert0");
+    WaitForSync();
+    m_Player->Away(1);
+    WaitForSync();
+
+    EXPECT_EQ(Look().overlay, "");
+    EXPECT_EQ(Look().keys, 2);
+    EXPECT_EQ(database.Take(TestDatabase::Login).size(), 2u);
+    EXPECT_THAT(database.Take(TestDatabase::Upload), testing::IsEmpty());
+}
+
+TEST_F(SocialJourney, InvitesAndStoriesGoOutOnlyWhenConfirmed)
+{
+    LaunchToTitle();
+    OpenFriends();
+    m_Player->Press("SocialLogin");
+    m_Player->WaitForOverlay("login");
+    m_Player->Press("Close");
+    m_Player->WaitForOverlay("");
+    ChooseAccount("Account0");
+    WaitForSync();
+
+    m_Player->Press("Invite");
+    m_Player->Press("Tick"); // leaves the first friend out
+    for (const bool confirms : {false, true})
+    {
+        m_Player->Press("SendInvites");
+        m_Player->WaitForOverlay("share");
+        m_Player->Press(confirms ? "Confirm" : "Close");
+        m_Player->Wait(1);
+        EXPECT_EQ(Look().HasText("Invites sent!"), confirms);
+        EXPECT_EQ(Look().HasText("Diego Marsh"), !confirms);
+        EXPECT_TRUE(Look().HasText("Nora Bellamy"));
+
+        m_Player->Press("ShareStory");
+        m_Player->WaitForOverlay("share");
+        EXPECT_TRUE(Look().HasText("My best run scored 0 points."));
+        m_Player->Press(confirms ? "Confirm" : "Close");
+        m_Player->Wait(1);
+        EXPECT_EQ(Look().HasText("Score shared!"), confirms);
+    }
+}
+
+TEST_F(SocialJourney, TheGameServiceShowsWhatWasSubmittedAfterARestart)
+{
+    LaunchToTitle();
+    m_Player->Press("SETTINGS_SCREEN_ENTER");
+    m_Player->Press("NATIVE_SERVICE_LOGIN");
+    m_Player->Press("Account0");
+    m_Player->ReachTitle();
+    const int score = PlayARun();
+
+    LaunchToTitle();
+    m_Player->Press("SHOW_LEADERBOARDS");
+    m_Player->WaitForOverlay("service");
+    const std::vector<std::string> texts = Look().texts;
+    const auto date = std::ranges::find(texts, "29 May 2026");
+    ASSERT_NE(date, texts.end());
+    EXPECT_EQ(date[1], std::to_string(score));
+    m_Player->Press("Close");
+
+    m_Player->Press("SETTINGS_SCREEN_ENTER");
+    m_Player->Press("VIEW_ACHIEVEMENTS");
+    m_Player->WaitForOverlay("service");
+    EXPECT_THAT(Look().texts, testing::Contains(testing::MatchesRegex("[1-9] / 22 unlocked")));
+}
+} // namespace
