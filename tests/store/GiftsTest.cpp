@@ -1,6 +1,8 @@
 #include "ProgressFixture.h"
 #include "app/notifications/cUserNotificationManager.h"
 #include "platform/phone/local/AlarmBook.h"
+#include "remotedata/cRemoteData.h"
+#include "remotedata/cRemoteDataManager.h"
 #include "store/gifts/cFreeGiftManager.h"
 #include "store/gifts/cFreeGiftScreen.h"
 #include "store/gifts/cLocalNotificationRules_ZF.h"
@@ -71,6 +73,17 @@ TEST_F(Gifts, LaterGiftsFollowTheirWeightsAndANegativeOneIsZero)
         ++picks[Manager().GetAndAwardFreeGift(false).storeID];
     EXPECT_NEAR(picks["often"], 1500, 80);
     EXPECT_EQ(picks["often"] + picks["seldom"], 2000);
+}
+
+TEST_F(Gifts, TheRemoteTunablesOverrideOnlyWhatTheyName)
+{
+    Manager().m_FreeGiftTimeIntervals = {100, 200};
+    cRemoteData set;
+    ASSERT_TRUE(set.SetData(
+        "<tweakables><freeGiftInterval_1>7</freeGiftInterval_1><freeGiftWeight_0>44</freeGiftWeight_0></tweakables>"));
+    cRemoteDataManager::OnRemoteDataProcessed.Raise(set, "tweakables");
+    EXPECT_THAT(Manager().m_FreeGiftTimeIntervals, ElementsAre(100, 7));
+    EXPECT_EQ(Manager().m_FreeGiftItems[0].m_Weighting, 44);
 }
 
 TEST_F(Gifts, OnlyAVideoWatchedToItsEndFillsTheKeysUp)

@@ -5,6 +5,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Strings.h"
 #include "run/looks/cColoursManager.h"
+#include "store/lockers/LockerParts.h"
 
 #include <nlohmann/json.hpp>
 
@@ -122,6 +123,7 @@ ObjectTemplate LockerShirt(SharedMaterial material)
         shirt.SetLocalEuler({90, 0, 0});
         shirt.SetLocalScale(Vec3(Scale));
         Shirt::AddOnHanger(shirt, material);
+        shirt.AddComponent<cLockerItemColours>();
     };
 }
 

@@ -48,7 +48,7 @@ void Dress(GameObject& item, const cLocker::Team& team)
         if (!renderer->m_CastsShadows && renderer->Object().m_Tag != cCharacterColours::NumberTag &&
             !dynamic_cast<ParticleSystem*>(renderer))
             renderer->m_Material = team.m_ShirtMaterial;
-    if (auto* colours = item.GetComponent<cLockerItemColours>())
+    if (auto* colours = item.GetComponentInChildren<cLockerItemColours>())
         colours->UpdateColours(team.m_TeamColours);
 }
 } // namespace

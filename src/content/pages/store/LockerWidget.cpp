@@ -46,7 +46,7 @@ private:
 
 void AddNameTag(Widget contents, const cLocker& locker)
 {
-    Text& name = contents.AddText("Team", Lettering::Body(21, White)).Sized({122, 26}).At({0, -88}).Get<Text>();
+    Text& name = contents.AddText("Team", Lettering::Body(21, White)).Sized({130, 26}).At({0, -100}).Get<Text>();
     name.m_Style.wraps = false;
     const auto team = [&locker] {
         return locker.GetTeam() ? Hub().m_CharacterManager->GetCharacterIndexWithStoreID(locker.GetTeam()->m_StoreID)
@@ -63,11 +63,10 @@ void AddInside(Widget cabinet, cLocker& locker)
     const Widget inside = cabinet.AddPanel("Inside", Rgb(0xA9C8F5), 10).Stretched(Rim + 2.0f);
     inside.Get<Image>().m_BottomTint = Rgb(0xB8C0E8);
     inside.AddPanel("Rail", Palette::Slate, 4).Sized({LockerSize.x - 22, 7}).At(Anchor::Top, {0, -20});
-    inside.AddPanel("Hook", Palette::Slate, 3).Sized({6, 22}).At(Anchor::Top, {0, -30});
     inside.AddPanel("Shelf", Palette::Night, 8).Sized({LockerSize.x - 20, 40}).At(Anchor::Bottom, {0, 19});
 
-    const Widget contents = inside.AddGroup("Contents", {}).At({0, 10}).Hidden();
-    contents.Object().SetLocalScale(Vec3(1.15f));
+    const Widget contents = inside.AddGroup("Contents", {}).At({0, 18}).Hidden();
+    contents.Object().SetLocalScale(Vec3(1.1f));
     AddNameTag(contents, locker);
     locker.m_LockerContentsContainer = contents.Object();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Renderer.h"
+#include "game/pages/cSafeRegionHelper.h"
 
 #include <glm/ext/quaternion_common.hpp>
 
@@ -71,13 +72,19 @@ Widget AddOval(Widget parent, Colour colour, float width, float y)
     return oval;
 }
 
-void AddStage(Widget parent, float y, Colour colour)
+// It keeps to the safe area, as the model on it does; the floor runs on under any cut-out.
+void AddStage(Widget backdrop, float y, Colour colour)
 {
+    constexpr float Overhang = 200;
+    const Widget parent = backdrop.AddGroup("Stage");
+    parent.Add<cSafeRegionHelper>();
+
     const Widget floor = parent.AddPanel("Floor", Palette::Darker(colour, 0.4f));
     floor.Frame().SetAnchors({0, 0}, {1, 0.5f});
     floor.Frame().SetPivot(Anchor::Bottom);
-    floor.Frame().SetSizeDelta({0, y + 70});
-    floor.Get<Image>().m_BottomTint = Rgb(0x8088B8);
+    floor.Frame().SetSizeDelta({2 * Overhang, y + 70 + Overhang});
+    floor.At({0, -Overhang});
+    floor.Get<Image>().m_BottomTint = Rgb(0x5860A0);
     floor.Get<Image>().m_Outline = {Palette::Lighter(colour, 0.45f), 5};
 
     AddOval(parent, Palette::Ink.WithAlpha(0.35f), 390, y - 24);
