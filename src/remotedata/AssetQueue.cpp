@@ -1,5 +1,6 @@
 #include "remotedata/AssetQueue.h"
 
+#include "app/helpers/ExtensionMethods.h"
 #include "remotedata/RemoteFiles.h"
 
 #include <nlohmann/json.hpp>
@@ -8,10 +9,11 @@ namespace Varnow::RemoteData
 {
 AssetList ListAssets(const Json& crcs)
 {
+    auto listed = crcs.get<Json::object_t>();
+    DictionaryExtensionMethods::RemoveAll(listed, [](const std::string& name, const Json&) { return name.starts_with('.'); });
     AssetList assets;
-    for (const auto& [name, crc] : crcs.items())
-        if (!name.starts_with('.'))
-            assets.push_back({name, TextForm(crc)});
+    for (const auto& [name, crc] : listed)
+        assets.push_back({name, TextForm(crc)});
     return assets;
 }
 

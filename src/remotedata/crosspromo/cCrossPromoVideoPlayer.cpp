@@ -19,6 +19,11 @@ cRemoteCrossPromoData* CrossPromoData()
 {
     return Hub().m_RemoteDataManager ? Hub().m_RemoteDataManager->GetCrossPromoData() : nullptr;
 }
+
+bool IsInstalled(std::string_view identifier)
+{
+    return QorApp::m_Instance->IsAppInstalled(identifier);
+}
 } // namespace
 
 void cCrossPromoVideoPlayer::Awake()
@@ -69,14 +74,17 @@ void cCrossPromoVideoPlayer::UpdateCatalog()
 
 bool cCrossPromoVideoPlayer::Qualifies(const sCatalogItem& game) const
 {
-    if (game.m_AndroidBundleID == Application::Identifier())
+    // Android finds an installed game by its package, and iOS by any of its URL schemes.
+    const bool isIOS = Phone::OperatingSystem().starts_with("iOS");
+    const std::string& identifier = isIOS ? game.m_iosBundleID : game.m_AndroidBundleID;
+    if (identifier == Application::Identifier())
     {
         PromoLog("This video is for this game!: {}", game.m_Video);
         return false;
     }
-    if (QorApp::m_Instance->IsAppInstalled(game.m_AndroidBundleID))
+    if (isIOS ? std::ranges::any_of(game.m_URLSchemes, IsInstalled) : IsInstalled(identifier))
     {
-        PromoLog("Game already installed : {}", game.m_AndroidBundleID);
+        PromoLog("Game already installed : {}", identifier);
         return false;
     }
     return std::ranges::any_of(m_LocationInfo->m_RemoteTags, [&](const auto& tag) { return game.DoesTagExist(tag); });
