@@ -57,8 +57,12 @@ TEST_F(CrossPromoFiles, BuiltInCopiesServeUntilTheHostHasOthers)
 
 TEST_F(CrossPromoFiles, AnErrorPageChangesNothingButAnEmptyManifestEmptiesEverything)
 {
+    std::string tooWide = "{";
+    for (int key = 0; key < 11'000; ++key)
+        tooWide += fmt::format(R"("{}": 0, )", key);
+    tooWide += R"("last": 0})";
     for (const std::string& answer :
-         {std::string("<html>Sign in to our Wi-Fi</html>"), std::string("[]"), std::string(100'000, '[')})
+         {std::string("<html>Sign in to our Wi-Fi</html>"), std::string("[]"), std::string(100'000, '['), tooWide})
     {
         m_Host.Put(Manifest, answer);
         Launch();
