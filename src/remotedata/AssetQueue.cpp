@@ -9,8 +9,9 @@ namespace Varnow::RemoteData
 {
 AssetList ListAssets(const Json& crcs)
 {
-    auto listed = crcs.get<Json::object_t>();
-    DictionaryExtensionMethods::RemoveAll(listed, [](const std::string& name, const Json&) { return name.starts_with('.'); });
+    Json::object_t listed = crcs.get_ref<const Json::object_t&>();
+    DictionaryExtensionMethods::RemoveAll(listed,
+                                          [](const std::string& name, const Json&) { return name.starts_with('.'); });
     AssetList assets;
     for (const auto& [name, crc] : listed)
         assets.push_back({name, TextForm(crc)});

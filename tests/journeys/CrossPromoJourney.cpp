@@ -62,7 +62,9 @@ protected:
 TEST_F(CrossPromo, AppearsAfterAFewRunsStopsForPlayAndOpensTheStore)
 {
     Player& player = LaunchToTitle();
-    for (int runs = 0; runs < 5; ++runs)
+    player.StartRun();
+    player.PlayLevel(); // the tutorial, which cannot be failed
+    for (int runs = 1; runs < 5; ++runs)
     {
         player.ReachTitle();
         player.Wait(1);

@@ -73,10 +73,10 @@ Widget AddCrossPromoTile(Widget parent, std::string location)
 
 Widget AddCrossPromoBanner(Widget parent, std::string location)
 {
-    const Panel panel = AddPanel(parent, std::move(location), {430, 116});
-    panel.AddScreen(96).At(Anchor::Left, {58, 0});
-    panel.AddName(Lettering::Body(34).Left()).Sized({240, 44}).At(Anchor::Left, {246, -20});
-    panel.AddTag().At(Anchor::Left, {194, 26});
+    const Panel panel = AddPanel(parent, std::move(location), {430, 108});
+    panel.AddScreen(88).At(Anchor::Left, {56, 0});
+    panel.AddName(Lettering::Body(34).Left()).Sized({240, 44}).At(Anchor::Left, {242, -20});
+    panel.AddTag().At(Anchor::Left, {190, 24});
     panel.card.AddIcon(Icon::Right, 40, Palette::Blue).At(Anchor::Right, {-34, 0});
     return panel.root;
 }

@@ -132,12 +132,12 @@ void BuildFailedPage(Interface& ui)
     confetti.m_PlayOnEnable = true;
     page.Add<cResultsFailedScreen>().m_Confetti = confetti.Object();
 
-    const Widget card = page.Middle().AddCard("Card", {530, 576}).At({0, 140});
+    const Widget card = page.Middle().AddCard("Card", {530, 576}).At({0, 166});
     card.AddRibbon("UI/ResultsGameOver", {420, 92}, Palette::Red).At(Anchor::Top, {0, 6});
     AddScore(card, StatType::PREVIOUS_RUN_STAT);
     AddBreakdown(card);
 
-    const Widget others = page.Middle().AddRow("Others", 88, 22).At({0, -228});
+    const Widget others = page.Middle().AddRow("Others", 88, 22).At({0, -200});
     others.AddButton(SHARE, "UI/Share", Style::Plain, Icon::Share, {254, 88});
     others.AddButton(SHOW_LEADERBOARDS, "UI/Scores", Style::Plain, Icon::Chart, {254, 88})
         .Add<cDisableWithoutNativeSocial>()
@@ -145,6 +145,6 @@ void BuildFailedPage(Interface& ui)
 
     const Widget again =
         page.Middle().AddButton(RESULTS_RESTART, "UI/PlayAgain", Style::Primary, Icon::Restart, {530, 124});
-    again.At({0, -362}).AnswersBackKey();
-    AddCrossPromoBanner(page.Bottom(), "ResultsScreen").At(Anchor::Bottom, {0, 72});
+    again.At({0, -330}).AnswersBackKey();
+    AddCrossPromoBanner(page.Bottom(), "ResultsScreen").At(Anchor::Bottom, {0, 80});
 }

@@ -4,7 +4,6 @@
 #include "app/QorApp.h"
 #include "app/URLBuilder.h"
 #include "engine/Application.h"
-#include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/cMasterManager.h"
@@ -207,7 +206,7 @@ std::string_view cCrossPromoVideoPlayer::GetActiveCatalogGameName() const
 std::string cCrossPromoVideoPlayer::GetStoreURL() const
 {
     const sCatalogItem* game = GetActiveCatalogItem();
-    const std::string link = game ? URLBuilder::GetAppInStoreURL(PercentEncode(game->m_AndroidBundleID)) : "";
+    const std::string link = game ? URLBuilder::GetAppInStoreURL(game->m_AndroidBundleID) : "";
     PromoLog("GetStoreURL() - {}", link);
     return link;
 }
