@@ -239,6 +239,17 @@ TEST_F(SocialJourney, ANewerEconomyAlertsOnceAndBlocksUploads)
     EXPECT_THAT(database.Take(TestDatabase::Upload), testing::IsEmpty());
 }
 
+TEST_F(SocialJourney, ALoginThatFailsSaysSo)
+{
+    LaunchToTitle();
+    std::filesystem::create_directories(m_Folder / "services" / "players.sqlite"); // so it cannot be opened
+    OpenFriends();
+    ChooseAccount("Account0");
+    m_Player->Wait(1);
+    EXPECT_TRUE(Look().HasText("Could not log in"));
+    EXPECT_THAT(Look().texts, testing::Contains("Log In"));
+}
+
 TEST_F(SocialJourney, InvitesAndStoriesGoOutOnlyWhenConfirmed)
 {
     LaunchToTitle();

@@ -34,7 +34,7 @@ Answer Refusal(int status, const char* error, const char* reason)
 
 Answer NotLoggedIn()
 {
-    return Refusal(401, "unauthorized", "You are not authorized to access this db.");
+    return Refusal(401, "unauthorized", "The session cookie is missing or unknown.");
 }
 
 // Anything but an object when the text is no JSON, or is nested deeply enough to endanger the stack.
@@ -89,7 +89,7 @@ Answer ListDocuments(Call& call)
         return NotLoggedIn();
     const Document body = ParseBody(call.request.body);
     if (!body.contains("keys") || !body["keys"].is_array())
-        return Refusal(400, "bad_request", "`keys` member must be an array.");
+        return Refusal(400, "bad_request", "The body must list the keys.");
 
     Document rows = Document::array();
     for (const Document& key : body["keys"])
@@ -107,7 +107,7 @@ Answer PutDocument(Call& call)
         return Refusal(403, "forbidden", "A player may only write their own document.");
     Document document = ParseBody(call.request.body);
     if (!document.is_object())
-        return Refusal(400, "bad_request", "Document must be a JSON object");
+        return Refusal(400, "bad_request", "The body must be a JSON object.");
 
     call.store.Put(id, std::move(document));
     return {201, {{"ok", true}, {"id", id}, {"timestamp", call.now}}};

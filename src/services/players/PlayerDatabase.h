@@ -7,7 +7,7 @@
 #include <functional>
 
 // The online player database: the login service, and the two calls of the document database that the game makes.
-// They answer as CouchDB does, so the game cannot tell them from a real cluster.
+// They answer in the same form as the hosted cluster, so the settings can name either.
 class PlayerDatabase : public Service
 {
 public:

@@ -132,7 +132,7 @@ void LocalSocialNetwork::LogIn(const SamplePerson& account, const Permissions& p
             return;
         if (token.empty())
             return handler({.error = "The network cannot be reached"});
-        if (self->m_Logouts == logouts)
+        if (self->m_Logouts == logouts && !self->IsLoggedIn())
             self->FinishLogin(account, token, permissions);
         handler({.cancelled = !self->IsLoggedIn()});
     };
