@@ -1,15 +1,13 @@
-#include "app/ui/DisableComponents.h"
 #include "content/effects/InterfaceEffects.h"
 #include "content/pages/CrossPromoPanel.h"
 #include "content/pages/Pages.h"
-#include "content/pages/StatText.h"
+#include "content/pages/ScoreWidgets.h"
 #include "content/ui/Motions.h"
 #include "content/ui/Page.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/flow/FlowSwitches.h"
 #include "game/results/ResultsScreens.h"
-#include "game/results/cDisplayHighScore.h"
 #include "run/shooting/cTokenRewardDisplay.h"
 #include "run/timer/TimeBonusTexts.h"
 
@@ -18,20 +16,13 @@ using enum cPage::ePage;
 
 namespace
 {
-// The top of a results card, 250 high.
+// The top of a results card, 280 high.
 void AddScore(Widget card, StatType type)
 {
     card.AddLabel("UI/Score", Lettering::Body(28, Palette::Slate)).Sized({300, 32}).At(Anchor::Top, {0, -72});
     const Widget score = AddStatText(card, Stat::PLAYER_SCORE, type, Lettering::Headline(126));
     Motions::PopIn(score.Sized({460, 120}).At(Anchor::Top, {0, -152}), 0.1f).Get<cDisplayStat>().m_bUsingSprites = true;
-
-    const Widget best = card.AddPlate("Best", {260, 50}).At(Anchor::Top, {0, -250}).Tinted(Palette::Night);
-    best.AddIcon(Icon::Trophy, 32, Palette::Gold).At(Anchor::Left, {36, 1});
-    best.AddLabel("UI/Best", Lettering::Body(26, White).Left()).Sized({80, 36}).At(Anchor::Left, {104, 0});
-    best.AddText("Score", Lettering::Body(34, Palette::Gold))
-        .Sized({100, 36})
-        .At(Anchor::Right, {-68, 0})
-        .Add<cDisplayHighScore>();
+    AddBestScore(card).At(Anchor::Top, {0, -252});
 }
 
 Widget AddReward(Widget parent, std::string name, Sprite picture, std::string_view term, Colour colour)
@@ -108,7 +99,7 @@ void BuildSuccessPage(Interface& ui)
     const Page page = ui.AddPage(RESULTS_SCREEN_SUCCESS);
     page.Add<cTapToContinue>();
     page.AddDimmer(0.7f);
-    page.Middle().AddRays(900, Palette::Gold.WithAlpha(0.22f)).At({0, 200});
+    page.Middle().AddRays(900, Palette::Sky.WithAlpha(0.2f)).At({0, 200});
 
     const Widget card = page.Middle().AddCard("Card", {520, 304}).At({0, 166});
     card.AddRibbon("UI/ResultsLevelComplete", {470, 92}, Palette::Green).At(Anchor::Top, {0, 6});
@@ -139,9 +130,7 @@ void BuildFailedPage(Interface& ui)
 
     const Widget others = page.Middle().AddRow("Others", 88, 22).At({0, -200});
     others.AddButton(SHARE, "UI/Share", Style::Plain, Icon::Share, {254, 88});
-    others.AddButton(SHOW_LEADERBOARDS, "UI/Scores", Style::Plain, Icon::Chart, {254, 88})
-        .Add<cDisableWithoutNativeSocial>()
-        .m_DisableWithoutAny = true;
+    others.AddButton(SHOW_LEADERBOARDS, "UI/Scores", Style::Plain, Icon::Chart, {254, 88}).NeedsGameService();
 
     const Widget again =
         page.Middle().AddButton(RESULTS_RESTART, "UI/PlayAgain", Style::Primary, Icon::Restart, {530, 124});

@@ -35,16 +35,10 @@ Widget AddSwitch(const Popup& popup, cButton::eButton action, std::string_view t
     return button.OnClick(label, &Label::UpdateButtonText);
 }
 
-Widget NeedingGameService(Widget button)
-{
-    button.Add<cDisableWithoutNativeSocial>().m_DisableWithoutAny = true;
-    return button;
-}
-
 void AddSignIn(Widget row)
 {
     const Widget button =
-        NeedingGameService(row.AddTileButton(NATIVE_SERVICE_LOGIN, "UI/SignIn", Style::Plain, Icon::Gamepad, TileSize));
+        row.AddTileButton(NATIVE_SERVICE_LOGIN, "UI/SignIn", Style::Plain, Icon::Gamepad, TileSize).NeedsGameService();
     auto& label = button.Add<cNativeServiceSigninButtonTextToggle>();
     label.m_Text = button.Get<Text>();
     label.m_SignInText = "UI/SignIn";
@@ -104,8 +98,8 @@ void BuildSettingsPage(Interface& ui)
     AddSignIn(accounts);
 
     const Widget game = AddTileRow(popup);
-    NeedingGameService(
-        game.AddTileButton(VIEW_ACHIEVEMENTS, "UI/SettingsAchievements", Style::Accent, Icon::Trophy, TileSize));
+    game.AddTileButton(VIEW_ACHIEVEMENTS, "UI/SettingsAchievements", Style::Accent, Icon::Trophy, TileSize)
+        .NeedsGameService();
     game.AddTileButton(QUALITY_SETTINGS_ENTER, "UI/QualityTitle", Style::Accent, Icon::Sliders, TileSize);
 
     const Widget about = AddTileRow(popup);

@@ -1,6 +1,7 @@
 #include "app/ui/DisableComponents.h"
 #include "content/pages/CrossPromoPanel.h"
 #include "content/pages/Pages.h"
+#include "content/pages/ScoreWidgets.h"
 #include "content/ui/KeyDisplay.h"
 #include "content/ui/Logo.h"
 #include "content/ui/Motions.h"
@@ -10,7 +11,6 @@
 #include "game/flow/cTapToPlay.h"
 #include "game/pages/LayoutHelpers.h"
 #include "game/pages/cBackButtonTitlePage.h"
-#include "game/results/cDisplayHighScore.h"
 #include "store/gifts/cFreeGiftButtonDisplay.h"
 #include "store/gifts/cFreeGiftManager.h"
 #include "store/widgets/cDisplayNumUnlockedCharacters.h"
@@ -61,17 +61,6 @@ void AddTopBar(Widget bar)
     AddKeyDisplay(bar).At(Anchor::TopRight, {-133, -60});
 }
 
-void AddBestScore(Widget parent)
-{
-    const Widget plate = parent.AddPlate("Best", {270, 60}).At(Anchor::Top, {0, -448});
-    plate.AddIcon(Icon::Trophy, 40, Palette::Gold).At(Anchor::Left, {40, 1});
-    plate.AddLabel("UI/Best", Lettering::Body(28, White).Left()).Sized({80, 40}).At(Anchor::Left, {110, 0});
-    plate.AddText("Score", Lettering::Headline(42, Palette::Gold))
-        .Sized({108, 44})
-        .At(Anchor::Right, {-72, 1})
-        .Add<cDisplayHighScore>();
-}
-
 void AddPlayersButton(Widget row)
 {
     const Widget button =
@@ -118,17 +107,16 @@ void BuildTitlePage(Interface& ui)
 
     AddFloorShade(page);
     Motions::Bob(AddLogo(page.Top()).At(Anchor::Top, {0, -256}), {0, 8}, 2.4f).Add<ciPhoneXScaler>();
-    AddBestScore(page.Top());
+    AddBestScore(page.Top()).At(Anchor::Top, {0, -448});
     AddTopBar(page.Top());
     AddCrossPromoTile(page.Bottom(), "TitleScreen").At(Anchor::BottomRight, {-102, 420});
 
-    Motions::Pulse(
-        page.Bottom().AddLabel("UI/TapToPlay", Lettering::Headline(64)).Sized({520, 70}).At(Anchor::Bottom, {0, 250}));
+    const Widget prompt = page.Bottom().AddLabel("UI/TapToPlay", Lettering::Headline(64));
+    Motions::Pulse(prompt.Sized({520, 70}).At(Anchor::Bottom, {0, 250}));
+
     const Widget row = page.Bottom().AddRow("Menu", TileSize.y, 16).At(Anchor::Bottom, {0, 102});
     AddPlayersButton(row);
     AddCourtsButton(row);
     AddGift(row);
-    row.AddTileButton(SHOW_LEADERBOARDS, "UI/Scores", Style::Plain, Icon::Chart, TileSize)
-        .Add<cDisableWithoutNativeSocial>()
-        .m_DisableWithoutAny = true;
+    row.AddTileButton(SHOW_LEADERBOARDS, "UI/Scores", Style::Plain, Icon::Chart, TileSize).NeedsGameService();
 }

@@ -24,12 +24,6 @@ void AddTransitions(Animator& animator)
     animator.AddState("Out", out).On("TransitionOut").Then("Off").FadeIn(ExitTime / 2);
 }
 
-Animator::State& StateNamed(Animator& animator, std::string_view name)
-{
-    const auto& states = animator.Layers().front().states;
-    return const_cast<Animator::State&>(*std::ranges::find(states, name, &Animator::State::m_Name));
-}
-
 GameObject& AddContent(GameObject& interface, cPage::ePage id, Page::Transition transition)
 {
     const Widget page = Widget(interface).AddGroup(std::string(EnumName(id)));
@@ -90,17 +84,17 @@ Animator& Page::GetAnimator() const
 
 Animator::State& Page::Entrance() const
 {
-    return StateNamed(GetAnimator(), "In");
+    return GetAnimator().GetState("In");
 }
 
 Animator::State& Page::Rest() const
 {
-    return StateNamed(GetAnimator(), "On");
+    return GetAnimator().GetState("On");
 }
 
 Animator::State& Page::Exit() const
 {
-    return StateNamed(GetAnimator(), "Out");
+    return GetAnimator().GetState("Out");
 }
 
 Widget Page::AddLayer(const std::string& name, const Channel& channel, KeyValue away, KeyValue home) const

@@ -1,5 +1,6 @@
 #include "content/ui/Widget.h"
 
+#include "app/ui/DisableComponents.h"
 #include "content/ui/Motions.h"
 #include "engine/core/EnumNames.h"
 #include "engine/scene/Scene.h"
@@ -130,6 +131,12 @@ Widget Widget::Outlined(float width) const
 Widget Widget::BlocksPointer() const
 {
     Get<Graphic>().m_BlocksPointer = true;
+    return *this;
+}
+
+Widget Widget::NeedsGameService() const
+{
+    Add<cDisableWithoutNativeSocial>().m_DisableWithoutAny = true;
     return *this;
 }
 

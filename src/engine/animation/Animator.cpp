@@ -103,17 +103,22 @@ void Animator::StepLayer(StateLayer& layer)
 
     if (layer.current && !layer.current->m_Next.empty() &&
         (!layer.playback.IsPlaying() || layer.playback.HasFinishedARound()))
-        Enter(layer, NextState(layer));
+        Enter(layer, StateNamed(layer, layer.current->m_Next));
     if (layer.current && !layer.triggered)
         RunHooks(*layer.current, &StateHook::OnStateUpdate);
 }
 
-Animator::State& Animator::NextState(StateLayer& layer)
+Animator::State& Animator::GetState(std::string_view name)
 {
-    const auto next = std::ranges::find(layer.states, layer.current->m_Next, &State::m_Name);
-    if (next == layer.states.end())
-        throw std::logic_error(fmt::format("there is no state \"{}\"", layer.current->m_Next));
-    return *next;
+    return StateNamed(m_Layers.at(0), name);
+}
+
+Animator::State& Animator::StateNamed(StateLayer& layer, std::string_view name)
+{
+    const auto state = std::ranges::find(layer.states, name, &State::m_Name);
+    if (state == layer.states.end())
+        throw std::logic_error(fmt::format("there is no state \"{}\"", name));
+    return *state;
 }
 
 void Animator::Enter(StateLayer& layer, State& state)

@@ -56,6 +56,7 @@ public:
 
     void AddLayer(); // the states that follow go into a new layer
     State& AddState(std::string name, std::optional<Clip> clip = std::nullopt);
+    State& GetState(std::string_view name); // of the first layer; throws when there is none
 
     // Taken in the next animation step, before any hook runs. A later trigger of the same layer cancels an earlier one.
     void SetTrigger(std::string_view trigger);
@@ -68,7 +69,7 @@ private:
     void OnDisable() override;
     void Animate() override;
     void StepLayer(StateLayer& layer);
-    static State& NextState(StateLayer& layer);
+    static State& StateNamed(StateLayer& layer, std::string_view name);
     void Enter(StateLayer& layer, State& state);
     void RunHooks(const State& state, void (StateHook::*call)(Animator&));
 

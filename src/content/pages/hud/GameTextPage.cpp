@@ -1,5 +1,5 @@
 #include "content/pages/Pages.h"
-#include "content/pages/StatText.h"
+#include "content/pages/ScoreWidgets.h"
 #include "content/pages/hud/Hud.h"
 #include "content/ui/KeyDisplay.h"
 #include "content/ui/Watcher.h"
