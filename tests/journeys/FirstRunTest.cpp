@@ -1,6 +1,6 @@
 // A fresh install, played only through the screen.
 
-#include "engine/core/Json.h"
+#include "engine/storage/Tables.h"
 #include "engine/storage/Terms.h"
 #include "support/GameTest.h"
 
@@ -130,7 +130,8 @@ TEST_F(FirstRun, LevelsChainWithTheTimeLeftAndOnlyGoldShotsKeepTheMultiplier)
         float timeReward;
     } levels[] = {{Shot::Gold, 3, 3}, {Shot::Gold, 6, 3},  {Shot::Gold, 9, 3},
                   {Shot::Green, 2, 1}, {Shot::Gold, 3, 3}, {Shot::Green, 2, 1}};
-    const Json table = *ParseJson(*Files::Read(Files::Asset("difficulty.json")));
+    Json table;
+    ReadTable("difficulty.json", [&](const Json& read) { table = read; });
 
     for (const auto& level : levels)
     {
