@@ -128,7 +128,7 @@ TEST_F(FirstRun, LevelsChainWithTheTimeLeftAndOnlyGoldShotsKeepTheMultiplier)
         Shot shot;
         int points;
         float timeReward;
-    } levels[] = {{Shot::Gold, 3, 3}, {Shot::Gold, 6, 3},  {Shot::Gold, 9, 3},
+    } levels[] = {{Shot::Gold, 3, 3},  {Shot::Gold, 6, 3}, {Shot::Gold, 9, 3},
                   {Shot::Green, 2, 1}, {Shot::Gold, 3, 3}, {Shot::Green, 2, 1}};
     Json table;
     ReadTable("difficulty.json", [&](const Json& read) { table = read; });
@@ -166,7 +166,8 @@ TEST_F(FirstRun, RunningOutOfTimeEndsTheRun)
 {
     PlayThroughTheTutorials();
     const Observation start = Look();
-    m_Player->WaitUntil("time to run out", [](const Observation& seen) { return seen.run != "RUNNING"; }, 60);
+    m_Player->WaitUntil(
+        "time to run out", [](const Observation& seen) { return seen.run != "RUNNING"; }, 60);
     EXPECT_NEAR(Look().clock - start.clock, start.time, 3 * FrameTime);
     ExpectFailureLeadsToANewRun("In Game UI/TimesUp", 1.5f);
 }

@@ -85,8 +85,11 @@ TEST_F(Difficulty, LevelsPastTheTableGrowFromItsLastRowButNeverBelowOnePass)
         const char* growth;
         int past, passes;
         float seconds;
-    } cases[] = {{"2,1.5,9,9,9", 0, 10, 4}, {"2,1.5,9,9,9", 2, 14, 7},          {"0,0,0,0,0", 5, 10, 4},
-                 {"-4,0,0,0,0", 3, 1, 4},   {"2000000000,0,0,0,0", 2, INT32_MAX, 4}};
+    } cases[] = {{"2,1.5,9,9,9", 0, 10, 4},
+                 {"2,1.5,9,9,9", 2, 14, 7},
+                 {"0,0,0,0,0", 5, 10, 4},
+                 {"-4,0,0,0,0", 3, 1, 4},
+                 {"2000000000,0,0,0,0", 2, INT32_MAX, 4}};
     for (const auto& c : cases)
     {
         Publish(fmt::format("<diff_run_additional>{}</diff_run_additional>", c.growth));

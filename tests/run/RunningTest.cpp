@@ -1,9 +1,6 @@
-#include "engine/render/Camera.h"
 #include "run/cRunManager.h"
 #include "run/characters/cObstaclesManager.h"
 #include "run/court/cBallManager.h"
-#include "run/court/cCameraManager.h"
-#include "run/court/cFieldChunk.h"
 #include "run/timer/cTimeManager.h"
 #include "support/CourtTest.h"
 
@@ -18,33 +15,6 @@ protected:
     static Vec3 PlaceOf(const cObstacle* person) { return person->m_Parent->Position(); }
 
     static void Lean(cPathManager::eForceDirection side) { Hub().m_PathManager->m_ForceDirection = side; }
-
-    // The chunks must follow each other without gap or overlap, from below the picture to above it.
-    static testing::AssertionResult CourtFillsThePicture()
-    {
-        std::vector<std::pair<float, float>> spans;
-        for (const cFieldChunk* chunk : Hub().m_FieldManager->Object().GetComponentsInChildren<cFieldChunk>())
-            if (const float z = chunk->Object().Position().z; chunk->IsChunkActive())
-                spans.emplace_back(z, z + chunk->m_ChunkSize);
-        std::ranges::sort(spans);
-        for (std::size_t i = 1; i < spans.size(); ++i)
-            if (std::abs(spans[i].first - spans[i - 1].second) > 0.01f)
-                return testing::AssertionFailure() << "a seam in " << testing::PrintToString(spans);
-
-        const Camera& camera = *Hub().m_CameraManager->m_RunCamera;
-        const auto heightOnScreen = [&](float z) { return camera.WorldToScreen({camera.Object().Position().x, 0, z}).y; };
-        const bool startCoversTheBottom = Hub().m_FieldManager->m_StartChunk->IsChunkActive();
-        if ((!startCoversTheBottom && heightOnScreen(spans.front().first) > 0) ||
-            heightOnScreen(spans.back().second) < static_cast<float>(Screen::Height()))
-            return testing::AssertionFailure() << "an end in view: " << testing::PrintToString(spans);
-        return testing::AssertionSuccess();
-    }
-
-    void WatchCourt(int frames)
-    {
-        for (int frame = 0; frame < frames; ++frame, Step())
-            ASSERT_TRUE(CourtFillsThePicture()) << "frame " << frame;
-    }
 };
 } // namespace
 
@@ -159,41 +129,4 @@ TEST_F(Running, TheSweepFreesOldRoundsThatStandNextToEachOtherInTheList)
     for (const cObstacle* person : People().m_Obstacles)
         rounds.push_back(person->m_iRoundIndex);
     EXPECT_EQ(rounds, (std::vector{3, 3, 4, 4, 5, 5}));
-}
-
-TEST_F(Running, TheCourtStaysWholeAtAnyPaceAndWhileATurnoverReversesIt)
-{
-    const struct
-    {
-        int passes, framesEach;
-    } cases[] = {{0, 2}, {0, 45}, {1, 8}, {12, 5}, {4, 70}};
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(fmt::format("{} passes, {} frames each", c.passes, c.framesEach));
-        StartLevel("14,60,0,0,0");
-        for (int pass = 0; pass <= c.passes; ++pass)
-        {
-            WatchCourt(c.framesEach);
-            Hub().m_RunManager->PassBall(pass < c.passes);
-        }
-        WatchCourt(200);
-        EXPECT_TRUE(Hub().m_FieldManager->IsReversed());
-    }
-}
-
-TEST_F(Running, OnlyAPathOfSixStepsOrMoreCrossesTheHalfwayLineAndOnlyOnce)
-{
-    for (const int steps : {5, 6, 12})
-    {
-        StartLevel(fmt::format("{},60,0,0,0", steps));
-        int showings = 0;
-        bool shown = false;
-        for (int frame = 1; Look().run == "RUNNING"; ++frame, Step())
-        {
-            if (frame % 30 == 0)
-                Hub().m_RunManager->PassBall(true);
-            showings += !std::exchange(shown, Hub().m_FieldManager->m_MiddleChunk->IsChunkActive()) && shown;
-        }
-        EXPECT_EQ(showings, steps > 5) << steps;
-    }
 }

@@ -53,7 +53,7 @@ TEST_F(Score, TheTimeBonusCountsWholeUnitsAndSurvivesAnyRemoteValue)
     {
         const char *unit, *pointsEach;
         int points;
-    } cases[] = {{"0.1", "1", 23}, {"0.5", "3", 12},        {"0", "1", 0},
+    } cases[] = {{"0.1", "1", 23}, {"0.5", "3", 12},          {"0", "1", 0},
                  {"-1", "1", 0},   {"1e-30", "1", INT32_MAX}, {"0.1", "2000000000", INT32_MAX}};
     Hub().m_TimeManager->SetTime(2.35f);
     for (const auto& c : cases)
@@ -78,8 +78,11 @@ TEST_F(LevelTimer, TheFirstLevelAddsTheCollectionAndLaterOnesWhatWasLeftAndEarne
         int levelsWon;
         Reward lastShot;
         float seconds;
-    } cases[] = {{1, Reward::TIME_GOLD, 11}, {1, Reward::TIME_GREEN, 9}, {1, Reward::TIME_NONE, 8},
-                 {0, Reward::TIME_GOLD, 12}, {1, Reward::TIME_NONE, 6}}; // a new run forgets what was carried
+    } cases[] = {{1, Reward::TIME_GOLD, 11},
+                 {1, Reward::TIME_GREEN, 9},
+                 {1, Reward::TIME_NONE, 8},
+                 {0, Reward::TIME_GOLD, 12},
+                 {1, Reward::TIME_NONE, 6}}; // a new run forgets what was carried
     for (const auto& c : cases)
     {
         Hub().m_DifficultyManager->SetNumberOfRuns(c.levelsWon);

@@ -70,15 +70,17 @@ TEST_F(Shooting, BandsAreMeasuredFromTheCentreAndTheirEdgesLieOutside)
     Bar().m_fGoldBarPercentage = 12.5f;
     Bar().m_fGreenBarPercentage = 25;
 
-    const std::pair<float, Band> stops[] = {{0, Band::BAR_GOLD},       {-12.4f, Band::BAR_GOLD}, {12.5f, Band::BAR_GREEN},
-                                            {-24.9f, Band::BAR_GREEN}, {-25, Band::BAR_RED},     {100, Band::BAR_RED}};
+    const std::pair<float, Band> stops[] = {{0, Band::BAR_GOLD},      {-12.4f, Band::BAR_GOLD},
+                                            {12.5f, Band::BAR_GREEN}, {-24.9f, Band::BAR_GREEN},
+                                            {-25, Band::BAR_RED},     {100, Band::BAR_RED}};
     for (const auto& [percent, band] : stops)
     {
         PutArrowAt(percent);
         EXPECT_EQ(Bar().StopArrow(), band) << percent;
     }
 
-    const std::pair<float, Miss> misses[] = {{49, Miss::SMALL}, {-50, Miss::MEDIUM}, {74, Miss::MEDIUM}, {75, Miss::LARGE}};
+    const std::pair<float, Miss> misses[] = {
+        {49, Miss::SMALL}, {-50, Miss::MEDIUM}, {74, Miss::MEDIUM}, {75, Miss::LARGE}};
     for (const auto& [percent, miss] : misses)
     {
         PutArrowAt(percent);

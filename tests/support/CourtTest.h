@@ -14,7 +14,7 @@ protected:
 
     // Starts a run whose first level is "passes,seconds,runners,least runner seconds,most runner seconds".
     void StartLevel(std::string_view row);
-    void ReachShot(); // plays a level of one pass, up to the swinging arrow
+    void ReachShot();                          // plays a level of one pass, up to the swinging arrow
     void Publish(std::string_view tweakables); // hands out the elements of a new "tweakables" data set
 
     void Step(int frames = 1) { m_Player->Step(frames); }

@@ -45,13 +45,15 @@ Part* FindInInterface()
     return nullptr;
 }
 
+// In a frame, taps and the timer come before the run: the tap that starts a level is then not also its first pass, and
+// no pass can slip in after the time is up.
 void AddRules()
 {
     LoadDifficultyTables(AddManager<cDifficultyManager>("DifficultyManager"));
     AddManager<cPathManager>("PathManager");
-    AddManager<cRunManager>("RunManager");
     AddManager<cInputManager>("InputManager");
     AddManager<cTimeManager>("TimeManager").m_TimerBar = FindInInterface<cTimerBar>();
+    AddManager<cRunManager>("RunManager");
     AddManager<cScoreManager>("ScoreManager");
 
     auto& multiplier = AddManager<cMultiplierManager>("MultiplierManager");
@@ -63,6 +65,7 @@ void AddArena()
 {
     auto& field = AddManager<cFieldManager>("FieldManager");
     BuildField(field);
+    field.m_ScreenMaxSize = RunCameraReach;
     AddEffectTemplates(AddManager<cParticlesManager>("ParticlesManager"));
 
     auto& shooting = AddManager<cShootingManager>("ShootingManager");

@@ -11,15 +11,15 @@
 
 namespace
 {
-// The floor in the middle of the picture, from the carrier. While running, the picture holds him and the next round
-// with its number, clear of the timer above; on the title he stands below the logo.
-constexpr Vec3 RunningFocus{-0.35f, 0, 7.4f};
-constexpr Vec3 MenuFocus{-0.7f, 0, 3};
+// The floor in the middle of the picture, from the carrier. While running, the next two players stand one in each half
+// of the screen, which is where they are tapped, and clear of the timer; on the title he stands below the logo.
+constexpr Vec3 RunningFocus{0.1f, 0, 8.3f};
+constexpr Vec3 MenuFocus{-0.55f, 0, 3.1f};
 
-constexpr float Distance = 15; // changes nothing in the picture, but the court is laid out around the camera
-constexpr float HalfHeight = 7;
-constexpr float NarrowestHalfWidth = 3.7f; // both sides of a round fit, however slim the phone
-constexpr float TurnoverZoom = 0.75f;
+constexpr float Distance = 14; // changes nothing in the picture, but the court is laid out around the camera
+constexpr float HalfHeight = 7.5f;
+constexpr float NarrowestHalfWidth = 3.5f; // both sides of a round fit, however slim the phone
+constexpr float TurnoverZoom = 0.7f;
 
 Vec3 CameraPositionFor(Vec3 focus)
 {

@@ -11,7 +11,7 @@
 namespace
 {
 constexpr int NumberSlots = 4; // one in use, the others still leaving when passes come fast
-constexpr float OverHead = 3.7f;
+constexpr float OverHead = 3.5f;
 constexpr const char* ArrowDownGlyph = "\uf063";
 
 Text3D& AddText(GameObject& parent, float height, Colour colour)

@@ -159,6 +159,21 @@ void AddColliders(GameObject& hoop, cShootingManager& manager)
         manager.m_BackboardCollision = &board;
     }
 }
+
+// A funnel of dead slats where the net hangs. Without it a three-pointer would keep its pace and fly out at the back.
+void AddNetCollider(GameObject& hoop)
+{
+    constexpr int Slats = 8;
+    for (int slat = 0; slat < Slats; ++slat)
+    {
+        GameObject& object = hoop.AddChild("slat");
+        object.SetLocalEuler({10, 360.0f * float(slat) / Slats, 0});
+        BoxCollider& box = object.AddComponent<BoxCollider>();
+        box.m_Centre = {0, -0.55f, Hoop::Radius};
+        box.m_Size = {0.45f, 0.8f, 0.1f};
+        box.m_Bounciness = 0;
+    }
+}
 } // namespace
 
 void Hoop::Build(GameObject& parent, cShootingManager& manager)
@@ -173,6 +188,7 @@ void Hoop::Build(GameObject& parent, cShootingManager& manager)
     ClipPlayer& player = hoop.AddComponent<ClipPlayer>();
     AddClips(player);
     AddColliders(hoop, manager);
+    AddNetCollider(hoop);
     manager.m_HoopAnimation = &player;
     manager.m_HoopPosition = &hoop;
 }

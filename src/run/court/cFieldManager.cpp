@@ -173,7 +173,8 @@ void cFieldManager::Update()
 
 void cFieldManager::Scroll(float cameraZ)
 {
-    const bool reverse = IsReversed();
+    // Already while it slows down: by then the camera is looking back at the turnover.
+    const bool reverse = m_TargetSpeed < 0;
     for (cFieldChunk* chunk : m_ActiveChunks)
     {
         if (reverse ? NearEnd(chunk) > cameraZ + m_ScreenMaxSize : FarEnd(chunk) < cameraZ - RecycledBehind)
