@@ -1,0 +1,181 @@
+#include "engine/audio/AudioSource.h"
+#include "support/GameTest.h"
+#include "support/PhoneTest.h"
+
+#include <gmock/gmock.h>
+
+using testing::Contains;
+
+namespace
+{
+class Adverts : public GameTest
+{
+protected:
+    static constexpr const char* Offer = "CONTINUE_SHOOTING_WITH_VIDEO";
+
+    void Watch(std::string_view button)
+    {
+        m_Player->Press(button);
+        m_Player->WaitForOverlay("advert");
+        m_Player->Wait(1);
+        EXPECT_TRUE(AudioListener::IsPaused());
+        m_Player->WaitForOverlay("");
+        m_Player->Wait(0.3f);
+        EXPECT_FALSE(AudioListener::IsPaused());
+    }
+
+    void Skip(std::string_view button)
+    {
+        m_Player->Press(button);
+        m_Player->Wait(4);
+        m_Player->Press("Close");
+        m_Player->Wait(1);
+        EXPECT_FALSE(AudioListener::IsPaused());
+    }
+
+    // The tutorials take no wrong answer, so failing in every way needs them done.
+    void LaunchAndLearn(std::string_view settings = "{}")
+    {
+        LaunchToTitle(settings).StartRun();
+        m_Player->PlayLevel();
+        m_Player->NextLevel();
+    }
+
+    void FailBy(std::string_view way)
+    {
+        m_Player->Wait(0.5f);
+        if (way == "pass")
+            m_Player->Pass(false);
+        else
+            m_Player->PassToTheEnd();
+        if (way == "shot")
+            m_Player->Shoot(Player::Shooting::Miss);
+        m_Player->WaitUntil("the run to fail", [](const Observation& seen) {
+            return !seen.transitioning && (seen.HasPage(Offer) || seen.HasPage("RESULTS_SCREEN_FAILED"));
+        }, 60);
+    }
+
+    void ReachAdvertPopup()
+    {
+        LaunchToTitle().StartRun();
+        m_Player->FailRun();
+        m_Player->Press("RESULTS_RESTART");
+        m_Player->WaitForPage("SHOW_ADS");
+    }
+
+    // Opens a page from the title and leaves it again. True when an interstitial follows.
+    bool Visit(const std::string& page)
+    {
+        m_Player->Press(page + "_ENTER");
+        m_Player->Press(page + "_LEAVE");
+        m_Player->Wait(1.5f);
+        const bool shown = Look().overlay == "advert";
+        m_Player->WaitForOverlay("");
+        return shown;
+    }
+
+    static std::vector<std::string> Events() { return AnalyticsRecords("game-analytics", "name"); }
+};
+
+TEST_F(Adverts, EachContinueIsGrantedOnceARunAndOnlyForAWatchedVideo)
+{
+    LaunchAndLearn();
+    for (const std::string_view way : {"pass", "shot", "time"})
+    {
+        SCOPED_TRACE(way);
+        const int level = Look().level;
+        FailBy(way);
+        Skip("CONTINUE_WATCHING_VIDEO_OK"); // from the second way on, an earlier video has paid
+        ASSERT_TRUE(Look().HasPage(Offer));
+
+        Watch("CONTINUE_WATCHING_VIDEO_OK");
+        if (way == "time")
+        {
+            EXPECT_GT(Look().time, 4);
+            m_Player->Shoot(Player::Shooting::Green);
+        }
+        m_Player->NextLevel();
+        EXPECT_EQ(Look().level, way == "pass" ? level : level + 1);
+
+        FailBy("pass");
+        ASSERT_TRUE(Look().HasPage("RESULTS_SCREEN_FAILED")) << "no second offer";
+        m_Player->ReachTitle();
+        m_Player->StartRun();
+    }
+}
+
+TEST_F(Adverts, InterstitialsShowAtTheirFourLocationsBehindTheGate)
+{
+    LaunchToTitle();
+    EXPECT_FALSE(Visit("SETTINGS_SCREEN")) << "before the popup has been shown";
+
+    ReachAdvertPopup();
+    Player& player = *m_Player;
+    Watch("CLOSE_ADS");
+    EXPECT_FALSE(Visit("SETTINGS_SCREEN")) << "within 90 s of the last";
+    player.Away(90);
+    EXPECT_TRUE(Visit("SETTINGS_SCREEN"));
+    player.Away(90);
+    EXPECT_TRUE(Visit("CHARACTER_SELECT"));
+
+    player.Away(90);
+    player.ReachTitle();
+    player.StartRun();
+    for (int level = 1; level <= 3; ++level)
+    {
+        player.PlayLevel(Player::Shooting::Green);
+        player.NextLevel();
+        EXPECT_EQ(std::ranges::count(Events(), "Interstitial:Shown:StageComplete"), level == 3) << level;
+    }
+    for (const std::string location : {"Retry", "Settings", "CharSelect"})
+        EXPECT_EQ(std::ranges::count(Events(), "Interstitial:Shown:" + location), 1) << location;
+
+    player.ReachTitle();
+    player.Away(90);
+    EXPECT_FALSE(Visit("CHARACTER_SELECT")) << "the gate is shut for the next few retries";
+    EXPECT_THAT(Events(), Contains("Interstitial:Blocked:CharSelect"));
+}
+
+TEST_F(Adverts, AWatchedVideoPausesInterstitialsForTenMinutes)
+{
+    ReachAdvertPopup();
+    Skip("WatchVideo");
+    ASSERT_TRUE(Look().HasPage("SHOW_ADS"));
+    Watch("WatchVideo");
+    EXPECT_THAT(Events(), Contains("AdsPopup:Choice:Video"));
+
+    m_Player->Away(580);
+    EXPECT_FALSE(Visit("SETTINGS_SCREEN"));
+    m_Player->Away(20);
+    EXPECT_TRUE(Visit("SETTINGS_SCREEN"));
+}
+
+TEST_F(Adverts, TheGiftsVideoFillsTheKeysAndTheLockersVideoGivesOneMore)
+{
+    Player& player = LaunchToTitle();
+    player.Away(600);
+    player.Press("FREE_GIFT_ENTER");
+    player.WaitForPage("FREE_GIFT_SCREEN");
+    player.TapScreen();
+    Skip("WatchVideo");
+    EXPECT_LT(Look().keys, 3);
+    Watch("WatchVideo");
+    EXPECT_EQ(Look().keys, 3);
+    player.Press("FREE_GIFT_LEAVE");
+    player.WaitForPage("LOCKER_SCREEN");
+}
+
+TEST_F(Adverts, WithoutThePluginOrWithoutFillTheGamePlaysOn)
+{
+    for (const char* settings : {R"({"advert_plugin": "Absent"})", R"({"advert_fill": false})"})
+    {
+        SCOPED_TRACE(settings);
+        LaunchAndLearn(settings);
+        FailBy("pass");
+        EXPECT_TRUE(Look().HasPage("RESULTS_SCREEN_FAILED")) << "no continue is offered";
+        m_Player->ReachTitle();
+    }
+    EXPECT_EQ(m_Log.Count("_AdFramework_preInit not found"), 1);
+    EXPECT_THAT(Events(), testing::Not(Contains(testing::StartsWith("Interstitial:Shown"))));
+}
+} // namespace
