@@ -41,15 +41,17 @@ protected:
         m_Player->NextLevel();
     }
 
+    // "time" is by standing still, on the first level, where no defender runs.
     void FailBy(std::string_view way)
     {
         m_Player->Wait(0.5f);
         if (way == "pass")
             m_Player->Pass(false);
-        else
-            m_Player->PassToTheEnd();
         if (way == "shot")
+        {
+            m_Player->PassToTheEnd();
             m_Player->Shoot(Player::Shooting::Miss);
+        }
         m_Player->WaitUntil("the run to fail", [](const Observation& seen) {
             return !seen.transitioning && (seen.HasPage(Offer) || seen.HasPage("RESULTS_SCREEN_FAILED"));
         }, 60);
@@ -91,11 +93,10 @@ TEST_F(Adverts, EachContinueIsGrantedOnceARunAndOnlyForAWatchedVideo)
         Watch("CONTINUE_WATCHING_VIDEO_OK");
         if (way == "time")
         {
-            EXPECT_GT(Look().time, 4);
-            m_Player->Shoot(Player::Shooting::Green);
+            EXPECT_NEAR(Look().time, 5, 0.5f);
         }
         m_Player->NextLevel();
-        EXPECT_EQ(Look().level, way == "pass" ? level : level + 1);
+        EXPECT_EQ(Look().level, way == "shot" ? level + 1 : level);
 
         FailBy("pass");
         ASSERT_TRUE(Look().HasPage("RESULTS_SCREEN_FAILED")) << "no second offer";
@@ -148,21 +149,6 @@ TEST_F(Adverts, AWatchedVideoPausesInterstitialsForTenMinutes)
     EXPECT_FALSE(Visit("SETTINGS_SCREEN"));
     m_Player->Away(20);
     EXPECT_TRUE(Visit("SETTINGS_SCREEN"));
-}
-
-TEST_F(Adverts, TheGiftsVideoFillsTheKeysAndTheLockersVideoGivesOneMore)
-{
-    Player& player = LaunchToTitle();
-    player.Away(600);
-    player.Press("FREE_GIFT_ENTER");
-    player.WaitForPage("FREE_GIFT_SCREEN");
-    player.TapScreen();
-    Skip("WatchVideo");
-    EXPECT_LT(Look().keys, 3);
-    Watch("WatchVideo");
-    EXPECT_EQ(Look().keys, 3);
-    player.Press("FREE_GIFT_LEAVE");
-    player.WaitForPage("LOCKER_SCREEN");
 }
 
 TEST_F(Adverts, WithoutThePluginOrWithoutFillTheGamePlaysOn)

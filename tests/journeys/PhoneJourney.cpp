@@ -104,11 +104,12 @@ TEST_F(OnThePhone, AmericaHasItsOwnPopupAndTokyoIsNotAskedButMayOptOut)
 TEST_F(OnThePhone, LeavingSchedulesTheGiftNotificationsAndComingBackCancelsThem)
 {
     Player& player = LaunchToTitle();
-    player.Away(600);
+    player.WaitUntil("the first gift", [](const Observation& seen) { return seen.FindButton("FREE_GIFT_ENTER"); }, 600);
     player.Press("FREE_GIFT_ENTER");
     player.WaitForPage("FREE_GIFT_SCREEN");
     player.TapScreen();
     player.Press("FREE_GIFT_LEAVE");
+    player.Press("LOCKER_SCREEN_LEAVE"); // the first gift is three keys
     player.Press("ALLOW_NOTIFICATIONS_OK");
     player.ReachTitle();
     EXPECT_EQ(m_Log.Count("Phone: notification"), 0);
@@ -229,8 +230,8 @@ TEST_F(OnThePhone, CutOutsMoveTheInterfaceAndANonsensicalReportDoesNot)
         return Look().FindButton("SETTINGS_SCREEN_ENTER")->y;
     };
     const int plain = settingsButtonY("0,0,0,0");
-    EXPECT_GT(settingsButtonY("60,0,0,0"), plain + 30);
     for (const char* nonsense : {"60,0,0", "60,x,0,0"})
         EXPECT_EQ(settingsButtonY(nonsense), plain) << nonsense;
+    EXPECT_GT(settingsButtonY("60,0,0,0"), plain + 30);
 }
 } // namespace

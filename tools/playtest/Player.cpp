@@ -182,16 +182,23 @@ void Player::NextLevel()
         60);
 }
 
+// The tutorials forgive a wrong pass, so a new player may have to finish the first level before they can fail.
 void Player::FailRun()
 {
-    Wait(0.5f);
-    while (Look().HasPage("TUTORIAL_MOVE"))
-        Pass();
-    if (Look().run == "RUNNING")
-        Pass(false);
-    WaitUntil("the failed results", [this](const Observation& seen) {
+    const auto actOn = [this](const Observation& seen) {
         if (seen.FindButton("CONTINUE_WATCHING_VIDEO_NO"))
             Press("CONTINUE_WATCHING_VIDEO_NO");
+        else if (seen.run == "RUNNING")
+        {
+            Wait(0.5f); // for a tutorial to appear
+            const Observation now = Look();
+            TapSide((now.side == "LEFT") == (now.HasPage("TUTORIAL_MOVE") || now.HasPage("TUTORIAL_DEFENDER")));
+        }
+        else if (seen.shooting == "WAITING_FOR_INPUT")
+            Shoot(Shooting::Miss);
+        else if (seen.game == "RESULTS_SCREEN_SUCCESS")
+            NextLevel();
         return IsAtRestOn(seen, "RESULTS_SCREEN_FAILED");
-    });
+    };
+    WaitUntil("the failed results", actOn, 120);
 }

@@ -9,7 +9,7 @@ namespace
 GameObject& AddWording(Widget parent, std::string_view bodyTerm, std::string_view acceptTerm, std::string_view denyTerm)
 {
     const Widget wording = parent.AddColumn("Wording", Popup::Width, 22).Hidden();
-    wording.AddLabel(bodyTerm, Lettering::Body(29)).Sized({Popup::Width, 270});
+    wording.AddLabel(bodyTerm, Lettering::Body(29)).Sized({Popup::Width, 240});
 
     // Refusing is as easy as agreeing: the two buttons are the same size.
     wording.AddButton(ACCEPT_PRIVACY, acceptTerm, Style::Primary);
