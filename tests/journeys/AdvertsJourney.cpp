@@ -52,9 +52,12 @@ protected:
             m_Player->PassToTheEnd();
             m_Player->Shoot(Player::Shooting::Miss);
         }
-        m_Player->WaitUntil("the run to fail", [](const Observation& seen) {
-            return !seen.transitioning && (seen.HasPage(Offer) || seen.HasPage("RESULTS_SCREEN_FAILED"));
-        }, 60);
+        m_Player->WaitUntil(
+            "the run to fail",
+            [](const Observation& seen) {
+                return !seen.transitioning && (seen.HasPage(Offer) || seen.HasPage("RESULTS_SCREEN_FAILED"));
+            },
+            60);
     }
 
     void ReachAdvertPopup()

@@ -104,7 +104,8 @@ TEST_F(OnThePhone, AmericaHasItsOwnPopupAndTokyoIsNotAskedButMayOptOut)
 TEST_F(OnThePhone, LeavingSchedulesTheGiftNotificationsAndComingBackCancelsThem)
 {
     Player& player = LaunchToTitle();
-    player.WaitUntil("the first gift", [](const Observation& seen) { return seen.FindButton("FREE_GIFT_ENTER"); }, 600);
+    player.WaitUntil(
+        "the first gift", [](const Observation& seen) { return seen.FindButton("FREE_GIFT_ENTER"); }, 600);
     player.Press("FREE_GIFT_ENTER");
     player.WaitForPage("FREE_GIFT_SCREEN");
     player.TapScreen();

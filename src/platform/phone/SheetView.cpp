@@ -16,7 +16,7 @@ constexpr float Gap = 26;
 constexpr float RowHeight = 76;
 constexpr float RowGap = 8;
 constexpr float TallestList = 6.5f * (RowHeight + RowGap); // half a row shows that there are more
-constexpr float TallestPicture = 520;
+constexpr float TallestPicture = 480;
 constexpr float ButtonHeight = 76;
 
 constexpr Colour CardColour = Rgb(0xFAFAFC);
@@ -39,7 +39,7 @@ constexpr const char* Bold = "LeagueSpartan-Bold";
 constexpr const char* Regular = "LeagueSpartan-Medium";
 constexpr Lettering TitleLettering{Bold, 38, Ink, 0.5f, 2};
 constexpr Lettering BodyLettering{Regular, 30, SoftInk, 0.5f, 9};
-constexpr Lettering NoteLettering{Regular, 25, Rgb(0x6B7280), 0.5f, 3};
+constexpr Lettering NoteLettering{Regular, 25, Rgb(0x6B7280), 0.5f, 4};
 
 RectTransform& Frame(const GameObject& object)
 {

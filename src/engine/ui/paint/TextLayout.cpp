@@ -29,6 +29,12 @@ char32_t TakeCharacter(std::string_view& text)
     }
     return character;
 }
+
+// A link or a path has no spaces, so it may break where its next part begins.
+bool IsJointOfLink(char32_t before, char32_t after)
+{
+    return (before == '/' || before == '?') && after >= 'a' && after <= 'z';
+}
 } // namespace
 
 std::string TextLayout::WithoutMarkup(std::string_view text)
@@ -104,29 +110,31 @@ float TextLayout::Height() const
 float TextLayout::Break(float width)
 {
     m_Lines.assign(1, Line{});
-    std::optional<Line> upToSpace; // the current line, were it to end at its last space
+    std::optional<Line> upToBreak; // the current line, were it to end at the last place where it may
     for (std::size_t index = 0; index < m_Marks.size(); ++index)
     {
         const Mark& mark = m_Marks[index];
         if (mark.character == '\n')
         {
             m_Lines.push_back({index + 1, index + 1, 0});
-            upToSpace.reset();
+            upToBreak.reset();
             continue;
         }
 
         Line& line = m_Lines.back();
-        if (mark.character == ' ')
-            upToSpace = line;
+        if (mark.character == ' ' ||
+            (index > line.first && IsJointOfLink(m_Marks[index - 1].character, mark.character)))
+            upToBreak = line;
         line.end = index + 1;
         line.width += mark.advance;
-        if (line.width > width && upToSpace && mark.character != ' ')
+        if (line.width > width && upToBreak && mark.character != ' ')
         {
-            const Line rest{upToSpace->end + 1, line.end,
-                            line.width - upToSpace->width - m_Marks[upToSpace->end].advance};
-            line = *upToSpace;
+            Line rest{upToBreak->end, line.end, line.width - upToBreak->width};
+            if (m_Marks[rest.first].character == ' ')
+                rest.width -= m_Marks[rest.first++].advance;
+            line = *upToBreak;
             m_Lines.push_back(rest);
-            upToSpace.reset();
+            upToBreak.reset();
         }
     }
     return std::ranges::max(m_Lines, {}, &Line::width).width;
