@@ -6,6 +6,6 @@ install(DIRECTORY ${ZARVY_RESOURCE_DIR}/ DESTINATION share/zarvy-basketball)
 install(FILES src/desktop/${application_id}.desktop DESTINATION share/applications)
 install(FILES ${CMAKE_BINARY_DIR}/icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME ${application_id}.png)
 
-foreach(package fonts-bebas-neue fonts-league-spartan fonts-font-awesome timgm6mb-soundfont)
+foreach(package fonts-league-spartan fonts-font-awesome timgm6mb-soundfont)
     install(FILES /usr/share/doc/${package}/copyright DESTINATION share/doc/zarvy-basketball/licences RENAME ${package}.txt)
 endforeach()

@@ -16,9 +16,9 @@ foreach(table IN LISTS tables)
     zarvy_resource(${PROJECT_SOURCE_DIR}/assets/${table} ${table})
 endforeach()
 
-foreach(font BebasNeue-Bold LeagueSpartan-Black LeagueSpartan-Bold LeagueSpartan-Medium FontAwesome)
+foreach(font LeagueSpartan-Black LeagueSpartan-Bold LeagueSpartan-Medium FontAwesome)
     find_file(${font}_FILE ${font}.otf PATHS /usr/share/fonts/opentype
-        PATH_SUFFIXES bebas-neue league-spartan font-awesome REQUIRED)
+        PATH_SUFFIXES league-spartan font-awesome REQUIRED)
     zarvy_resource(${${font}_FILE} fonts/${font}.otf)
 endforeach()
 
