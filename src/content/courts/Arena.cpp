@@ -2,10 +2,9 @@
 
 #include "content/courts/Markings.h"
 #include "content/courts/Scatter.h"
+#include "content/courts/Scenery.h"
 #include "content/courts/Signwriter.h"
 #include "content/courts/Stands.h"
-#include "engine/render/Renderer.h"
-#include "engine/scene/GameObject.h"
 #include "game/screens/cDisableOnQuality.h"
 #include "game/screens/cMaterialTimeProperty.h"
 
@@ -23,7 +22,6 @@ constexpr float Gallery = 6.4f;                                  // the height o
 constexpr float Gloom = 0.28f;
 constexpr float Lamps = 12.6f;
 
-// The hall, from its left side round to its right.
 constexpr Stands::Block EndBlock{{0, 0, EndBoards}, 0, 2 * (Boards - Corner), HallRows, 0, Flare, Gloom, 1};
 
 constexpr Stands::Block CornerBlock(float side)
@@ -43,20 +41,12 @@ constexpr Stands::Block SideBlock(float side)
     return {{side * Boards, 0, EndBoards - Corner - 7.5f}, side * 90, 15, HallRows, side * -25, Flare, Gloom};
 }
 
-Renderer& AddScenery(GameObject& parent, const char* name, SharedMesh mesh, SharedShader shader)
-{
-    auto& renderer =
-        parent.AddChild(name).AddComponent<Renderer>(std::move(mesh), std::make_shared<Material>(std::move(shader)));
-    renderer.m_CastsShadows = renderer.m_ShowsInReflections = false;
-    return renderer;
-}
-
 SharedMesh MakeBalloonGate()
 {
     constexpr float Radius = 1.85f, Posts = 1.9f, Spacing = 0.36f;
     constexpr int Rings = int((2 * Posts + Pi * Radius) / Spacing) + 1;
     MeshBuilder gate;
-    gate.Move({0, 0.2f, 2.7f}).Detail(9);
+    gate.Move({0, 0.2f, Gate}).Detail(9);
     for (int ring = 0; ring < Rings; ++ring)
     {
         const float along = (float(ring) - (Rings - 1) / 2.0f) * Spacing; // from the top
@@ -101,9 +91,9 @@ void AddBand(MeshBuilder& mesh, float width, Vec2 heights, Colour bottom, Colour
 
 void AddBanner(MeshBuilder& mesh, float x, int index)
 {
-    mesh.Push().Move({x, 9.9f, -0.3f}).Tint(Festive[index % 4].Shaded(0.85f));
+    mesh.Push().Move({x, 9.9f, -0.3f}).Tint(Lerp(Festive[index % 4], Navy, 0.5f));
     mesh.Polygon({{-0.8f, 1.4f}, {0.8f, 1.4f}, {0.8f, -0.9f}, {0, -1.5f}, {-0.8f, -0.9f}});
-    Signwriter sign(mesh.Move({0, 0, -0.05f}).Tint(Rgb(0xF4EEFF)));
+    Signwriter sign(mesh.Move({0, 0, -0.05f}).Tint(Rgb(0xA79FDB)));
     sign.Fill({-0.9f, 1.3f}, {0.9f, 1.45f}).Stroke({{-0.8f, -0.6f}, {0, -1.2f}, {0.8f, -0.6f}}, 0.1f);
     if (index % 2)
         sign.Seams({0, 0.3f}, 0.5f, 0.07f);
@@ -182,8 +172,8 @@ SharedShader LightShader()
 void AddEntrance(GameObject& parent, const Crowd& crowd)
 {
     static const SharedMesh gate = MakeBalloonGate();
-    static const Stands fans{{{-4.1f, 0, 2.2f}, 0, 3.75f, 3, -12}, {{4.1f, 0, 2.2f}, 0, 3.75f, 3, 12}};
-    AddScenery(parent, "Gate", gate, Shaders::Lit()).m_ShowsInReflections = true;
+    static const Stands fans{{{-2.25f, 0, -4.1f}, -90, 11.25f, 3, 50}, {{2.25f, 0, -4.1f}, 90, 11.25f, 3, -62}};
+    AddScenery(parent, "Gate", gate, std::make_shared<Material>(Shaders::Lit())).m_ShowsInReflections = true;
     fans.AddTo(parent, crowd);
 }
 
@@ -201,9 +191,9 @@ void AddShootingHall(GameObject& parent, const Crowd& crowd)
     static const SharedMesh walls = MakeWalls(), lights = MakeLights();
     for (const Stands& block : stands)
         block.AddTo(parent, crowd);
-    AddScenery(parent, "Walls", walls, Shaders::Unlit()).m_SortOrder = 1;
+    AddScenery(parent, "Walls", walls, std::make_shared<Material>(Shaders::Unlit())).m_SortOrder = 1;
 
-    Renderer& glows = AddScenery(parent, "Lights", lights, LightShader());
+    Renderer& glows = AddScenery(parent, "Lights", lights, std::make_shared<Material>(LightShader()));
     glows.Object().AddComponent<cDisableOnQuality>().m_bDisableOnLow = true;
     auto& clock = glows.Object().AddComponent<cMaterialTimeProperty>();
     clock.m_Renderer = glows;

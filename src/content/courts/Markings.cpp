@@ -1,14 +1,14 @@
 #include "content/courts/Markings.h"
 
+#include "content/courts/Scenery.h"
 #include "content/courts/Signwriter.h"
-#include "engine/render/Renderer.h"
-#include "engine/scene/GameObject.h"
 
 using namespace CourtSize;
 
 namespace
 {
 constexpr float Line = 0.16f;
+constexpr float Carpet = 1.5f; // half its width
 constexpr float CoatThickness = 0.007f;
 constexpr float Overlap = 0.02f; // onto the next chunk, so that rounding opens no crack
 constexpr float FloorEdge = 14;  // under the stands
@@ -186,10 +186,12 @@ const Markings& Markings::Entrance()
 {
     static const Markings markings = Draw([](Plan& plan) {
         LayCourt(plan, -Chunk, EntranceEnd);
-        AddRoundel(plan, {0, -0.7f}, 2.3f);
-        AddCrossLine(plan, -0.7f, 2.3f);
-        AddChevrons(plan, {0, 6.4f}, 1.1f);
-        AddName(plan, {0.6f, -4.9f}, 0.8f);
+        plan.blue.Fill({-Sideline, -Chunk}, {Sideline, Gate});
+        plan.red.Fill({-Carpet, -Chunk}, {Carpet, Gate});
+        plan.white.Stroke({{-Sideline, Gate}, {Sideline, Gate}}, Line);
+        plan.OnBothSides([&] { plan.white.Stroke({{Carpet, -Chunk}, {Carpet, Gate}}, Line); });
+        plan.white.Star({0, -4.2f}, 0.7f).Star({0, -7.2f}, 0.7f);
+        AddChevrons(plan, {0, 6.6f}, 1.1f);
     });
     return markings;
 }
@@ -221,7 +223,6 @@ const Markings& Markings::ShootingEnd()
             plan.blue.Fill({Sideline, -Chunk}, {FloorEdge, Baseline});
             plan.white.Stroke({{0, Baseline}, {Sideline, Baseline}, {Sideline, -Chunk}}, Line);
         });
-        plan.white.Word("ZARVY", {-5, 15.1f}, 1.1f).Word("ZARVY", {5, 15.1f}, 1.1f);
         AddKeyAndArc(plan, {0, 12}, 1, Line);
         AddRoundel(plan, {0, -3}, 3);
         AddCrossLine(plan, -3, 3);
@@ -250,9 +251,8 @@ std::array<GameObject*, Markings::CoatCount> Markings::AddTo(GameObject& parent)
     std::array<GameObject*, CoatCount> objects{};
     for (std::size_t coat = 0; coat < CoatCount; ++coat)
     {
-        objects[coat] = &parent.AddChild(Names[coat]);
-        auto& renderer = objects[coat]->AddComponent<Renderer>(m_Meshes[coat], nullptr);
-        renderer.m_CastsShadows = renderer.m_ShowsInReflections = false;
+        Renderer& renderer = AddScenery(parent, Names[coat], m_Meshes[coat], nullptr);
+        objects[coat] = &renderer.Object();
         renderer.m_SortOrder = int(CoatCount - coat); // last and from the top, so that no hidden pixel is shaded
     }
     return objects;

@@ -12,6 +12,7 @@ namespace CourtSize
 inline constexpr float Sideline = 8.7f; // from the middle
 inline constexpr float Boards = 9.6f;
 inline constexpr float Chunk = 15;
+inline constexpr float Gate = 1.7f;        // ahead of the waiting player
 inline constexpr float EntranceEnd = 7.5f; // where the first chunk ends before the court starts to roll
 inline constexpr float Baseline = 13.6f;   // of the shooting section
 inline constexpr float EndBoards = 17;

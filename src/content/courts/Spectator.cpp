@@ -22,6 +22,7 @@ enum Trait
 constexpr Colour Skins[]{Rgb(0xFFD9B8), Rgb(0xF2BC8F), Rgb(0xD69A68), Rgb(0xA86B43), Rgb(0x7A4A2E)};
 constexpr Colour Hairs[]{Rgb(0x2A1D1A), Rgb(0x2A1D1A), Rgb(0x5C3620), Rgb(0xE3B552), Rgb(0xB5502A), Rgb(0xD8D8E0)};
 constexpr Colour Shirts[]{ArenaColour::Gold, ArenaColour::Teal, ArenaColour::Pink, Rgb(0x7BD85A), Rgb(0xF2F2FA)};
+constexpr Colour Pennants[]{ArenaColour::Gold, ArenaColour::Orange, ArenaColour::Pink};
 constexpr Vec3 Head{0, 0.98f, 0};
 constexpr float HeadRadius = 0.3f;
 
@@ -60,7 +61,7 @@ void AddArm(MeshBuilder& mesh, int person, bool raised)
 void AddPennant(MeshBuilder& mesh, int person)
 {
     const Vec3 grip(0.44f, 1.25f, 0.12f), top(0.5f, 1.75f, 0.05f), tip(1.05f, 1.55f, 0.1f);
-    Dressed(mesh, person).Triangle(grip, top, tip).Triangle(tip, top, grip);
+    mesh.Tint(Pick(Pennants, person, Shirt)).Triangle(grip, top, tip).Triangle(tip, top, grip);
 }
 } // namespace
 
@@ -77,7 +78,7 @@ void Spectator::Add(MeshBuilder& mesh, int person, Colour light)
     const float mood = Scatter(person, Mood);
     mesh.Push().Turn({0, 40 * Scatter(person, Glance) - 20, 0}).Scale(Vec3(0.92f + 0.18f * Scatter(person, Height)));
     Dressed(mesh, person).Detail(6).Lathe({{0.27f, -0.25f}, {0.32f, 0.55f}, {0.12f, 0.76f}});
-    mesh.At(Head, {-8, 0, 0}, [&] { AddHead(mesh, person, mood > 0.4f); });
+    mesh.At(Head, {-16, 0, 0}, [&] { AddHead(mesh, person, mood > 0.4f); });
     AddArm(mesh, person, mood > 0.4f);
     if (mood > 0.4f && Scatter(person, Prop) < 0.2f)
         AddPennant(mesh, person);

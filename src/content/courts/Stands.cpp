@@ -1,10 +1,8 @@
 #include "content/courts/Stands.h"
 
-#include "content/courts/Scatter.h"
+#include "content/courts/Scenery.h"
 #include "content/courts/Signwriter.h"
 #include "content/courts/Spectator.h"
-#include "engine/render/Renderer.h"
-#include "engine/scene/GameObject.h"
 
 using namespace ArenaColour;
 
@@ -87,12 +85,7 @@ Stands::Stands(std::initializer_list<Block> blocks)
 
 void Stands::AddTo(GameObject& parent, const Crowd& crowd) const
 {
-    GameObject& stands = parent.AddChild("Stands");
-    stands.AddComponent<Renderer>(m_Structure, std::make_shared<Material>(Shaders::Lit())).m_CastsShadows = false;
+    AddScenery(parent, "Stands", m_Structure, std::make_shared<Material>(Shaders::Lit()));
     for (std::size_t dress = 0; dress < m_Spectators.size(); ++dress)
-    {
-        auto& renderer =
-            stands.AddChild("Spectators").AddComponent<Renderer>(m_Spectators[dress], crowd.m_Materials[dress]);
-        renderer.m_CastsShadows = renderer.m_ShowsInReflections = false;
-    }
+        AddScenery(parent, "Spectators", m_Spectators[dress], crowd.m_Materials[dress]);
 }

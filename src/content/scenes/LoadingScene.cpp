@@ -13,7 +13,7 @@ void AddHub()
 {
     auto& hub = Scene::AddObject("MasterManager").AddComponent<cMasterManager>();
     hub.m_LowQualityAsset = {.m_Samples = 1, .m_Shadows = true, .m_ReflectionScale = 0.25f};
-    hub.m_MediumQualityAsset = {.m_Samples = 4, .m_Shadows = true, .m_ReflectionScale = 0.33f};
+    hub.m_MediumQualityAsset = {.m_SmoothsEdges = true, .m_Shadows = true, .m_ReflectionScale = 0.33f};
     hub.m_HighQualityAsset = {.m_Samples = 4, .m_Shadows = true, .m_ReflectionScale = 0.5f};
 }
 } // namespace

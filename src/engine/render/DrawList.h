@@ -25,8 +25,18 @@ struct DrawList
         Rect clip;                    // screen pixels
     };
 
+    void Clear() // keeps its memory
+    {
+        m_Vertices.clear();
+        m_Indices.clear();
+        m_Models.clear();
+        m_Batches.clear();
+        m_CoversScreen = false;
+    }
+
     std::vector<FlatVertex> m_Vertices;
     std::vector<std::uint32_t> m_Indices;
     std::vector<Renderer*> m_Models;
     std::vector<Batch> m_Batches;
+    bool m_CoversScreen = false; // nothing that was drawn before it shows through
 };

@@ -6,7 +6,8 @@
 // What a quality level changes in the picture.
 struct QualityAsset
 {
-    int m_Samples = 1; // anti-aliasing
+    int m_Samples = 1;           // above 1: multisampling
+    bool m_SmoothsEdges = false; // a cheaper anti-aliasing, for a single sample
     bool m_Shadows = true;
     float m_ReflectionScale = 0.5f; // of the screen's size
 };

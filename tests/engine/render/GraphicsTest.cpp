@@ -10,6 +10,7 @@
 namespace
 {
 constexpr Colour Red = Rgb(0xFF0000), Green = Rgb(0x00FF00), Blue = Rgb(0x0000FF);
+constexpr QualityAsset Qualities[]{{}, {.m_SmoothsEdges = true}, {.m_Samples = 4}};
 
 // A white picture, seen along +z and 45 degrees down, with the origin at its centre.
 class GraphicsTest : public EngineTest
@@ -50,10 +51,10 @@ TEST_F(GraphicsTest, NearThingsHideFarOnesInEitherProjectionWithOrWithoutAntiAli
 {
     AddBall({2, 2, -1}, Red);
     AddBall({2, 1, 0}, Green);
-    for (const int samples : {1, 4})
+    for (const QualityAsset& quality : Qualities)
         for (const bool orthographic : {true, false})
         {
-            Screen::SetQuality({.m_Samples = samples});
+            Screen::SetQuality(quality);
             m_Camera.m_Orthographic = orthographic;
             EXPECT_EQ(Seen({2, 2, -1}), Red);
             EXPECT_EQ(Seen({-2, 2, -1}), White);
@@ -128,8 +129,34 @@ TEST_F(GraphicsTest, LaterModelsAmongWidgetsCoverEarlierOnesAndKeepToTheirClip)
         list.m_Batches.push_back({.modelCount = 1, .clip = {{0, 0}, {100, 100}}});
         list.m_Batches.push_back({.firstModel = 1, .modelCount = 1, .clip = {{50, 0}, {100, 100}}});
     });
-    EXPECT_EQ(Seen({-0.3f, 0, 0}), Red);
-    EXPECT_EQ(Seen({0.3f, 0, 0}), Green);
+    for (const QualityAsset& quality : Qualities)
+    {
+        Screen::SetQuality(quality);
+        EXPECT_EQ(Seen({-0.3f, 0, 0}), Red);
+        EXPECT_EQ(Seen({0.3f, 0, 0}), Green);
+    }
+}
+
+TEST_F(GraphicsTest, EitherAntiAliasingBlendsAModelsOutline)
+{
+    AddBall({}, Black).m_CastsShadows = false;
+    for (const QualityAsset& quality : Qualities)
+    {
+        Screen::SetQuality(quality);
+        const auto greys = std::ranges::count_if(Screen::Capture().m_Pixels, [](int byte) { return byte % 255 != 0; });
+        EXPECT_EQ(greys > 30, quality.m_SmoothsEdges || quality.m_Samples > 1) << greys;
+    }
+}
+
+TEST_F(GraphicsTest, ASceneBehindAnOpaquePageIsNotDrawn)
+{
+    AddBall({}, Red);
+    auto& overlay = Scene::AddObject("Overlay").AddComponent<Camera>();
+    overlay.m_LayerMask = 0;
+    EXPECT_GT(DrawCalls(), 0);
+
+    overlay.OnDrawInterface.Subscribe(&overlay, [](DrawList& list) { list.m_CoversScreen = true; });
+    EXPECT_EQ(DrawCalls(), 0);
 }
 
 TEST_F(GraphicsTest, ParticleSystemsOfOneMaterialShareACall)

@@ -53,7 +53,7 @@ public:
     void BindForReading() const { glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Frame); }
     void BindAsTexture() const { glBindTexture(GL_TEXTURE_2D, m_Texture); }
     void CopyTo(GLuint frame, const Rect& area) const;
-    void ResolveInto(const GlTarget& target) const { CopyTo(target.m_Frame, {{}, m_Size}); }
+    void CopyTo(const GlTarget& target) const { CopyTo(target.m_Frame, {{}, m_Size}); }
     Size2 Size() const { return m_Size; }
 
 private:

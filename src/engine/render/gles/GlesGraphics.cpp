@@ -2,6 +2,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/ShadowPatches.h"
 #include "engine/render/gles/FlatPainter.h"
+#include "engine/render/gles/FrameTargets.h"
 #include "engine/render/gles/ModelPainter.h"
 #include "engine/scene/Scene.h"
 
@@ -49,13 +50,18 @@ void Clear(GLbitfield buffers, Colour colour = {})
     glClear(buffers);
 }
 
-void Clip(const Rect& area)
+// The pixels that the opaque models of a queue can touch.
+Rect Footprint(const Camera& camera, const RenderQueue& queue)
 {
     const Vec2 screen = Screen::Size();
-    const Size2 min = round(clamp(area.min, Vec2(), screen));
-    const Size2 max = round(clamp(area.max, Vec2(min), screen));
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+    if (!camera.m_Orthographic)
+        return {{}, screen};
+    Bounds all;
+    for (const RenderQueue::Item& item : queue.m_Opaque)
+        all.Include(item.bounds);
+    all = all.Transformed(camera.ProjectionMatrix() * camera.ViewMatrix());
+    return all.IsEmpty() ? Rect()
+                         : Rect{(Vec2(all.min) + 1.0f) * screen / 2.0f, (Vec2(all.max) + 1.0f) * screen / 2.0f};
 }
 
 // The OpenGL ES 3.0 back end. Each camera draws its reflection, its scene and then its canvas.
@@ -65,25 +71,21 @@ public:
     void Draw() override;
     void Present(const Rect& viewport) override;
     Picture ReadPixels() override;
-    int DrawCalls() const override { return m_Models.m_DrawCalls + m_Flats.m_DrawCalls; }
+    int DrawCalls() const override { return m_Models.m_DrawCalls + m_Flats.m_DrawCalls + m_Targets.DrawCalls(); }
 
 private:
-    const GlTarget& Fit(std::optional<GlTarget>& target, Size2 size, int samples = 1);
-    void Plan(const std::vector<Camera*>& cameras);
-    void EndModelPass(const Camera& camera);
+    std::size_t CollectInterfaces(const std::vector<Camera*>& cameras);
     void DrawScene(const Camera& camera);
     void Gather(const Camera& camera, const Viewpoint& view, bool withReflection);
     void DrawReflection(const Camera& camera, const Viewpoint& view);
     void DrawInterface(const Camera& camera, const DrawList& list);
     void DrawAmongWidgets(const Camera& camera, std::span<Renderer* const> models);
-    void WarmUp(const Camera& camera);
+    void WarmUp();
 
     std::shared_ptr<const void> m_Session = std::make_shared<char>();
     ModelPainter m_Models{m_Session};
     FlatPainter m_Flats{m_Session};
-    std::optional<GlTarget> m_Picture, m_Multisampled, m_Reflection;
-    const GlTarget* m_Target = nullptr; // now being drawn into
-    int m_ModelPassesLeft = 0;
+    FrameTargets m_Targets{m_Session};
     RenderQueue m_Queue, m_Reflected;
     ShadowPatches m_Shadows;
     std::vector<DrawList> m_Interfaces;    // one a camera
@@ -94,16 +96,20 @@ private:
 void GlesGraphics::Draw()
 {
     const std::vector<Camera*>& cameras = Camera::InDrawingOrder();
-    Plan(cameras);
-    m_Target->BindForDrawing();
-    m_Models.m_DrawCalls = m_Flats.m_DrawCalls = 0;
-    if (cameras.empty() || !cameras.front()->m_Background)
-        Clear(GL_COLOR_BUFFER_BIT, Black);
+    const std::size_t first = CollectInterfaces(cameras);
+    const auto showsScene = [&](std::size_t i) { return !m_Interfaces[i].m_CoversScreen && SeesAnything(*cameras[i]); };
+    int modelPasses = 0;
+    for (std::size_t i = first; i < cameras.size(); ++i)
+        modelPasses += showsScene(i) + CountModelGroups(m_Interfaces[i]);
 
-    for (std::size_t i = 0; i < cameras.size(); ++i)
+    m_Targets.BeginFrame(modelPasses, !cameras.empty() && showsScene(first));
+    m_Models.m_DrawCalls = m_Flats.m_DrawCalls = 0;
+    if (cameras.empty() || !cameras[first]->m_Background)
+        Clear(GL_COLOR_BUFFER_BIT, Black);
+    for (std::size_t i = first; i < cameras.size(); ++i)
     {
         const Camera& camera = *cameras[i];
-        if (SeesAnything(camera))
+        if (showsScene(i))
             DrawScene(camera);
         else if (camera.m_Background)
             Clear(GL_COLOR_BUFFER_BIT, *camera.m_Background);
@@ -111,58 +117,37 @@ void GlesGraphics::Draw()
     }
 }
 
-// Collects the canvases, counts the passes that draw models and chooses the first target.
-void GlesGraphics::Plan(const std::vector<Camera*>& cameras)
+// Answers the first camera of which anything can be seen.
+std::size_t GlesGraphics::CollectInterfaces(const std::vector<Camera*>& cameras)
 {
+    std::size_t first = 0;
     m_Interfaces.resize(cameras.size());
-    m_ModelPassesLeft = 0;
     for (std::size_t i = 0; i < cameras.size(); ++i)
     {
-        DrawList& list = m_Interfaces[i];
-        list.m_Vertices.clear();
-        list.m_Indices.clear();
-        list.m_Models.clear();
-        list.m_Batches.clear();
-        cameras[i]->OnDrawInterface.Raise(list);
-        m_ModelPassesLeft += SeesAnything(*cameras[i]) + CountModelGroups(list);
+        m_Interfaces[i].Clear();
+        cameras[i]->OnDrawInterface.Raise(m_Interfaces[i]);
+        if (m_Interfaces[i].m_CoversScreen)
+            first = i;
     }
-
-    const int samples = Screen::Quality().m_Samples;
-    m_Target = &Fit(m_Picture, Screen::Size());
-    if (samples <= 1)
-        m_Multisampled.reset();
-    else if (m_ModelPassesLeft > 0)
-        m_Target = &Fit(m_Multisampled, Screen::Size(), samples);
-}
-
-// Widgets smooth their own edges, so those after the last model are drawn without the cost of anti-aliasing.
-void GlesGraphics::EndModelPass(const Camera& camera)
-{
-    if (--m_ModelPassesLeft > 0)
-        return;
-    WarmUp(camera);
-    glDisable(GL_SCISSOR_TEST);
-    if (m_Target != &*m_Picture)
-        m_Target->ResolveInto(*m_Picture);
-    m_Target = &*m_Picture;
-    m_Target->BindForDrawing();
+    return first;
 }
 
 void GlesGraphics::Present(const Rect& viewport)
 {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     Clear(GL_COLOR_BUFFER_BIT, Black);
-    if (m_Picture)
-        m_Picture->CopyTo(0, viewport);
+    if (const GlTarget* finished = m_Targets.Finished())
+        finished->CopyTo(0, viewport);
 }
 
 Picture GlesGraphics::ReadPixels()
 {
-    if (!m_Picture)
+    const GlTarget* finished = m_Targets.Finished();
+    if (!finished)
         return Picture(Screen::Size(), Black);
-    Picture picture(m_Picture->Size());
+    Picture picture(finished->Size());
     const Size2 size = picture.m_Size;
-    m_Picture->BindForReading();
+    finished->BindForReading();
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.m_Pixels.data());
 
     const auto row = [&](int y) { return picture.m_Pixels.begin() + 4 * size.x * y; };
@@ -171,11 +156,6 @@ Picture GlesGraphics::ReadPixels()
     for (std::size_t alpha = 3; alpha < picture.m_Pixels.size(); alpha += 4)
         picture.m_Pixels[alpha] = 255;
     return picture;
-}
-
-const GlTarget& GlesGraphics::Fit(std::optional<GlTarget>& target, Size2 size, int samples)
-{
-    return target && target->Matches(size, samples) ? *target : target.emplace(m_Session, size, samples);
 }
 
 void GlesGraphics::DrawScene(const Camera& camera)
@@ -194,7 +174,8 @@ void GlesGraphics::DrawScene(const Camera& camera)
     m_Models.Draw(m_Queue.m_Opaque);
     m_Models.DrawInWorld(m_Shadows.GetMesh(), m_Shadows.GetMaterial());
     m_Models.Draw(m_Queue.m_Translucent);
-    EndModelPass(camera);
+    WarmUp();
+    m_Targets.EndModelPass({{}, Screen::Size()});
 }
 
 void GlesGraphics::Gather(const Camera& camera, const Viewpoint& view, bool withReflection)
@@ -223,8 +204,7 @@ void GlesGraphics::Gather(const Camera& camera, const Viewpoint& view, bool with
 
 void GlesGraphics::DrawReflection(const Camera& camera, const Viewpoint& view)
 {
-    const Size2 size = max(Size2(Vec2(Screen::Size()) * Screen::Quality().m_ReflectionScale), Size2(1));
-    const GlTarget& reflection = Fit(m_Reflection, size);
+    const GlTarget& reflection = m_Targets.Reflection();
     reflection.BindForDrawing();
     Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Viewpoint mirrored = MirroredInFloor(view);
@@ -232,7 +212,7 @@ void GlesGraphics::DrawReflection(const Camera& camera, const Viewpoint& view)
     m_Models.Begin(camera, mirrored);
     m_Models.Draw(m_Reflected.m_Opaque);
 
-    m_Target->BindForDrawing();
+    m_Targets.Bind();
     glActiveTexture(GL_TEXTURE0 + SurfaceProgram::ReflectionUnit);
     reflection.BindAsTexture();
     glActiveTexture(GL_TEXTURE0);
@@ -249,7 +229,7 @@ void GlesGraphics::DrawInterface(const Camera& camera, const DrawList& list)
         Clear(GL_DEPTH_BUFFER_BIT);
     for (int slice = groups; const DrawList::Batch& batch : list.m_Batches)
     {
-        Clip(batch.clip);
+        FrameTargets::Clip(batch.clip);
         if (batch.indexCount > 0)
             m_Flats.Draw(batch);
         if (batch.modelCount == 0)
@@ -275,11 +255,11 @@ void GlesGraphics::DrawAmongWidgets(const Camera& camera, std::span<Renderer* co
     m_Models.Begin(camera, view);
     m_Models.Draw(m_Queue.m_Opaque);
     m_Models.Draw(m_Queue.m_Translucent);
-    EndModelPass(camera);
+    m_Targets.EndModelPass(Footprint(camera, m_Queue));
 }
 
 // Readies the programs of everything in the scene, shown or not, one a frame, so that none is first built in a level.
-void GlesGraphics::WarmUp(const Camera& camera)
+void GlesGraphics::WarmUp()
 {
     const int samples = Screen::Quality().m_Samples;
     if (m_WarmFor.first != Scene::Current() || m_WarmFor.second != samples)
@@ -288,7 +268,6 @@ void GlesGraphics::WarmUp(const Camera& camera)
         for (GameObject* root : Scene::Roots())
             std::ranges::copy(root->GetComponentsInChildren<Renderer>(), back_inserter(m_Cold));
     }
-    m_Models.Begin(camera, {.seesReflection = m_Reflection.has_value()});
     for (bool worked = false; !worked && !m_Cold.empty(); m_Cold.pop_back())
         if (const Renderer* renderer = m_Cold.back(); renderer && renderer->m_Material)
             worked = m_Models.WarmUp(*renderer, samples);

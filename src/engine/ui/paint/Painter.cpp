@@ -1,5 +1,7 @@
 #include "engine/ui/paint/Painter.h"
 
+#include "engine/render/Screen.h"
+
 namespace
 {
 // `t` runs past 0 and 1 in the margins of a glyph.
@@ -20,7 +22,10 @@ void Painter::Panel(const Rect& rect, float cornerRadius, const Brush& brush)
     const bool isUpright =
         std::abs(m_Placement.right.x * m_Placement.right.y) < 1e-4f; // slanted edges need the disc to smooth them
     if (cornerRadius <= 0 && brush.blur <= 0 && isUpright)
+    {
+        m_List.m_CoversScreen |= CoversScreen(body, brush);
         return Quad(body, {disc.uv.Centre(), disc.uv.Centre()}, {disc.texture.get(), {0, 1}, body, brush});
+    }
 
     const float roundest = std::min(body.Size().x, body.Size().y) / 2;
     const float pixel = 1 / m_Placement.PixelsPerUnit();
@@ -121,6 +126,14 @@ void Painter::Quad(const Rect& rect, const Rect& uv, const Ink& ink)
     for (const std::uint32_t index : {0, 1, 2, 0, 2, 3})
         m_List.m_Indices.push_back(first + index);
     batch.indexCount += 6;
+}
+
+bool Painter::CoversScreen(const Rect& rect, const Brush& brush) const
+{
+    const Rect bounds = m_Placement.Bounds({rect.min + brush.offset, rect.max + brush.offset});
+    const Rect covered = Grown(Overlap(bounds, m_Clip), 0.25f);
+    return m_Alpha * std::min(brush.top.a, brush.bottom.a) >= 1 && covered.Contains({}) &&
+           covered.Contains(Screen::Size());
 }
 
 // Makes the edge one pixel wide, or as wide as the blur, without ever reaching past the field's own end.

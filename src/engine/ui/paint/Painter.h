@@ -42,6 +42,7 @@ private:
     void Coats(const Sprite& sprite, const Rect& rect, const Brush& brush);
     void Sliced(const Rect& rect, float border, const Rect& uv, Vec2 uvBorder, const Ink& ink);
     void Quad(const Rect& rect, const Rect& uv, const Ink& ink);
+    bool CoversScreen(const Rect& rect, const Brush& brush) const;
     Vec2 Edge(float range, float grow, float blur) const;
     DrawList::Batch& BatchFor(const Texture* texture);
 
