@@ -88,8 +88,8 @@ void Puppeteer::ReachWithLeg(Side side)
 void Puppeteer::PullFace()
 {
     const Vec3 expression = m_Skeleton.Expression();
-    const Bone shown = expression.x > 0.5f ? Bone::Shout : expression.x < -0.5f ? Bone::Frown : Bone::Smile;
-    for (const Bone mouth : {Bone::Smile, Bone::Shout, Bone::Frown})
+    const auto shown = Bone(int(Bone::Smile) + std::lround(expression.x));
+for (const Bone mouth : {Bone::Gasp, Bone::Frown, Bone::Smile, Bone::Shout})
         m_Skeleton[mouth].SetActive(mouth == shown);
 
     const float blink = Clamp01((BlinkEvery - std::fmod(m_Clock, BlinkEvery)) / BlinkTime);

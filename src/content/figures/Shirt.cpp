@@ -94,10 +94,11 @@ std::string Chooser(std::string_view function, std::span<const Print> prints)
 
 SharedShader ClothShader()
 {
-    static const SharedShader shader = std::make_shared<Shader>(
+static const SharedShader shader = std::make_shared<Shader>(
         Shader{.m_Name = "Shirt",
                .m_Surface = fmt::format("const float PrintHeight = {};{}{}{}", Shirt::PrintHeight, Cloth,
-                                        Chooser("Pattern", Patterns), Chooser("Emblem", Emblems))});
+                                        Chooser("Pattern", Patterns), Chooser("Emblem", Emblems)),
+.m_TwoSided = true});
     return shader;
 }
 
@@ -124,22 +125,32 @@ SharedMesh WornMesh()
     return mesh.Build();
 }
 
+// Rounded like a body at the hem, and closing to a seam over the shoulders.
 SharedMesh HangingMesh()
 {
-    const std::vector<Vec3> hem{{0, -0.1f, 0}, {0.28f, -0.09f, 0}};
-    const auto armhole =
-        MeshBuilder::Spline({{0.28f, 0.34f, 0}, {0.215f, 0.42f, 0}, {0.2f, 0.52f, 0}, {0.21f, 0.62f, 0}}, 3);
-    const auto neck =
-        MeshBuilder::Spline({{0.115f, 0.64f, 0}, {0.1f, 0.54f, 0}, {0.055f, 0.485f, 0}, {0, 0.47f, 0}}, 3);
-    std::vector<Vec2> outline;
-    for (const auto& edge : {hem, armhole, neck})
-        outline.insert(outline.end(), edge.begin(), edge.end());
+    constexpr float Half = 0.285f, Hem = -0.1f;
+    constexpr int Rows = 6;
+    const auto onCloth = [](Vec2 at) {
+        const float round = std::sqrt(std::max(1 - at.x * at.x / (Half * Half), 0.0f));
+        return Vec3(at, 0.15f * round * (1 - SmoothStep((at.y - 0.25f) / 0.4f)));
+    };
+    std::vector<Vec3> top = MeshBuilder::Spline({{0, 0.46f, 0}, {0.07f, 0.485f, 0}, {0.115f, 0.63f, 0}, {0.19f, 0.62f, 0}, {0.22f, 0.42f, 0}, {Half, 0.33f, 0}}, 3);
+    std::vector<Vec3> hem;
+    for (Vec3& point : top)
+    {
+        hem.push_back(onCloth({point.x, Hem}));
+        point = onCloth(point);
+    }
 
     MeshBuilder mesh;
-    mesh.Detail(8).Mirrored([&] {
-        mesh.Paint(0).Extrude(outline, 0.09f);
-        mesh.Paint(Piping).Scale({1, 1, 3}).Tube(hem, 0.02f).Tube(armhole, 0.02f).Tube(neck, 0.02f);
-    });
+    for (const float facing : {1.0f, -1.0f})
+        mesh.Detail(6).Mirrored([&] {
+            mesh.Scale({1, 1, facing}).Paint(0).Sheet(int(top.size()) - 1, Rows, [&](int column, int row) {
+                const Vec3 point = onCloth(Lerp(top[std::size_t(column)], hem[std::size_t(column)], float(row) / Rows));
+                return Vertex{point, {point.x, 0.4f * std::max(point.y - 0.25f, 0.0f), 2 * point.z + 0.05f}};
+            });
+            mesh.Paint(Piping).Tube(top, 0.018f).Tube(hem, 0.018f);
+        });
     return mesh.Build();
 }
 
@@ -148,7 +159,7 @@ SharedMesh HangerMesh()
     MeshBuilder mesh;
     mesh.Detail(8)
         .Tint(Rgb(0xD9A066))
-        .Tube({{-0.25f, 0.56f, 0}, {0, 0.63f, 0}, {0.25f, 0.56f, 0}}, 0.022f)
+        .Tube({{-0.24f, 0.57f, 0}, {0, 0.63f, 0}, {0.24f, 0.57f, 0}}, 0.022f)
         .Tint(Rgb(0xE6EAF2));
     mesh.Tube(MeshBuilder::Spline({{0, 0.63f, 0}, {0, 0.68f, 0}, {0.04f, 0.72f, 0}, {0, 0.76f, 0}, {-0.04f, 0.73f, 0}}),
               0.011f);

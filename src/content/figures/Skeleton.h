@@ -11,9 +11,10 @@ enum class Bone
     Chest,
     Head,
     Eyes,
-    Smile, // of the three mouths, one shows at a time
-    Shout,
-    Frown,
+    Gasp, // of the four mouths, one shows at a time
+Frown,
+Smile,
+Shout,
     Tail,
     Cape,
     UpperArm,

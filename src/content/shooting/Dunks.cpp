@@ -6,7 +6,8 @@ namespace
 {
 using namespace DunkPlan;
 
-constexpr Vec3 BallAtSlam{0, Hoop::Centre.y + 0.22f, RunUp};
+constexpr float OverRim = Slam - 0.05f; // a frame early, since the ball is let go from where it was last drawn
+constexpr Vec3 BallAtSlam{0, Hoop::Centre.y + 0.15f, RunUp};
 constexpr Vec3 Behind{0, 0.3f, -1}, Above{0, 1, -0.5f}, Below{0, -1, -0.2f}; // where a hand lies on the ball
 
 // A pose on the way up: 0 is the take-off and 1 the slam.
@@ -88,7 +89,7 @@ std::vector<Keyframe> Descend(Motion& motion, Vec3 slamAt, Vec3 tumble, Finish f
     }
     else
         key(Slam + 0.2f, Stance::Tucked().Lean(14).Hands({0.8f, 1.3f, 0.3f}).Shouting());
-    tumble.y = 180; // turns round as it drops, to flex for the camera
+    tumble.y = 360 * std::floor(tumble.y / 360) + 180 - FilmedFrom; // turns as it drops, to flex for the camera
     key(touchDown - 0.08f, Stance::Airborne().Hands({0.8f, 1.7f, 0.15f}));
     key(touchDown + 0.08f, Stance::Landing());
     key(touchDown + 0.35f, Stance::Flexing());
@@ -103,14 +104,14 @@ Dunk Choreograph(const char* name, const std::vector<Beat>& beats, const Pose& s
 {
     Motion motion = Approach(std::string("bball_dunk_") + name);
     for (const Beat& beat : beats)
-        motion.Key(Lerp(TakeOff, Slam, beat.progress), beat.pose);
-    motion.Key(Slam, slam);
+        motion.Key(Lerp(TakeOff, OverRim, beat.progress), beat.pose);
+motion.Key(OverRim, slam.Lean(slam[Pose::ChestTurn].x - 8)).Key(Slam, slam);
 
     const Vec3 slamAt = BallAtSlam - slam.CarriedBall();
     const Vec3 upright = glm::round(slam[Pose::Tumble] / 180.0f) * 180.0f;
     std::vector<Keyframe> height{
-        {TakeOff, {0, 0}}, {Slam - 0.14f, {0, slamAt.y + 0.1f}, Ease::Out}, {Slam, {0, slamAt.y}, Ease::In}};
-    std::vector<Keyframe> ground{{0, {0, 0}}, {TakeOff, {0, 0, 1.5f}}, {Slam, {slamAt.x, 0, slamAt.z}}};
+        {TakeOff, {0, 0}}, {Slam - 0.1f, {0, slamAt.y + 0.3f}, Ease::Out}, {Slam, {0, slamAt.y}, Ease::In}};
+    std::vector<Keyframe> ground{{0, {0, 0}}, {TakeOff, {0, 0, 1.5f}}, {OverRim, {slamAt.x, 0, slamAt.z}}};
     for (const Keyframe& key : Descend(motion, slamAt, upright, finish))
     {
         height.push_back({key.time, {0, key.value.y}, key.ease});
@@ -252,12 +253,19 @@ Dunk BehindTheBack()
                         {0.82f, Arched().Palming({0.75f, 2.5f, -0.1f}, Below)}},
                        OneHandSlam(), Finish::Drop);
 }
+
+Dunk LeftHanded(Dunk dunk)
+{
+    dunk.motion.Mirror();
+    return dunk;
+}
 } // namespace
 
 const std::vector<Dunk>& Dunks()
 {
-    static const std::vector<Dunk> dunks{TwoHander(),   FullTurn(),  Tomahawk(),   Somersault(),
-                                         Windmill(),    Reverse(),   Glider(),     ThroughTheLegs(),
-                                         OwnAlleyOop(), Cartwheel(), DoublePump(), BehindTheBack()};
+    static const std::vector<Dunk> dunks{
+        TwoHander(),   FullTurn(),  LeftHanded(Tomahawk()),   LeftHanded(Somersault()),
+        Windmill(),    Reverse(),   LeftHanded(Glider()),     LeftHanded(ThroughTheLegs()),
+        OwnAlleyOop(), Cartwheel(), LeftHanded(DoublePump()), LeftHanded(BehindTheBack())};
     return dunks;
 }

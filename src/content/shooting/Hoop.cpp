@@ -52,7 +52,7 @@ void AddBoard(MeshBuilder& mesh)
     mesh.Joint(Board).Detail(16);
     mesh.Tint(Navy).RoundedBox(BoardCentre + Vec3(0, 0, 0.05f), BoardSize + Vec3(0.22f, 0.22f, 0.04f), 0.09f);
     const std::size_t glass = mesh.VertexCount();
-    mesh.Tint(Rgb(0xF4FAFF)).RoundedBox(BoardCentre, BoardSize, 0.04f);
+    mesh.Tint(Rgb(0xD2E4F7)).RoundedBox(BoardCentre, BoardSize, 0.04f);
     mesh.Edit(glass, [](Vertex& vertex) { vertex.normal = {0, 0.8f, -0.6f}; }); // so that it is bright from every side
     AddFrame(mesh.Tint(Padding), BoardCentre, Vec2(BoardSize) - 0.3f, 0.08f);
     AddFrame(mesh.Tint(Orange), {0, 0.52f}, {1.25f, 0.9f}, 0.1f);
@@ -151,6 +151,7 @@ void AddColliders(GameObject& hoop, cShootingManager& manager)
         SphereCollider& rim = solids.AddComponent<SphereCollider>();
         rim.m_Centre = {0, -0.3f, 0};
         rim.m_Radius = Hoop::Radius + margin;
+rim.m_Bounciness = 0.45f; // or a near miss would fly out of the picture
         BoxCollider& board = solids.AddComponent<BoxCollider>();
         board.m_Centre = BoardCentre + Vec3(0, 0, 0.2f);
         board.m_Size = BoardSize + Vec3(0, 0, 0.4f) + 2 * margin;

@@ -7,6 +7,7 @@ class cShootingManager;
 namespace Hoop
 {
 inline constexpr Vec3 Centre{0, 4.2f, 12}; // of the rim
+inline constexpr Vec3 OnFloor{Centre.x, 0, Centre.z};
 inline constexpr float Radius = 0.55f;
 inline constexpr float BoardZ = Centre.z + Radius + 0.2f; // the backboard's face
 

@@ -11,7 +11,7 @@ namespace
 {
 constexpr float NarrowestScreen = 9.0f / 21;
 constexpr float KeysASecond = 15;
-constexpr Vec3 BelowHoop{Hoop::Centre.x, 0, Hoop::Centre.z};
+
 
 // The camera looks at `focus` from `range` away.
 struct View
@@ -61,7 +61,7 @@ Clip Film(std::string name, float length, const std::function<View(float time)>&
 // The shooter stands clear of the timing bar, and a three-pointer's whole arc is in the picture.
 View OverTheShoulder(Side side)
 {
-    const Vec3 line = BelowHoop - ShooterSpot(side);
+    const Vec3 line = Hoop::OnFloor - ShooterSpot(side);
     return {ShooterSpot(side) + 0.5f * line + Vec3(0, 1.55f, 0), Degrees(std::atan2(line.x, line.z)), 20, 15.2f, 57};
 }
 
@@ -79,10 +79,8 @@ Clip FollowDunk(const Play& play, const Dunk& dunk, Side shooter)
 {
     using namespace DunkPlan;
     const Quat facing = FromEuler({0, play.yaw, 0});
-    const float defenderSide = (conjugate(facing) * (play.defender - play.teamMate)).x > 0 ? 1.0f : -1.0f;
-    const float swing = play.yaw + 60 * defenderSide;
-    const float yaw = std::abs(swing) < 75 ? swing : play.yaw - 70 * defenderSide; // never from behind the board
-    const Curve height{{0, 2.3f}, {TakeOff, 2.6f}, {Slam, 4.0f}, {LetGo, 3.7f}, {End, 3.3f}};
+const float yaw = play.yaw + FilmedFrom * Sign(play.shooter);
+    const Curve height{{0, 2.3f}, {TakeOff, 2.6f}, {Slam, 3.7f}, {LetGo, 2.9f}, {End, 2.1f}};
     const Curve range{{0, 12.0f}, {TakeOff, 11.0f}, {Slam, 8.4f}, {End, 11.0f}};
     const Curve jolt{
         {Slam, 0.0f}, {Slam + 0.07f, -0.22f}, {Slam + 0.14f, 0.14f}, {Slam + 0.2f, -0.06f}, {Slam + 0.3f, 0.0f}};
@@ -90,7 +88,7 @@ Clip FollowDunk(const Play& play, const Dunk& dunk, Side shooter)
     return Film(CameraClipName(dunk, shooter), End, [&](float time) {
         const Pose pose = dunk.motion.Sample(time);
         const Vec3 dunker = play.teamMate + facing * (pose[Pose::Travel] + Skeleton::Pivot);
-        Vec3 focus = Lerp(dunker, Hoop::Centre, time < Slam ? 0.45f : Lerp(0.45f, 0.1f, SmoothStep(time - Slam)));
+        Vec3 focus = Lerp(dunker, Hoop::Centre, Lerp(0.45f, 0.1f, SmoothStep(time - Slam)));
         focus.y = height.Evaluate(time) + jolt.Evaluate(time);
         const View close{focus, yaw, dunk.hangsOnRim ? 5.0f : 11.0f, range.Evaluate(time), 54};
         View view = Mix(OverTheShoulder(shooter), close, SmoothStep(time / (Slam - 0.25f)));

@@ -10,6 +10,7 @@ inline constexpr float TakeOff = 0.6f; // seconds into the clip
 inline constexpr float Slam = 1.4f;
 inline constexpr float LetGo = 1.85f; // of the rim, for those who hang on it
 inline constexpr float End = 2.8f;
+inline constexpr float FilmedFrom = 56; // degrees round from behind the dunker, on the side of the ball
 } // namespace DunkPlan
 
 struct Dunk
@@ -19,5 +20,5 @@ struct Dunk
 };
 
 std::vector<Motion> ThreePointers();
-const std::vector<Dunk>& Dunks();
+const std::vector<Dunk>& Dunks(); // right-handed and left-handed by turns, two at a time
 const std::vector<Motion>& DunkReactions(); // of the defender

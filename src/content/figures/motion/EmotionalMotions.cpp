@@ -67,8 +67,8 @@ Motion SinkToTheKnees()
         .Key(0, Stance::Athletic())
         .Key(0.2f, Pose().Lean(-8).Hands({0.75f, 1.4f, 0.25f}).Startled())
         .Key(0.5f, kneeling.Lean(16).Hands({0.55f, 0.5f, 0.25f}).Wincing())
-        .Key(0.85f, kneeling.Lean(-20).Look(-30).Hands({0.8f, 1.6f, 0.05f}).Shouting())
-        .Key(1.4f, kneeling.Lean(-24).Look(-34).Hands({0.85f, 1.65f, 0}).Shouting())
+        .Key(0.85f, kneeling.Lean(-20).Look(-30).Hands({0.8f, 1.6f, 0.05f}).Startled())
+        .Key(1.4f, kneeling.Lean(-24).Look(-34).Hands({0.85f, 1.65f, 0}).Startled())
         .Key(1.9f, kneeling.Lean(48).Look(20).Hands({0.42f, 0.14f, 0.62f}).Wincing())
         .Key(2.4f, kneeling.Lean(44).Look(26).Hands({0.42f, 0.14f, 0.62f}).Wincing());
 }
@@ -76,7 +76,7 @@ Motion SinkToTheKnees()
 Motion StampAndSulk()
 {
     const Pose cross = Pose().Lean(-6).Hands({0.62f, 1.45f, 0.3f}).RightFoot({0.28f, 0.4f, 0.22f}, -10).Wincing();
-    const Pose stamp = Pose().Crouch(0.18f, 22).Look(10).Feet({0.28f, 0, 0}).Hands({0.55f, 0.65f, -0.05f}).Shouting();
+    const Pose stamp = Pose().Crouch(0.18f, 22).Look(10).Feet({0.28f, 0, 0}).Hands({0.55f, 0.65f, -0.05f}).Startled();
     const Pose sulk = Pose().Crouch(0.05f, 16).Look(16).Hands({0.42f, 0.68f, 0.22f}).Glum();
     return Motion("bball_player_missed_3", 2.4f)
         .Key(0, Stance::Athletic())

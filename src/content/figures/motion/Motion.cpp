@@ -180,6 +180,15 @@ Motion& Motion::Follow(Pose::Control control, Curve curve)
     return *this;
 }
 
+Motion& Motion::Mirror()
+{
+    for (Clip::TimedMessage& event : m_Clip.m_Events)
+        if (std::string& method = event.message.method; method.starts_with("FootStep"))
+            method = method == "FootStepLeft" ? "FootStepRight" : "FootStepLeft";
+    m_Layers.push_back([](Pose& pose, float) { pose = pose.Mirrored(); });
+    return *this;
+}
+
 Pose Motion::Sample(float time) const
 {
     Pose pose;

@@ -28,6 +28,18 @@ Pose Pose::Towards(const Pose& other, float t) const
     return pose;
 }
 
+Pose Pose::Mirrored() const
+{
+    Pose pose = *this;
+    for (const Control left : {LeftPalm, LeftSole, LeftAnkle})
+        std::swap(pose[left], pose[left + 1]);
+    for (const Control place : {Travel, HipsShift, LeftPalm, RightPalm, LeftSole, RightSole, BallCentre})
+        pose[place].x *= -1;
+    for (const Control angles : {Tumble, HipsTurn, ChestTurn, HeadTurn, LeftAnkle, RightAnkle, BallSpin})
+        pose[angles] *= Vec3(1, -1, -1);
+    return pose;
+}
+
 Pose Pose::Crouch(float depth, float lean) const
 {
     return With(HipsShift, {m_Controls[HipsShift].x, -depth, -0.006f * lean}).Lean(lean).Look(-1.1f * lean);

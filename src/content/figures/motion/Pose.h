@@ -28,7 +28,7 @@ public:
         RightAnkle,
         BallCentre,
         BallSpin,
-        Expression, // x: -1 a frown, 0 a smile, 1 a shout; y: -1 eyes shut, 0 open, above that wide
+        Expression, // x: -2 a gasp, -1 a frown, 0 a smile, 1 a shout; y: -1 eyes shut, 0 open, more wide
         ControlCount
     };
 
@@ -67,12 +67,13 @@ public:
     // --- Face ---
 
     Pose Shouting() const { return With(Expression, {1, 0, 0}); }
-    Pose Startled() const { return With(Expression, {1, 0.3f, 0}); }
+    Pose Startled() const { return With(Expression, {-2, 0.25f, 0}); }
     Pose Glum() const { return With(Expression, {-1, -0.35f, 0}); }
     Pose Wincing() const { return With(Expression, {-1, -0.85f, 0}); }
 
     Pose With(int control, Vec3 value) const;
-    Pose Towards(const Pose& other, float t) const;
+    Pose Mirrored() const;
+Pose Towards(const Pose& other, float t) const;
 
 private:
     std::array<Vec3, ControlCount> m_Controls;

@@ -113,7 +113,8 @@ Motion Dispossessed()
         .Key(0.4f, reeling.Left({-0.95f, 1.2f, 0}).Right({0.8f, 1.95f, -0.1f}).Turned(-6, 220, 10))
         .Key(0.65f, Stance::Landing().Look(8).Hands({0.35f, 0.85f, 0.75f}).Startled().Turned(0, 360))
         .Key(0.9f, Charging().Turned(0, 360))
-        .Jump(0.08f, 0.55f, 0.4f);
+        .Follow(Pose::Travel, {{0, {0, 0}}, {0.2f, {-0.95f, 0}, Ease::Out}, {0.9f, {0, 0}}}) // barged aside
+.Jump(0.08f, 0.55f, 0.4f);
 }
 } // namespace
 

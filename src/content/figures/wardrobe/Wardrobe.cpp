@@ -13,7 +13,7 @@ void FitToLimb(Tailor& tailor, Bone limb, Side side, Physique physique)
 void FitToTrunk(Tailor& tailor, Bone bone, Physique physique)
 {
     tailor.Joint(int(bone)).Move(-Skeleton::RestPosition(bone)).Detail(10);
-    if (bone >= Bone::Head && bone <= Bone::Frown)
+    if (bone >= Bone::Head && bone <= Bone::Shout)
         tailor.Move(Skeleton::HeadCentre);
     else
         tailor.Scale(physique.TrunkScale());
