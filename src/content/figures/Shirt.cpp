@@ -33,7 +33,7 @@ constexpr Print Patterns[] = {{"plain", "1.0"},
                               {"yoke", "0.1 + a.x * 0.25 - p.y"},
                               {"sides", "0.235 - a.x"},
                               {"band", "abs(p.y) - 0.11"},
-                              {"bib", "a.x - 0.13"},
+                              {"bib", "front ? a.x - 0.13 : 1.0"},
                               {"checks", "sin(p.x * 26.0) * sin(p.y * 26.0) * 0.04"},
                               {"diamonds", "sin((p.x + p.y * 0.7) * 20.0) * sin((p.x - p.y * 0.7) * 20.0) * 0.05"},
                               {"dots", "length(fract(mat2(1, 1, -1, 1) * p * 5.0) - 0.5) * 0.14 - 0.036"},
@@ -61,6 +61,7 @@ constexpr Print Emblems[] = {
 
 constexpr std::string_view Cloth = R"(
     uniform vec4 _Jersey_Main, _Jersey_Alt, _Emblem_Colour, _Cut; // _Cut: pattern, emblem, whether it is numbered
+    bool front;
 
     float Bars(float at, float period, float share) { return (abs(fract(at / period + 0.5) - 0.5) - share * 0.5) * period; }
     float Wedge(vec2 p) { return max(max(-0.16 - p.y, p.y * 0.62 - p.x * 0.78 - 0.42), p.x - p.y * 0.25); }
@@ -76,7 +77,7 @@ constexpr std::string_view Cloth = R"(
     {
         vec2 p = f.local.xy - vec2(0, PrintHeight);
         float pixel = length(fwidth(p)) * 0.5;
-        bool front = f.local.z > 0.0;
+        front = f.local.z > 0.0;
         float emblem = front || _Cut.z == 0.0 ? Emblem(p / 0.125, int(_Cut.y)) * 0.125 : 1.0;
         float clearing = min(emblem - 0.022, front || _Cut.z == 0.0 ? 1.0 : length(max(abs(p) - 0.11, 0.0)) - 0.085);
         float pattern = f.paint == 0 ? max(Pattern(p, int(_Cut.x)), -clearing) : -1.0;

@@ -31,7 +31,7 @@ std::vector<Motion> Dribbles()
                       {.round = 0.45f, .top = {0.66f, 1, 0.3f}}),
             // A light skip, with the free arm held out.
             Dribbling("bball_player_run_6", Running(7).Left({-0.9f, 1.2f, -0.05f}),
-                      {.round = 0.55f, .knees = 1.15f, .bounce = 0.1f, .width = 0.14f, .roll = 5, .arms = 0.35f},
+                      {.round = 0.55f, .knees = 0.75f, .bounce = 0.1f, .width = 0.14f, .roll = 5, .arms = 0.35f},
                       {.round = 0.55f, .top = {0.7f, 0.95f, 0.3f}}),
             // Head down, with the free arm trailing.
             Dribbling("bball_player_run_7", Running(34).Left({-0.55f, 1.15f, -0.5f}), {.stride = 1.2f, .arms = 0.2f},

@@ -120,7 +120,7 @@ wardrobe.Add("mouth", Bone::Gasp, [](Tailor& t) {
     wardrobe.Add("maw", Bone::Head, [](Tailor& t) {
         t.OnFace({0, -0.04f}, [&] {
             t.Tint(Rgb(0x4A1030)).Detail(14).Ellipsoid({0, 0, -0.07f}, {0.34f, 0.22f, 0.11f});
-            t.Main().Ellipsoid({0, -0.11f, 0.0f}, {0.15f, 0.07f, 0.05f}).Tint(White).Detail(6);
+            t.Main().Ellipsoid({0, -0.11f, 0}, {0.15f, 0.07f, 0.05f}).Tint(White).Detail(6);
             t.Mirrored([&] {
                 t.Cone({0.07f, 0.17f, 0.01f}, {0.07f, 0.03f, 0.06f}, 0.055f)
                     .Cone({0.2f, -0.14f, -0.02f}, {0.2f, 0.02f, 0.05f}, 0.055f);

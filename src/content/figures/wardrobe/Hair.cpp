@@ -54,7 +54,7 @@ void StockShortHair(Wardrobe& wardrobe)
     });
     wardrobe.Add("top_knot", Bone::Head, [](Tailor& t) {
         AddScalp(t);
-        t.Detail(8).Sphere({0, 0.55f, -0.16f}, 0.17f);
+        t.Sphere({0, 0.55f, -0.16f}, 0.17f);
         t.Trim().Turn({-18, 0, 0}).Torus({0, 0.46f, 0}, 0.11f, 0.035f);
     });
     wardrobe.Add("widows_peak", Bone::Head, [](Tailor& t) {
@@ -79,7 +79,7 @@ void StockLongHair(Wardrobe& wardrobe)
     wardrobe.Add("bob", Bone::Head, [](Tailor& t) {
         AddScalp(t);
         AddFringe(t);
-        t.Detail(14).Ellipsoid({0, 0.0f, -0.14f}, {0.55f, 0.43f, 0.42f});
+        t.Detail(14).Ellipsoid({0, 0, -0.13f}, {0.58f, 0.43f, 0.42f});
     });
     wardrobe.Add("long_hair", Bone::Head, [](Tailor& t) {
         AddScalp(t);
@@ -135,7 +135,7 @@ void StockWhiskers(Wardrobe& wardrobe)
             const Vec3 outwards = FromEuler({-Lerp(top, -90.0f, float(row) / 3), 88 * across, 0}) * Vec3(0, 0, 1);
             return Vertex{outwards * (Tailor::Skull + (row == 0 ? 0.006f : 0.06f)), outwards};
         });
-        t.Ellipsoid({0, -0.39f, 0.2f}, {0.2f, 0.12f, 0.15f});
+        
     });
     wardrobe.Add("great_beard", Bone::Head, [](Tailor& t) {
         t.Ellipsoid({0, -0.42f, 0.26f}, {0.3f, 0.26f, 0.2f});

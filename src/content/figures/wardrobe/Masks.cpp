@@ -117,7 +117,7 @@ void StockOddities(Wardrobe& wardrobe)
         t.Trim();
         t.Mirrored([&] {
             t.At({0, 0, 0.47f}, {0, 17, 0}, [&] {
-                t.Extrude({{0.08f, 0.0f}, {0.32f, 0.02f}, {0.24f, 0.22f}}, 0.1f);
+                t.Extrude({{0.08f, 0}, {0.32f, 0.02f}, {0.24f, 0.22f}}, 0.1f);
                 t.Extrude({{0, -0.16f},
                            {0.07f, -0.11f},
                            {0.14f, -0.17f},
@@ -140,7 +140,7 @@ void StockOddities(Wardrobe& wardrobe)
             .Detail(5)
             .Tube(MeshBuilder::Spline({{-0.18f, -0.14f, 0.14f}, {0, -0.23f, 0.14f}, {0.22f, -0.11f, 0.14f}}), 0.022f);
         t.Mirrored([&] {
-            t.Trim().Extrude({{0, 0.02f}, {0.32f, -0.04f}, {0.46f, 0.28f}, {0.16f, 0.26f}, {0, 0.18f}}, 0.3f);
+            t.Trim().At({0, 0, 0.13f}, {}, [&] { t.Extrude({{0, 0.02f}, {0.32f, -0.04f}, {0.46f, 0.28f}, {0.16f, 0.26f}, {0, 0.18f}}, 0.04f); });
             t.Tint(White).Detail(8).Ellipsoid({0.22f, 0.11f, 0.15f}, {0.1f, 0.085f, 0.02f});
             t.Tint(Tailor::Ink).Ellipsoid({0.2f, 0.11f, 0.16f}, {0.05f, 0.06f, 0.02f});
         });
