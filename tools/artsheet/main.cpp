@@ -66,7 +66,7 @@ public:
     }
 
     // Each frame is centred on the figure, wherever the clip has taken it. The ball shows where its marker is, also
-// when in the game it would have left.
+    // when in the game it would have left.
     void Shoot(const Clip& clip, float time)
     {
         for (const Clip::Track& track : clip.m_Tracks)

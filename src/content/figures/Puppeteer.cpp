@@ -89,7 +89,7 @@ void Puppeteer::PullFace()
 {
     const Vec3 expression = m_Skeleton.Expression();
     const auto shown = Bone(int(Bone::Smile) + std::lround(expression.x));
-for (const Bone mouth : {Bone::Gasp, Bone::Frown, Bone::Smile, Bone::Shout})
+    for (const Bone mouth : {Bone::Gasp, Bone::Frown, Bone::Smile, Bone::Shout})
         m_Skeleton[mouth].SetActive(mouth == shown);
 
     const float blink = Clamp01((BlinkEvery - std::fmod(m_Clock, BlinkEvery)) / BlinkTime);

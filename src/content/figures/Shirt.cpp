@@ -95,11 +95,11 @@ std::string Chooser(std::string_view function, std::span<const Print> prints)
 
 SharedShader ClothShader()
 {
-static const SharedShader shader = std::make_shared<Shader>(
+    static const SharedShader shader = std::make_shared<Shader>(
         Shader{.m_Name = "Shirt",
                .m_Surface = fmt::format("const float PrintHeight = {};{}{}{}", Shirt::PrintHeight, Cloth,
                                         Chooser("Pattern", Patterns), Chooser("Emblem", Emblems)),
-.m_TwoSided = true});
+               .m_TwoSided = true});
     return shader;
 }
 
@@ -135,7 +135,9 @@ SharedMesh HangingMesh()
         const float round = std::sqrt(std::max(1 - at.x * at.x / (Half * Half), 0.0f));
         return Vec3(at, 0.15f * round * (1 - SmoothStep((at.y - 0.25f) / 0.4f)));
     };
-    std::vector<Vec3> top = MeshBuilder::Spline({{0, 0.46f, 0}, {0.07f, 0.485f, 0}, {0.115f, 0.63f, 0}, {0.19f, 0.62f, 0}, {0.22f, 0.42f, 0}, {Half, 0.33f, 0}}, 3);
+    std::vector<Vec3> top = MeshBuilder::Spline(
+        {{0, 0.46f, 0}, {0.07f, 0.485f, 0}, {0.115f, 0.63f, 0}, {0.19f, 0.62f, 0}, {0.22f, 0.42f, 0}, {Half, 0.33f, 0}},
+        3);
     std::vector<Vec3> hem;
     for (Vec3& point : top)
     {

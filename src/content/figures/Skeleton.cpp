@@ -17,9 +17,9 @@ constexpr TrunkBone Trunk[] = {{"hips", {}, Skeleton::HipsAt},
                                {"head", Bone::Chest, {0, 1.62f, 0}},
                                {"eyes", Bone::Head, Skeleton::HeadCentre},
                                {"gasp", Bone::Head, Skeleton::HeadCentre},
-{"frown", Bone::Head, Skeleton::HeadCentre},
-{"smile", Bone::Head, Skeleton::HeadCentre},
-{"shout", Bone::Head, Skeleton::HeadCentre},
+                               {"frown", Bone::Head, Skeleton::HeadCentre},
+                               {"smile", Bone::Head, Skeleton::HeadCentre},
+                               {"shout", Bone::Head, Skeleton::HeadCentre},
 
                                {"tail", Bone::Hips, {0, 0.9f, -0.2f}},
                                {"cape", Bone::Chest, {0, 1.55f, -0.16f}}};

@@ -12,9 +12,9 @@ enum class Bone
     Head,
     Eyes,
     Gasp, // of the four mouths, one shows at a time
-Frown,
-Smile,
-Shout,
+    Frown,
+    Smile,
+    Shout,
     Tail,
     Cape,
     UpperArm,

@@ -105,7 +105,7 @@ Dunk Choreograph(const char* name, const std::vector<Beat>& beats, const Pose& s
     Motion motion = Approach(std::string("bball_dunk_") + name);
     for (const Beat& beat : beats)
         motion.Key(Lerp(TakeOff, OverRim, beat.progress), beat.pose);
-motion.Key(OverRim, slam.Lean(slam[Pose::ChestTurn].x - 8)).Key(Slam, slam);
+    motion.Key(OverRim, slam.Lean(slam[Pose::ChestTurn].x - 8)).Key(Slam, slam);
 
     const Vec3 slamAt = BallAtSlam - slam.CarriedBall();
     const Vec3 upright = glm::round(slam[Pose::Tumble] / 180.0f) * 180.0f;

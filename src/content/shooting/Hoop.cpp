@@ -151,7 +151,7 @@ void AddColliders(GameObject& hoop, cShootingManager& manager)
         SphereCollider& rim = solids.AddComponent<SphereCollider>();
         rim.m_Centre = {0, -0.3f, 0};
         rim.m_Radius = Hoop::Radius + margin;
-rim.m_Bounciness = 0.45f; // or a near miss would fly out of the picture
+        rim.m_Bounciness = 0.45f; // or a near miss would fly out of the picture
         BoxCollider& board = solids.AddComponent<BoxCollider>();
         board.m_Centre = BoardCentre + Vec3(0, 0, 0.2f);
         board.m_Size = BoardSize + Vec3(0, 0, 0.4f) + 2 * margin;

@@ -11,7 +11,8 @@ struct Layout
 };
 
 // For a shooter on the left, who faces 27 degrees: far enough from that line to be seen past the shooter, and near
-// enough to it for the narrowest screen. The defender is on the team-mate's left, and the dunk is filmed from the right.
+// enough to it for the narrowest screen. The defender is on the team-mate's left, and the dunk is filmed from the
+// right.
 constexpr Layout Layouts[] = {{2, {-1.45f, 0, 2.1f}}, {57, {-1.25f, 0, 3.1f}}, {-9, {-1.45f, 0, 2.1f}}};
 } // namespace
 

@@ -12,7 +12,6 @@ namespace
 constexpr float NarrowestScreen = 9.0f / 21;
 constexpr float KeysASecond = 15;
 
-
 // The camera looks at `focus` from `range` away.
 struct View
 {
@@ -79,7 +78,7 @@ Clip FollowDunk(const Play& play, const Dunk& dunk, Side shooter)
 {
     using namespace DunkPlan;
     const Quat facing = FromEuler({0, play.yaw, 0});
-const float yaw = play.yaw + FilmedFrom * Sign(play.shooter);
+    const float yaw = play.yaw + FilmedFrom * Sign(play.shooter);
     const Curve height{{0, 2.3f}, {TakeOff, 2.6f}, {Slam, 3.7f}, {LetGo, 2.9f}, {End, 2.1f}};
     const Curve range{{0, 12.0f}, {TakeOff, 11.0f}, {Slam, 8.4f}, {End, 11.0f}};
     const Curve jolt{

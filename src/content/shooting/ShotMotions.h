@@ -20,5 +20,5 @@ struct Dunk
 };
 
 std::vector<Motion> ThreePointers();
-const std::vector<Dunk>& Dunks(); // right-handed and left-handed by turns, two at a time
+const std::vector<Dunk>& Dunks();           // right-handed and left-handed by turns, two at a time
 const std::vector<Motion>& DunkReactions(); // of the defender

@@ -38,7 +38,7 @@ public:
     Motion& Bounce(const Dribble& dribble, float from = 0, float until = Forever);
     Motion& Jump(float from, float until, float height);
     Motion& Follow(Pose::Control control, Curve curve); // added to the keys
-Motion& Mirror(); // everything so far, left for right
+    Motion& Mirror();                                   // everything so far, left for right
 
     Pose Sample(float time) const;
     const std::string& Name() const { return m_Clip.m_Name; }

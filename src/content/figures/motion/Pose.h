@@ -73,7 +73,7 @@ public:
 
     Pose With(int control, Vec3 value) const;
     Pose Mirrored() const;
-Pose Towards(const Pose& other, float t) const;
+    Pose Towards(const Pose& other, float t) const;
 
 private:
     std::array<Vec3, ControlCount> m_Controls;

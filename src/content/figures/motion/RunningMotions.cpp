@@ -114,7 +114,7 @@ Motion Dispossessed()
         .Key(0.65f, Stance::Landing().Look(8).Hands({0.35f, 0.85f, 0.75f}).Startled().Turned(0, 360))
         .Key(0.9f, Charging().Turned(0, 360))
         .Follow(Pose::Travel, {{0, {0, 0}}, {0.2f, {-0.95f, 0}, Ease::Out}, {0.9f, {0, 0}}}) // barged aside
-.Jump(0.08f, 0.55f, 0.4f);
+        .Jump(0.08f, 0.55f, 0.4f);
 }
 } // namespace
 

@@ -145,14 +145,14 @@ void StockFinery(Wardrobe& wardrobe)
     wardrobe.Add("dress", Bone::Hips, [](Tailor& t) { AddSkirt(t, 0.48f, 0.56f); });
     wardrobe.Add("gown", Bone::Hips, [](Tailor& t) { AddSkirt(t, 0.26f, 0.68f); });
     // A knee that swings through the cloth then looks like a fold of it.
-for (const char* garment : {"skirt", "kilt"})
-wardrobe.Add(garment, Bone::Thigh, [](Tailor& t) { t.Limb({}, 0.45f * Knee, 0.135f, 0.125f); });
-for (const char* garment : {"dress", "gown"})
-{
-wardrobe.Add(garment, Bone::Thigh, [](Tailor& t) { t.Limb({}, Knee, 0.15f, 0.13f); });
-wardrobe.Add(garment, Bone::Shin, [](Tailor& t) { t.Limb({}, 0.25f * Knee, 0.13f, 0.11f); });
-}
-wardrobe.Add("apron", Bone::Hips, [](Tailor& t) {
+    for (const char* garment : {"skirt", "kilt"})
+        wardrobe.Add(garment, Bone::Thigh, [](Tailor& t) { t.Limb({}, 0.45f * Knee, 0.135f, 0.125f); });
+    for (const char* garment : {"dress", "gown"})
+    {
+        wardrobe.Add(garment, Bone::Thigh, [](Tailor& t) { t.Limb({}, Knee, 0.15f, 0.13f); });
+        wardrobe.Add(garment, Bone::Shin, [](Tailor& t) { t.Limb({}, 0.25f * Knee, 0.13f, 0.11f); });
+    }
+    wardrobe.Add("apron", Bone::Hips, [](Tailor& t) {
         t.Sheet(6, 3, [](int column, int row) {
             constexpr Vec2 Profile[] = {{0.35f, 1.02f}, {0.45f, 0.88f}, {0.52f, 0.75f}, {0.57f, 0.56f}};
             const Vec3 outwards = FromEuler({0, 13 * float(column - 3), 0}) * Vec3(0, 0, 1);

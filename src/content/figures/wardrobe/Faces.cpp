@@ -92,13 +92,15 @@ void StockMouths(Wardrobe& wardrobe)
         t.FaceLine({{-0.12f, -0.19f}, {-0.05f, -0.235f}, {0.05f, -0.235f}, {0.12f, -0.19f}}, 0.016f, 0.004f);
     });
     wardrobe.Add("mouth", Bone::Shout, [](Tailor& t) {
-t.OnFace({0, -0.225f}, [&] {
-t.Tint(Rgb(0x5A1626)).At({0, 0.055f, -0.012f}, {0, 0, 180}, [&] { t.Detail(12).Dome({}, {0.165f, 0.16f, 0.045f}); });
-t.Tint(White).Detail(8).Ellipsoid({0, 0.04f, 0.018f}, {0.135f, 0.026f, 0.025f});
-t.Tint(Tailor::Pink).Detail(6).Ellipsoid({0, -0.055f, 0.012f}, {0.07f, 0.035f, 0.018f});
-});
-});
-wardrobe.Add("mouth", Bone::Gasp, [](Tailor& t) {
+        t.OnFace({0, -0.225f}, [&] {
+            t.Tint(Rgb(0x5A1626)).At({0, 0.055f, -0.012f}, {0, 0, 180}, [&] {
+                t.Detail(12).Dome({}, {0.165f, 0.16f, 0.045f});
+            });
+            t.Tint(White).Detail(8).Ellipsoid({0, 0.04f, 0.018f}, {0.135f, 0.026f, 0.025f});
+            t.Tint(Tailor::Pink).Detail(6).Ellipsoid({0, -0.055f, 0.012f}, {0.07f, 0.035f, 0.018f});
+        });
+    });
+    wardrobe.Add("mouth", Bone::Gasp, [](Tailor& t) {
         t.OnFace({0, -0.24f}, [&] {
             t.Tint(Rgb(0x5A1626)).Detail(9).Ellipsoid({}, {0.085f, 0.08f, 0.028f});
             t.Tint(Tailor::Pink).Detail(6).Ellipsoid({0, -0.035f, 0.016f}, {0.06f, 0.035f, 0.018f});
@@ -153,13 +155,6 @@ void StockSpectacles(Wardrobe& wardrobe)
     wardrobe.Add("eye_patch", Bone::Head, [](Tailor& t) {
         t.OnFace({-0.175f, 0}, [&] { t.Ellipsoid({0, 0, 0.02f}, {0.135f, 0.14f, 0.055f}); });
         t.FaceLine({{-0.43f, -0.1f}, {-0.2f, 0.02f}, {0.02f, 0.19f}, {0.24f, 0.33f}}, 0.02f, 0.005f);
-    });
-    wardrobe.Add("domino", Bone::Head, [](Tailor& t) {
-        t.Mirrored([&] {
-            t.OnFace({0.19f, 0.01f}, [&] {
-                t.Turn({0, 0, 14}).Detail(12).Ellipsoid({0, 0, -0.04f}, {0.24f, 0.19f, 0.06f});
-            });
-        });
     });
     wardrobe.Add("lens_eye", Bone::Head, [](Tailor& t) {
         t.Main().At({}, {0, -30, -66}, [&] { t.Detail(14).Dome({}, Vec3(0.475f), 62); });

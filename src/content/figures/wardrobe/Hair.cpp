@@ -135,7 +135,6 @@ void StockWhiskers(Wardrobe& wardrobe)
             const Vec3 outwards = FromEuler({-Lerp(top, -90.0f, float(row) / 3), 88 * across, 0}) * Vec3(0, 0, 1);
             return Vertex{outwards * (Tailor::Skull + (row == 0 ? 0.006f : 0.06f)), outwards};
         });
-        
     });
     wardrobe.Add("great_beard", Bone::Head, [](Tailor& t) {
         t.Ellipsoid({0, -0.42f, 0.26f}, {0.3f, 0.26f, 0.2f});

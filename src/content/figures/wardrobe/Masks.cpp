@@ -140,7 +140,9 @@ void StockOddities(Wardrobe& wardrobe)
             .Detail(5)
             .Tube(MeshBuilder::Spline({{-0.18f, -0.14f, 0.14f}, {0, -0.23f, 0.14f}, {0.22f, -0.11f, 0.14f}}), 0.022f);
         t.Mirrored([&] {
-            t.Trim().At({0, 0, 0.13f}, {}, [&] { t.Extrude({{0, 0.02f}, {0.32f, -0.04f}, {0.46f, 0.28f}, {0.16f, 0.26f}, {0, 0.18f}}, 0.04f); });
+            t.Trim().At({0, 0, 0.13f}, {}, [&] {
+                t.Extrude({{0, 0.02f}, {0.32f, -0.04f}, {0.46f, 0.28f}, {0.16f, 0.26f}, {0, 0.18f}}, 0.04f);
+            });
             t.Tint(White).Detail(8).Ellipsoid({0.22f, 0.11f, 0.15f}, {0.1f, 0.085f, 0.02f});
             t.Tint(Tailor::Ink).Ellipsoid({0.2f, 0.11f, 0.16f}, {0.05f, 0.06f, 0.02f});
         });
