@@ -8,6 +8,7 @@
 #include "engine/storage/Terms.h"
 #include "engine/ui/ScrollView.h"
 #include "game/cMasterManager.h"
+#include "run/timer/TimeBonusTexts.h"
 #include "store/collection/CharacterFigure.h"
 #include "store/collection/cCharacterSelectScreen.h"
 #include "store/collection/cCharacterUnlockedScreen.h"
@@ -92,6 +93,19 @@ void BindArrow(Widget arrow, Screen& screen, void (Screen::*press)(), void (Scre
     arrow.Get<Button>().OnPointerUp.Subscribe(&screen, release);
 }
 
+// Every player who is won adds time to a run's first level.
+cTimeBonusCharacters& AddTimeBonus(Widget parent, std::string_view term, Vec2 place)
+{
+    const Widget plate = parent.AddPlate("TimeBonus", {330, 48}).At(Anchor::Top, place);
+    plate.AddIcon(Icon::Stopwatch, 32).At(Anchor::Left, {32, 1});
+    plate.AddLabel(term, Lettering::Body(26, White).Left()).Sized({170, 36}).At(Anchor::Left, {143, 0});
+
+    const Widget seconds = plate.AddText("Seconds", Lettering::Body(30, Palette::Gold).Right());
+    auto& bonus = seconds.Sized({84, 36}).At(Anchor::Right, {-62, 0}).Add<cTimeBonusCharacters>();
+    bonus.m_Text = seconds.Get<Text>();
+    return bonus;
+}
+
 void WaitBeforeEntering(const Page& page)
 {
     const Clip unseen = Clip("Wait", WinningShirtTime).Animate("Content", Channels::GroupAlpha, {{0, 0.0f}});
@@ -123,6 +137,8 @@ void BuildCharacterSelectPage(Interface& ui)
     BindArrow(parts.next, screen, &Screen::MoveToNextCharacter_PointerDown, &Screen::MoveToNextCharacter_PointerUp);
     BindArrow(parts.previous, screen, &Screen::MoveToPreviousCharacter_PointerDown,
               &Screen::MoveToPreviousCharacter_PointerUp);
+    Widget(*parts.count.Object().Parent()).At({-174, -158});
+    AddTimeBonus(page.Top(), "UI/TeamTimeBonus", {84, -158}).m_bTotal = true;
     page.AddHeading("UI/CharactersTitle");
     page.AddBackButton(CHARACTER_SELECT_LEAVE);
 }
@@ -164,6 +180,7 @@ void BuildCharacterUnlockedPage(Interface& ui)
     AddConfettiShower(page.Object()).m_PlayOnEnable = true;
 
     page.AddHeading("UI/UnlockedTitle");
+    AddTimeBonus(page.Top(), "UI/PlayerTimeBonus", {0, -158});
     const Widget buttons = page.Bottom().AddRow("Buttons", 104, 20).At(Anchor::Bottom, SelectPlace);
     buttons.AddButton(SHARE_CHARACTER_SHARE, "UI/Share", Style::Plain, Icon::Share, {260, 104});
     buttons.AddButton(SHARE_CHARACTER_LEAVE, "UI/KeepGoing", Style::Primary, Icon::None, {290, 104}).AnswersBackKey();

@@ -1,49 +1,53 @@
 #include "engine/ui/paint/Atlas.h"
 
+#include <stb_rect_pack.h>
+
+#include <array>
+
 namespace
 {
-constexpr int SheetSide = 1280;
+constexpr int SheetSide = 1280; // holds everything that the game draws; foreign names may start a second sheet
 constexpr int Gutter = 1;
 
-// Fields stand side by side on shelves, each as high as the first field put on it.
-struct Shelf
+class Sheet
 {
-    SharedTexture sheet;
-    Size2 next;
-    int height;
+public:
+    Sheet() { stbrp_init_target(&m_Packer, SheetSide, SheetSide, m_Skyline.data(), SheetSide); }
+
+    std::optional<Size2> FindRoom(Size2 size)
+    {
+        stbrp_rect room{.w = size.x + Gutter, .h = size.y + Gutter};
+        if (!stbrp_pack_rects(&m_Packer, &room, 1))
+            return std::nullopt;
+        return Size2(room.x, room.y);
+    }
+
+    const SharedTexture m_Texture = std::make_shared<Texture>(Picture(Size2(SheetSide)));
+
+private:
+    stbrp_context m_Packer;
+    std::array<stbrp_node, SheetSide> m_Skyline;
 };
 
-std::vector<Shelf> Shelves;
+std::unique_ptr<Sheet> OpenSheet; // a full one lives on in its fields
 
-Shelf& AddShelf(int height)
+Size2 TakeRoom(Size2 size)
 {
-    const int top = Shelves.empty() ? SheetSide : Shelves.back().next.y + Shelves.back().height + Gutter;
-    if (top + height < SheetSide)
-        return Shelves.emplace_back(Shelf{Shelves.back().sheet, {Gutter, top}, height});
-    return Shelves.emplace_back(Shelf{std::make_shared<Texture>(Picture(Size2(SheetSide))), Size2(Gutter), height});
-}
-
-Shelf& ShelfFor(Size2 size)
-{
-    constexpr int HeightStep = 8;
-    const int height = (size.y + HeightStep - 1) / HeightStep * HeightStep;
-    for (Shelf& shelf : Shelves)
-        if (shelf.height == height && shelf.next.x + size.x < SheetSide)
-            return shelf;
-    return AddShelf(height);
+    if (const auto corner = OpenSheet ? OpenSheet->FindRoom(size) : std::nullopt)
+        return *corner;
+    OpenSheet = std::make_unique<Sheet>();
+    return OpenSheet->FindRoom(size).value();
 }
 } // namespace
 
 Field Atlas::Add(Size2 size, std::span<const std::uint8_t> alphas, const Rect& bounds, float range)
 {
-    Shelf& shelf = ShelfFor(size);
-    const Size2 corner = shelf.next;
-    shelf.next.x += size.x + Gutter;
-
-    std::vector<std::uint8_t>& pixels = shelf.sheet->Edit().m_Pixels;
+    const Size2 corner = TakeRoom(size);
+    std::vector<std::uint8_t>& pixels = OpenSheet->m_Texture->Edit().m_Pixels;
     for (int y = 0; y < size.y; ++y)
         for (int x = 0; x < size.x; ++x)
             pixels[((corner.y + y) * SheetSide + corner.x + x) * 4 + 3] = alphas[y * size.x + x];
 
-    return {shelf.sheet, {Vec2(corner) / float(SheetSide), Vec2(corner + size) / float(SheetSide)}, bounds, range};
+    const Rect uv{Vec2(corner) / float(SheetSide), Vec2(corner + size) / float(SheetSide)};
+    return {OpenSheet->m_Texture, uv, bounds, range};
 }
