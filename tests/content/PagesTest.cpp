@@ -86,8 +86,8 @@ TEST_P(PagesOnAScreen, EachComesToRestWithNothingCutOffAndLeavesAgain)
         player.Wait(1);
         player.WaitForOverlay(""); // some pages close with an advert
         page->Show();
+        player.Settle(); // throws if it never does
         player.Wait(1);
-        EXPECT_FALSE(page->IsInTransition());
         ExpectLegibleAndReachable(*page);
         page->Hide();
         player.Settle();
