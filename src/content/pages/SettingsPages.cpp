@@ -133,7 +133,7 @@ void BuildCreditsPage(Interface& ui)
     popup.GetPage().Add<cCreditsScreenPosition>().m_RectTransform = list.Frame();
     AddLogo(list.AddGroup("LogoRoom", {Popup::Width, 250})).At({0, -8}).Object().SetLocalScale(Vec3(0.72f));
     AddCredit(list, "UI/CreditsMadeBy", "UI/CreditsMaker", 1);
-    AddCredit(list, "UI/CreditsFonts", "UI/CreditsFontNames", 2);
+    AddCredit(list, "UI/CreditsFonts", "UI/CreditsFontNames", 3);
     AddCredit(list, "UI/CreditsInstruments", "UI/CreditsInstrumentNames", 1);
     AddCredit(list, "UI/CreditsLibraries", "UI/CreditsLibraryNames", 4);
     list.AddLabel("UI/CreditsThanks", Lettering::Headline(40, Palette::Gold)).Sized({Popup::Width, 60});
