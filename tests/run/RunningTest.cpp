@@ -1,3 +1,7 @@
+#include "engine/physics/Physics.h"
+#include "engine/scene/Scene.h"
+#include "game/tutorials/cTutorialManager.h"
+#include "run/cInputManager.h"
 #include "run/cRunManager.h"
 #include "run/characters/cObstaclesManager.h"
 #include "run/court/cBallManager.h"
@@ -129,4 +133,80 @@ TEST_F(Running, TheSweepFreesOldRoundsThatStandNextToEachOtherInTheList)
     for (const cObstacle* person : People().m_Obstacles)
         rounds.push_back(person->m_iRoundIndex);
     EXPECT_EQ(rounds, (std::vector{3, 3, 4, 4, 5, 5}));
+}
+
+TEST_F(Running, EachDribbleTouchesTheFloorThatSoundsIt)
+{
+    int bounces = 0;
+    const Trackable listener;
+    Hub().m_BallManager->m_RigidBody->OnTriggerEnter.Subscribe(
+        &listener, [&](const Collider& other) { bounces += other.Object().m_Layer == Layer::Floor; });
+    StartLevel("3,30,0,0,0");
+    m_Player->Wait(1);
+
+    bounces = 0;
+    int dribbles = 0;
+    const auto isLow = [] { return Hub().m_BallManager->Object().Position().y < 0.7f; };
+    for (int frame = 0; frame < 300; ++frame)
+    {
+        const bool wasLow = isLow();
+        Step();
+        dribbles += isLow() && !wasLow;
+    }
+    EXPECT_GT(dribbles, 10);
+    EXPECT_NEAR(bounces, dribbles, 1);
+}
+
+TEST_F(Running, ATutorialThatRunsOutOfTimeIsClearedAwayAndTaughtAgain)
+{
+    const int tutorial = static_cast<int>(cTutorialManager::eTutorialIndex::RUNNING);
+    Hub().m_PlayerSave()->GetSaveData().SetHasCompletedTutorial(tutorial, false);
+    StartLevel("5,0.2,0,0,0");
+    m_Player->WaitForPage("RESULTS_SCREEN_FAILED");
+    EXPECT_FALSE(Look().HasPage("TUTORIAL_MOVE"));
+
+    StartLevel("5,10,0,0,0");
+    m_Player->WaitForPage("TUTORIAL_MOVE");
+    m_Player->PassToTheEnd();
+    EXPECT_EQ(Look().score, 5);
+}
+
+TEST_F(Running, TheBallArcsToAMovingMarkerAndLeavesATemporaryOneAFrameAfterLanding)
+{
+    StartLevel("3,30,0,0,0");
+    cBallManager& ball = *Hub().m_BallManager;
+    GameObject& marker = Scene::AddObject("Marker", {0, 1, 6});
+    ball.Object().SetPosition({0, 1, 0});
+    ball.SetMarker(&marker, 1, 3, true);
+    Step(14);
+    marker.SetPosition({4, 1, 6});
+    Step();
+    EXPECT_LT(glm::distance(ball.Object().Position(), Vec3(2, 4, 3)), 0.001f);
+
+    while (ball.IsLerping())
+        Step();
+    EXPECT_EQ(ball.Object().Position(), marker.Position());
+    EXPECT_TRUE(ball.m_BallMarker);
+    Step();
+    EXPECT_FALSE(ball.m_BallMarker);
+
+    ball.SetMarker(nullptr, 1, 3, false);
+    EXPECT_FALSE(ball.IsLerping()) << "a shooter would wait for ever";
+}
+
+TEST_F(Running, BlockedInputMakesNoPassButStillAnswersAPressThatNoButtonTook)
+{
+    StartLevel("3,30,0,0,0");
+    cInputManager& input = *Hub().m_InputManager;
+    input.m_bBlocked = true;
+    Input::FeedPointerButton({100, 200}, true);
+    Step();
+    EXPECT_EQ(Look().run, "RUNNING");
+    EXPECT_EQ(Look().score, 0);
+
+    input.ResetInput();
+    EXPECT_FALSE(input.IsPressed());
+    Vec2 position;
+    EXPECT_TRUE(input.IsPressed(position.x, position.y));
+    EXPECT_EQ(position, Vec2(100, 200));
 }

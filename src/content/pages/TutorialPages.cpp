@@ -56,7 +56,8 @@ void BuildDefenderTutorialPage(Interface& ui)
 {
     const Page page = ui.AddPage(TUTORIAL_DEFENDER);
     AddSideHint(page);
-    AddAdvice(page, "UI/TutorialDefenderTitle", "UI/TutorialDefenderBody", Palette::Red);
+    // The middle belongs to the arrow over the defender.
+    AddAdvice(page, "UI/TutorialDefenderTitle", "UI/TutorialDefenderBody", Palette::Red).At(Anchor::Top, {0, -130});
 }
 
 void BuildShootingTutorialPage(Interface& ui)

@@ -104,6 +104,7 @@ void AddPeople()
     auto& people = AddManager<cObstaclesManager>("ObstaclesManager");
     people.m_StandardTemplate = BuildCourtCharacter;
     people.m_AnimationTemplate = BuildRig;
+    people.m_AmountToFillPools = 7; // with quick passes, beaten runners linger for several rounds
 }
 } // namespace
 

@@ -12,14 +12,14 @@ struct Announcement
 };
 
 constexpr float BetweenPlayers = 0.49f;
-constexpr float BelowShooter = 0.11f;
+constexpr float BelowPlayers = 0.11f;
 
 constexpr Announcement Announcements[] = {
     {"LevelMessage", "In Game UI/Level", Palette::Blue, 0.9f, BetweenPlayers},
-    {"ThreePointMessage", "In Game UI/ThreePoint", Palette::Orange, 1.3f, BelowShooter},
-    {"DunkMessage", "In Game UI/Dunk", Palette::Green, 1.3f, BelowShooter},
-    {"MissedMessage", "In Game UI/Missed", Palette::Red, 1.3f, BelowShooter},
-    {"TurnoverMessage", "In Game UI/Turnover", Palette::Red, 1.3f, BetweenPlayers},
+    {"ThreePointMessage", "In Game UI/ThreePoint", Palette::Orange, 1.3f, BelowPlayers},
+    {"DunkMessage", "In Game UI/Dunk", Palette::Green, 1.3f, BelowPlayers},
+    {"MissedMessage", "In Game UI/Missed", Palette::Red, 1.3f, BelowPlayers},
+    {"TurnoverMessage", "In Game UI/Turnover", Palette::Red, 1.3f, BelowPlayers},
     {"TimesUpMessage", "In Game UI/TimesUp", Palette::Red, 1.3f, BetweenPlayers},
 };
 

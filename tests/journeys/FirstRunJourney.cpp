@@ -154,10 +154,12 @@ TEST_F(FirstRun, AWrongPassEndsTheRun)
 TEST_F(FirstRun, AStealEndsTheRun)
 {
     PlayThroughTheTutorials();
-    for (; Look().run == "RUNNING"; m_Player->WaitUntil("a runner", [start = Look().clock](const Observation& seen) {
-             return seen.run != "RUNNING" || seen.clock > start + 2.5;
-         }))
+    while (Look().run == "RUNNING")
+    {
         m_Player->Pass();
+        for (int frame = 0; frame < 75 && Look().run == "RUNNING"; ++frame) // longer than any runner needs
+            m_Player->Step();
+    }
     EXPECT_GT(Look().time, 0);
     ExpectFailureLeadsToANewRun("In Game UI/Turnover", 1.5f + 0.45f);
 }
