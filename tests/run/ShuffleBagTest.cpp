@@ -54,3 +54,17 @@ TEST_F(ShuffleBag, AddingRestartsTheCycleAndOnlyAWholeCycleFinishesIt)
     EXPECT_FALSE(bag.HasFinished());
     EXPECT_EQ(bag.GetNumberOfElements(), 0);
 }
+
+TEST_F(ShuffleBag, InAReplayFreshBagsDifferFromEachOtherButNotFromLastTime)
+{
+    const auto dealFreshBag = [] {
+        cShuffleBag<int> bag;
+        for (int value = 0; value < 20; ++value)
+            bag.Add(value);
+        return Draw(bag, 20);
+    };
+    const std::vector<int> first = dealFreshBag();
+    EXPECT_NE(dealFreshBag(), first);
+    Restart();
+    EXPECT_EQ(dealFreshBag(), first);
+}

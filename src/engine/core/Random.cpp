@@ -6,7 +6,7 @@ namespace
 {
 // The standard fixes this generator's output but not that of its distributions, so those are written out below.
 std::mt19937 g_Generator;
-std::optional<std::uint32_t> g_FixedSeed;
+std::optional<std::mt19937> g_ReplaySeeds;
 } // namespace
 
 void Random::Seed(std::uint32_t seed)
@@ -43,12 +43,13 @@ Vec3 Random::InsideUnitSphere()
     }
 }
 
+// A replay's seeds differ from each other, as the clock's would: every fresh shuffle bag must deal its own order.
 std::uint32_t Random::ChooseSeed(std::uint32_t fromClock)
 {
-    return g_FixedSeed.value_or(fromClock);
+    return g_ReplaySeeds ? std::uint32_t((*g_ReplaySeeds)()) : fromClock;
 }
 
 void Random::FixSeeds(std::optional<std::uint32_t> seed)
 {
-    g_FixedSeed = seed;
+    g_ReplaySeeds = seed ? std::optional(std::mt19937(*seed)) : std::nullopt;
 }
