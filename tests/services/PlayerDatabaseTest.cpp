@@ -69,6 +69,26 @@ TEST_F(PlayerDatabaseTest, OnlyTheOwnerLogsInAndWrites)
     EXPECT_EQ(stored.find(Split(cookie, '=').back()), stored.npos);
 }
 
+// A phone reads its document again whenever it resumes, and keeps to the cookie of its first answer.
+TEST_F(PlayerDatabaseTest, ACookieInUseOutlastsAnyNumberOfLaterLogins)
+{
+    const std::string cookie = CookieOf("ann");
+    ASSERT_EQ(Put("ann", cookie, "{}"), 201);
+    PlayerStore store(LocalServices::Folder());
+    const std::string unused = store.Issue(PlayerStore::Secret::SessionCookie, "ann");
+    for (int login = 0; login < 40; ++login)
+        store.Issue(PlayerStore::Secret::SessionCookie, "ann");
+    EXPECT_EQ(Put("ann", cookie, "{}"), 201);
+    EXPECT_EQ(Put("ann", "AuthSession=" + unused, "{}"), 401);
+}
+
+TEST_F(PlayerDatabaseTest, AScoreDatedInTheFutureCountsForThisWeek)
+{
+    const Json upload{{"new_score", 70}, {"new_score_time", Now + 5 * Week}, {"processed_week", ThisWeek}};
+    ASSERT_EQ(Put("ann", CookieOf("ann"), WriteJson(upload)), 201);
+    EXPECT_EQ(PlayerStore(LocalServices::Folder()).Get("ann")->at("scores")[0], 70);
+}
+
 TEST_F(PlayerDatabaseTest, AListingHasARowForEveryKeyWhateverItHolds)
 {
     const std::string id = "x'); DROP TABLE documents; --", cookie = CookieOf(id);

@@ -109,6 +109,10 @@ Answer PutDocument(Call& call)
     if (!document.is_object())
         return Refusal(400, "bad_request", "The body must be a JSON object.");
 
+    // A phone dates its scores by its own clock, which may run ahead.
+    if (const auto time = document.find("new_score_time"); time != document.end() && time->is_number_integer())
+        *time = std::min(time->get<std::int64_t>(), call.now / 60);
+
     call.store.Put(id, std::move(document));
     return {201, {{"ok", true}, {"id", id}, {"timestamp", call.now}}};
 }

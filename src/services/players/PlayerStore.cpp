@@ -12,10 +12,11 @@ using Digest = std::array<unsigned char, SHA256_DIGEST_LENGTH>;
 
 constexpr std::int64_t FirstWeekStart = 1333321200;
 constexpr std::int64_t SecondsPerWeek = 7 * 24 * 60 * 60;
-constexpr std::int64_t SecretsKept = 32; // for each player and kind; enough for all their phones
+constexpr std::int64_t SecretsKept = 32; // for each player and kind, used and unused apart
 
 constexpr const char* Tables[] = {
-    "CREATE TABLE IF NOT EXISTS secrets (hash TEXT PRIMARY KEY, kind INTEGER NOT NULL, player TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS secrets (hash TEXT PRIMARY KEY, kind INTEGER NOT NULL, player TEXT NOT NULL, "
+    "used INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS documents (player TEXT PRIMARY KEY, revision INTEGER NOT NULL, body TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS weekly_scores (player TEXT, week INTEGER, score INTEGER, PRIMARY KEY (player, week))"};
 
@@ -86,16 +87,19 @@ std::string PlayerStore::Issue(Secret kind, std::string_view playerId)
 {
     const std::string secret = RandomSecret();
     const auto kindNumber = static_cast<std::int64_t>(kind);
-    m_Database.Run("INSERT INTO secrets VALUES (?, ?, ?)", {Hash(secret), kindNumber, playerId});
-    m_Database.Run("DELETE FROM secrets WHERE rowid IN "
-                   "(SELECT rowid FROM secrets WHERE kind = ? AND player = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
-                   {kindNumber, playerId, SecretsKept});
+    m_Database.Run("INSERT INTO secrets VALUES (?, ?, ?, 0)", {Hash(secret), kindNumber, playerId});
+
+    // Every re-read of a document is given a cookie that it ignores. Those must not crowd out the ones in use.
+    for (const std::int64_t used : {0, 1})
+        m_Database.Run("DELETE FROM secrets WHERE rowid IN (SELECT rowid FROM secrets "
+                       "WHERE kind = ? AND player = ? AND used = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
+                       {kindNumber, playerId, used, SecretsKept});
     return secret;
 }
 
 std::optional<std::string> PlayerStore::OwnerOf(Secret kind, std::string_view secret)
 {
-    const auto rows = m_Database.Run("SELECT player FROM secrets WHERE hash = ? AND kind = ?",
+    const auto rows = m_Database.Run("UPDATE secrets SET used = 1 WHERE hash = ? AND kind = ? RETURNING player",
                                      {Hash(secret), static_cast<std::int64_t>(kind)});
     return rows.empty() ? std::nullopt : std::optional(rows[0][0]);
 }
