@@ -81,17 +81,37 @@ void cGameCenterManager::ResetToDefault()
     cNativeSocialManager::ResetToDefault();
 }
 
+void cGameCenterManager::CreateLeaderboardChallenge(std::string_view leaderboard, std::string_view playerId)
+{
+    m_Wrapper.CreateLeaderboardChallenge(leaderboard, playerId);
+}
+
 void cGameCenterManager::CreateLeaderboardChallenge(std::string_view leaderboard, PlayerIds players)
 {
     m_Wrapper.CreateLeaderboardChallenge(leaderboard, players);
 }
 
-void cGameCenterManager::CreateAchievementChallenge(std::string_view achievementId, PlayerIds players)
+void cGameCenterManager::CreateAchievementChallenge(std::string_view id, std::string_view playerId)
 {
-    m_Wrapper.CreateAchievementChallenge(achievementId, players);
+    m_Wrapper.CreateAchievementChallenge(id, playerId);
+}
+
+void cGameCenterManager::CreateAchievementChallenge(std::string_view id, PlayerIds players)
+{
+    m_Wrapper.CreateAchievementChallenge(id, players);
 }
 
 // --- Leaderboards ---
+
+void cGameCenterManager::ShowLeaderboard(std::string_view leaderboard)
+{
+    m_Wrapper.ShowLeaderboard(ResolveLeaderboardNames(leaderboard).platformId);
+}
+
+void cGameCenterManager::SubmitScore(std::string_view name, int score, int additionalData)
+{
+    m_Wrapper.SubmitGameCenterScore(ResolveLeaderboardNames(name).platformId, score, additionalData);
+}
 
 void cGameCenterManager::AddLeaderboard(std::string gc_leaderboardName, std::string social_leaderboardName,
                                         eLeaderboardPlayerScope playerScope, eLeaderboardTimeScope timeScope)

@@ -13,7 +13,7 @@ class cGameCenterManager : public cNativeSocialManager, public NativeSocialAgent
 {
 public:
     using Leaderboards = std::vector<cGameCenterLeaderboard*>;
-    using PlayerIds = std::span<const std::string>; // none, one or several
+    using PlayerIds = std::span<const std::string>;
 
     // Where the native calls go on a platform that has the service.
     struct cGameCenterWrapper
@@ -26,7 +26,11 @@ public:
         bool IsAuthenticated(bool /*force*/) const { return false; }
         void GetGameCenterFriends() {}
         void GetGameCenterScores(const cGameCenterLeaderboard&, int /*rangeMin*/, int /*rangeMax*/) {}
+        void CreateLeaderboardChallenge(std::string_view /*leaderboard*/) {}
+        void CreateLeaderboardChallenge(std::string_view /*leaderboard*/, std::string_view /*playerId*/) {}
         void CreateLeaderboardChallenge(std::string_view /*leaderboard*/, PlayerIds) {}
+        void CreateAchievementChallenge(std::string_view /*achievementId*/) {}
+        void CreateAchievementChallenge(std::string_view /*achievementId*/, std::string_view /*playerId*/) {}
         void CreateAchievementChallenge(std::string_view /*achievementId*/, PlayerIds) {}
         void ShowLeaderboard(std::string_view /*leaderboard*/) {}
         void ShowAchievements() {}
@@ -58,17 +62,25 @@ public:
     std::string SocialName() const override { return "GameCenter"; }
     bool IsLoggedIn() const override { return m_Wrapper.IsAuthenticated(false); }
     bool IsBusy() const override { return IsRequesting(); }
+    void ShowLeaderboard(std::string_view leaderboard) override;
     void ClearAllLoadedLeaderboards() override { m_LeaderboardsLoaded.clear(); }
     void ClearGlobalLoadedLeaderboards() override;
     void ClearLoadedLeaderboard(std::string_view name, bool reload) override;
     cNativeSocialLeaderboard* GetLeaderboardWithName(std::string_view name, bool useScopeFilter,
                                                      eLeaderboardPlayerScope scopeFilter) override;
     void GetLeaderboardScores(cNativeSocialLeaderboard* leaderboard) override;
+    void SubmitScore(std::string_view name, int score, int additionalData) override;
 
     void LaunchGameCenter_Account() { m_Wrapper.LaunchGameCenter_Account(); }
     void Authenticate() { m_Wrapper.Authenticate(); }
-    void CreateLeaderboardChallenge(std::string_view leaderboard, PlayerIds players = {});
-    void CreateAchievementChallenge(std::string_view achievementId, PlayerIds players = {});
+
+    // Without a recipient, the player picks them.
+    void CreateLeaderboardChallenge(std::string_view leaderboard) { m_Wrapper.CreateLeaderboardChallenge(leaderboard); }
+    void CreateLeaderboardChallenge(std::string_view leaderboard, std::string_view playerId);
+    void CreateLeaderboardChallenge(std::string_view leaderboard, PlayerIds players);
+    void CreateAchievementChallenge(std::string_view id) { m_Wrapper.CreateAchievementChallenge(id); }
+    void CreateAchievementChallenge(std::string_view id, std::string_view playerId);
+    void CreateAchievementChallenge(std::string_view id, PlayerIds players);
 
     void AddLeaderboard(std::string gc_leaderboardName, std::string social_leaderboardName,
                         eLeaderboardPlayerScope playerScope, eLeaderboardTimeScope timeScope);

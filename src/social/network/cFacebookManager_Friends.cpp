@@ -193,7 +193,7 @@ void cFacebookManager::GetAvatarCallback(SharedTexture texture, const SharedIden
     cFacebookUtil::Log("GetAvatarCallback");
     if (!texture && attempt < PictureRetries)
         return FetchAvatar(player, attempt + 1);
-    player->m_Avatar = Players().PictureOrDefault(std::move(texture));
+    player->SetAvatar(Players().PictureOrDefault(std::move(texture)));
 }
 
 // Not through the graph, which would send the access token to whatever host the address names.

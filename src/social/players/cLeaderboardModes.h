@@ -17,6 +17,7 @@ struct cLeaderboardModes
     bool IsWeeklyTournament() const { return m_IsWeeklyTournament; }
     int HistoryLength() const { return std::max(m_HistoryLength, 1); }
     int ShowWeeklyLeaderboardIndex() const { return m_ShowWeeklyLeaderboardIndex; }
+    void SetShowWeeklyLeaderboardIndex(int index) { m_ShowWeeklyLeaderboardIndex = index; }
 };
 
 inline constexpr std::string_view MainLeaderboard = "Main"; // the mode that runs are reported to

@@ -35,9 +35,9 @@ int BetterRank(int held, int offered)
 
 cSocialPlayerScores BetterWeeklyEntry(const cSocialPlayerScores& held, const cSocialPlayerScores& offer)
 {
-    const int data = held.m_AdditionalData == None ? offer.m_AdditionalData
-                                                   : std::max(held.m_AdditionalData, offer.m_AdditionalData);
-    return {std::max(held.m_Score, offer.m_Score), data, BetterRank(held.m_NativeRank, offer.m_NativeRank)};
+    const int data = held.AdditionalData() == None ? offer.AdditionalData()
+                                                   : std::max(held.AdditionalData(), offer.AdditionalData());
+    return {std::max(held.Score(), offer.Score()), data, BetterRank(held.NativeRank(), offer.NativeRank())};
 }
 
 eSortResult Order(const cSocialPlayer& x, int xValue, const cSocialPlayer& y, int yValue, eEqualResult equalResolver,
@@ -200,13 +200,13 @@ SharedTexture cSocialPlayer::GetAvatar(eSocialType type) const
     const cSocialPlayerData* identity = FindIdentity(type);
     if (!identity)
         return nullptr;
-    return identity->m_Avatar ? identity->m_Avatar : Manager().GetDefaultTexture();
+    return identity->Avatar() ? identity->Avatar() : Manager().GetDefaultTexture();
 }
 
 bool cSocialPlayer::HasAvatar(eSocialType type) const
 {
     const cSocialPlayerData* identity = FindIdentity(type);
-    return identity && identity->m_Avatar;
+    return identity && identity->Avatar();
 }
 
 void cSocialPlayer::UpdateAvatar(bool force)
@@ -221,19 +221,19 @@ void cSocialPlayer::UpdateAvatar(bool force)
 int cSocialPlayer::GetScore(std::string_view name, int historyIndex) const
 {
     const cSocialPlayerScores* entry = FindEntry(m_PlayerScores, name, historyIndex);
-    return entry ? entry->m_Score : 0;
+    return entry ? entry->Score() : 0;
 }
 
 int cSocialPlayer::GetRank(std::string_view name, int historyIndex) const
 {
     const cSocialPlayerScores* entry = FindEntry(m_PlayerScores, name, historyIndex);
-    return entry ? entry->m_NativeRank : 0;
+    return entry ? entry->NativeRank() : 0;
 }
 
 int cSocialPlayer::GetHighscore(std::string_view name) const
 {
     const auto best = m_PlayerHighscores.find(name);
-    return best == m_PlayerHighscores.end() ? 0 : best->second.m_Score;
+    return best == m_PlayerHighscores.end() ? 0 : best->second.Score();
 }
 
 eSetScoreResult cSocialPlayer::SetScore(int score, std::string_view name, int historyIndex, int additionalData,
@@ -271,10 +271,10 @@ eSetScoreResult cSocialPlayer::SetHighscore(int score, std::string_view name, in
 
     cSocialPlayerScores& best = found->second;
     const cSocialPlayerScores before = best;
-    best.m_Score = std::max(best.m_Score, score);
+    best.SetScore(std::max(best.Score(), score));
     if (additionalData > 0)
-        best.m_AdditionalData = std::max(best.m_AdditionalData, additionalData);
-    best.m_NativeRank = BetterRank(best.m_NativeRank, nativeRank);
+        best.SetAdditionalData(std::max(best.AdditionalData(), additionalData));
+    best.SetNativeRank(BetterRank(best.NativeRank(), nativeRank));
     return best == before ? NO_CHANGE : HIGHSCORE_UPDATED;
 }
 

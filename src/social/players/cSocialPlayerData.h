@@ -17,6 +17,10 @@ public:
     const std::string& FirstName() const { return m_FirstName; }
     const std::string& LastName() const { return m_LastName; }
     std::string FullName() const;
+    const SharedTexture& Avatar() const { return m_Avatar; } // null until it has arrived
+    void SetAvatar(SharedTexture avatar) { m_Avatar = std::move(avatar); }
+    bool Underage() const { return m_Underage; }
+    void SetUnderage(bool underage) { m_Underage = underage; }
     void SetStoreProfileUID(std::string uid) { m_StoreProfileUID = std::move(uid); }
 
     // The ids under which the same person is known elsewhere.
@@ -26,15 +30,14 @@ public:
     int GetNumberOfAdditioalIds() const { return static_cast<int>(m_AdditionalIDs.size()); }
     bool ContainsAdditionalId(std::string_view id) const;
 
-    SharedTexture m_Avatar;
-    bool m_Underage = false;
-
 private:
     std::string m_ID;
     std::vector<std::string> m_AdditionalIDs;
     std::string m_StoreProfileUID;
     std::string m_FirstName;
     std::string m_LastName;
+    SharedTexture m_Avatar;
+    bool m_Underage = false;
 };
 
 // Shared, because a merge hands an identity to another player and a picture download may outlast both.

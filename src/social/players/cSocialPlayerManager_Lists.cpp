@@ -121,10 +121,10 @@ bool cSocialPlayerManager::MergeSocialPlayer(const SharedPlayer& p1, std::string
     const auto [identities, histories, highscores] = p1->GetAllPlayerData();
     p2->AddPlayerDataToPlayer(identities);
     for (const auto& [name, history] : histories)
-        for (int index = 0; const auto& [score, data, rank] : history)
-            p2->SetScore(score, name, index++, data, rank, true, false);
+        for (int index = 0; const cSocialPlayerScores& entry : history)
+            p2->SetScore(entry.Score(), name, index++, entry.AdditionalData(), entry.NativeRank(), true, false);
     for (const auto& [name, best] : highscores)
-        p2->SetHighscore(best.m_Score, name, best.m_AdditionalData, best.m_NativeRank);
+        p2->SetHighscore(best.Score(), name, best.AdditionalData(), best.NativeRank());
 
     for (const auto& [type, identity] : cSocialPlayer::Identities(identities))
         p1->RemoveSocialAccount(type);

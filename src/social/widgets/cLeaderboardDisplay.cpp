@@ -32,8 +32,8 @@ void cLeaderboardDisplay::Awake()
 {
     if (m_SocialTypes.empty())
         Log::Warning("Leaderboard {} must have a list of social types to use", Object().m_Name);
-    for (int row = 0; row < m_InitialPoolSize && AddNewAvatarItem(); ++row)
-        continue;
+    for (int row = 0; row < m_InitialPoolSize; ++row)
+        AddNewAvatarItem();
 }
 
 void cLeaderboardDisplay::OnEnable()
