@@ -1,6 +1,7 @@
 #include "game/cMasterManager.h"
 #include "platform/inventory/StoreInventory.h"
 #include "savedata/cSaveDataComponent_Player.h"
+#include "savedata/cSaveDataManager.h"
 #include "social/database/cVNDatabaseController.h"
 #include "support/GameTest.h"
 #include "support/TestDatabase.h"
@@ -102,6 +103,23 @@ TEST_F(SocialJourney, ProgressFollowsTheAccountToASecondPhoneAndBackAndIsRewarde
     LaunchToTitle("{}", "first");
     WaitForSync();
     EXPECT_EQ(Progress(), std::tuple(score, keys - 1, 2));
+}
+
+TEST_F(SocialJourney, APhoneThatWasPlayedMoreAddsToTheAccountsCollection)
+{
+    LaunchToTitle("{}", "first");
+    StoreInventory::GiveItem("zb_bull", 1);
+    LogIn();
+
+    LaunchToTitle("{}", "second");
+    cSaveDataManager::m_Instance->SetSaveDataVersion(1000, true);
+    StoreInventory::GiveItem("zb_dallas", 1);
+    LogIn();
+    EXPECT_EQ(Look().owned, 3);
+
+    LaunchToTitle("{}", "first");
+    WaitForSync();
+    EXPECT_EQ(Look().owned, 3);
 }
 
 TEST_F(SocialJourney, ADownloadInTheMiddleOfARunWaitsForTheTitle)

@@ -95,6 +95,7 @@ TEST_F(DatabaseClient, ABurstIsOneUploadAndWhatChangesInFlightGoesInTheNext)
     StepUntil(STATE_UPLOAD_MY_DATA_REQUESTED);
     Players().UpdateMyScore(40, "Main", 0, 0);
     Database().RefreshDataRequest(true);
+    EXPECT_TRUE(Database().IsBusy()) << "a leaderboard must wait for the refresh behind the upload";
     Wait(2);
 
     std::vector<int> sent;
@@ -170,6 +171,53 @@ TEST_F(DatabaseClient, AnAcceptedAccountReplacesLocalProgressOnceEvenIfTheFriend
     Resume();
     EXPECT_EQ(Me().GetHighscore("Main"), 600);
     EXPECT_EQ(StoreInventory::GetItemBalance(Keys), 10);
+}
+
+TEST_F(DatabaseClient, ASwitchOfAccountThatWasCutShortIsOfferedAgain)
+{
+    Saves().SetSaveDataVersion(50, false);
+    m_Server.Break(Login);
+    StartConflict(m_RichAccount);
+    Facebook().PlayerConflict_Continue();
+    m_Server.Break(NoCall);
+
+    Launch();
+    Wait(1);
+    Database().RequestDataUpload();
+    Wait(3);
+    EXPECT_THAT(m_Server.Take(Upload), IsEmpty()) << "the old account's progress would replace the new one's";
+    ASSERT_TRUE(Facebook().IsWaitingForConflictResolution());
+    Facebook().PlayerConflict_Continue();
+    Wait(3);
+    EXPECT_EQ(StoreInventory::GetItemBalance(Keys), 9);
+
+    Launch();
+    EXPECT_FALSE(Facebook().IsWaitingForConflictResolution());
+}
+
+TEST_F(DatabaseClient, AWellPlayedPhoneKeepsTheAccountsCollectionAtItsFirstLogin)
+{
+    Saves().SetSaveDataVersion(50, false);
+    StoreInventory::GiveItem("remove_adverts_01", 1);
+    m_Server.Break(Login); // it is still the first login after one that failed
+    LogIn({{"store", Store(7, R"({"currency_keys":9,"zb_bull":1,"remove_adverts_01":0})")}});
+    m_Server.Break(NoCall);
+    Launch();
+    Wait(1);
+
+    EXPECT_EQ(StoreInventory::GetItemBalance("zb_bull"), 1);
+    EXPECT_EQ(StoreInventory::GetItemBalance("remove_adverts_01"), 1);
+    EXPECT_EQ(StoreInventory::GetItemBalance(Keys), 0);
+    EXPECT_GE(Saves().m_SaveDataVersion, 50);
+}
+
+TEST_F(DatabaseClient, AClockThatRunsAheadDoesNotCarryTheHistoryIntoTheFuture)
+{
+    Clock::Skip(5 * Week);
+    Players().UpdateMyScore(70, "Main", 0, 0);
+    LogIn({{"server_time", StartTime}, {"scores", {30, 20}}, {"processed_week", ThisWeek}});
+    EXPECT_THAT(History(Me()), ElementsAre(70, 20, 0));
+    EXPECT_EQ(Json::parse(Database().BuildJsonForSync())["processed_week"], ThisWeek);
 }
 
 TEST_F(DatabaseClient, ASubscriberThatThrowsDoesNotLeaveItBusy)

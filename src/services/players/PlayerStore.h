@@ -24,7 +24,7 @@ public:
 
     explicit PlayerStore(const std::filesystem::path& folder);
 
-    std::string Issue(Secret kind, std::string_view playerId); // random; only its hash is kept
+    std::string Issue(Secret kind, std::string_view playerId);                // random; only its hash is kept
     std::optional<std::string> OwnerOf(Secret kind, std::string_view secret); // and notes that it is in use
 
     // With "_id", "_rev" and "scores", whose entry 0 is the week that "processed_week" names.

@@ -144,7 +144,7 @@ void cVNDatabaseController::RefreshDataRequest(bool force)
 
 bool cVNDatabaseController::IsBusy() const
 {
-    return m_State >= STATE_LOGIN_REQUEST && m_State <= STATE_GET_FRIENDS_DATA_REQUESTED;
+    return m_RefreshPending || (m_State >= STATE_LOGIN_REQUEST && m_State <= STATE_GET_FRIENDS_DATA_REQUESTED);
 }
 
 void cVNDatabaseController::Update()
@@ -384,6 +384,8 @@ int cVNDatabaseController::GetDeviceTimeSeconds()
 void cVNDatabaseController::SetServerTime(int serverTime)
 {
     m_ServerTimeDiff = Saturate(std::int64_t{serverTime} - GetDeviceTimeSeconds());
+    if (cSocialPlayerManager::m_Instance)
+        cSocialPlayerManager::m_Instance->HasCorrectedClock();
 }
 
 int cVNDatabaseController::SinceBase(int timestamp) const

@@ -83,7 +83,7 @@ public:
 
     eState GetState() const { return m_State; }
     bool IsLoggedIn() const { return m_IsLoggedIn; }
-    bool IsBusy() const; // downloading; an upload does not count
+    bool IsBusy() const; // downloading, or about to; an upload does not count
 
     std::string BuildJsonForSync();
     bool MergeMyDocument(const Json& document); // answers whether uploads are safe afterwards
@@ -138,6 +138,8 @@ private:
     Json BuildStoreSection() const;
     bool MergeStoreSection(const Json& store, bool isNewer);
     bool ApplyStoreSection(const Json& store) const;
+    std::optional<std::string> ReadBalances(const Json& store) const;
+    void KeepAccountsCollection(const Json& store) const;
     bool CheckEconomyVersion(const Json& store);
     void MergeMyScores(const Json& document) const;
     void MergeFriendRow(const Json& row);

@@ -31,6 +31,17 @@ bool AcceptsRemote()
     return cFacebookManager::m_Instance && cFacebookManager::m_Instance->ShouldConflictAcceptRemoteData();
 }
 
+bool IsFirstDeviceLogin()
+{
+    return cFacebookManager::m_Instance && cFacebookManager::m_Instance->ShouldConflictAcceptRemoteFirstDeviceLogin();
+}
+
+bool IsOwnedForGood(std::string_view itemId)
+{
+    const VirtualItem* item = StoreInventory::FindItem(itemId);
+    return item && (item->kind == VirtualItem::Kind::Equippable || item->kind == VirtualItem::Kind::Lifetime);
+}
+
 int EconomyVersion()
 {
     return cQorStoreManager::m_Instance->GetEconomySaveStructureVersion();
@@ -42,7 +53,7 @@ std::string SealBalances(const std::string& balances)
     return '[' + Crc32::Text(balances) + ']' + SimplerAES().Encrypt(balances);
 }
 
-// None unless it deciphers to a JSON object with that checksum.
+// None unless it deciphers to a text with that checksum.
 std::optional<std::string> UnsealBalances(std::string_view sealed)
 {
     const std::size_t end = sealed.find(']');
@@ -210,23 +221,42 @@ bool cVNDatabaseController::MergeStoreSection(const Json& store, bool isNewer)
     const bool isSafe = CheckEconomyVersion(store);
     if (isNewer && cSaveDataManager::m_Instance)
         cSaveDataManager::m_Instance->SetSaveDataVersion(CounterOf(store), false);
+    if (!isNewer && IsFirstDeviceLogin())
+        KeepAccountsCollection(store);
     if (const int counter = SaveCounter(); !isNewer || ApplyStoreSection(store))
         m_LastUploadedSaveVersion = counter;
     OnDownloadedStoreData.Raise();
     return isSafe;
 }
 
+// None when they are missing or damaged.
+std::optional<std::string> cVNDatabaseController::ReadBalances(const Json& store) const
+{
+    std::optional<std::string> balances = JsonFields::Text(store, "balances");
+    if (balances && m_StoreEncryptBalances && balances->starts_with('['))
+        balances = UnsealBalances(*balances);
+    return balances && IsJsonObject(*balances) ? balances : std::nullopt;
+}
+
+// A phone that is new to the account has counted its saves apart from it. Its higher count says nothing about what
+// the account owns, which its first upload would erase.
+void cVNDatabaseController::KeepAccountsCollection(const Json& store) const
+{
+    const Json balances = ParseJson(ReadBalances(store).value_or("{}")).value();
+    Json missing = Json::object();
+    for (const auto& [itemId, balance] : balances.items())
+        if (IsOwnedForGood(itemId) && StoreInventory::GetItemBalance(itemId) == 0)
+            missing[itemId] = balance;
+    StoreInventory::UpdateStoreItemBalancesFromSync(WriteJson(missing));
+}
+
 // False, with nothing applied, when the balances are damaged.
 bool cVNDatabaseController::ApplyStoreSection(const Json& store) const
 {
-    if (std::optional<std::string> balances = JsonFields::Text(store, "balances"))
-    {
-        if (m_StoreEncryptBalances && balances->starts_with('['))
-            balances = UnsealBalances(*balances);
-        if (!balances || !IsJsonObject(*balances))
-            return false;
+    if (const std::optional<std::string> balances = ReadBalances(store))
         StoreInventory::UpdateStoreItemBalancesFromSync(*balances);
-    }
+    else if (JsonFields::Text(store, "balances"))
+        return false;
     if (const std::optional<std::string> upgrades = JsonFields::Text(store, "upgrades"))
         StoreInventory::UpdateStoreItemUpgradesFromSync(*upgrades);
     if (const std::optional<std::string> equips = JsonFields::Text(store, "equips"); equips && m_SyncStoreEquips)

@@ -21,6 +21,7 @@ namespace
 {
 constexpr std::string_view LoggedInBeforeKey = "FB_Logged_In_Before";
 constexpr std::string_view LastKnownUserKey = "FB_Last_Known_User_ID";
+constexpr std::string_view UnmergedStateKey = "FB_Unmerged_Conflict_State"; // until the account's data has been read
 } // namespace
 
 void cFacebookManager::Awake()
@@ -227,20 +228,41 @@ bool cFacebookManager::HasPermission(std::string_view permission) const
 
 void cFacebookManager::CheckAccount()
 {
-    ResetConflictState();
+    m_FBConflictState = STATE_NO_CONFLICT;
     if (!m_TrackUserIdsAndProcessConflicts)
         return;
 
     const std::string lastKnown = StoredSettings::GetString(LastKnownUserKey);
-    if (!StoredSettings::HasKey(LastKnownUserKey))
-    {
-        m_FBConflictState = STATE_ACCEPT_REMOTE_CONFLICT_FIRST_DEVICE_LOGIN;
-        SetLastKnownFBUserID();
-    }
-    else if (!lastKnown.empty() && lastKnown != Network().CurrentAccessToken().userId)
+    const bool isAnother = !lastKnown.empty() && lastKnown != Network().CurrentAccessToken().userId;
+    const auto unmerged = static_cast<eFacebookConflictState>(StoredSettings::GetInt(UnmergedStateKey));
+    if (isAnother || unmerged == STATE_ACCEPT_REMOTE_CONFLICT)
     {
         m_FBConflictState = STATE_WAITING_FOR_USER_CHOICE;
         OnFBConflictOccured.Raise();
+    }
+    else if (!StoredSettings::HasKey(LastKnownUserKey) || unmerged == STATE_ACCEPT_REMOTE_CONFLICT_FIRST_DEVICE_LOGIN)
+    {
+        m_FBConflictState = STATE_ACCEPT_REMOTE_CONFLICT_FIRST_DEVICE_LOGIN;
+        AcceptAccount(m_FBConflictState);
+    }
+}
+
+// The game may end, or the database fail, before the account's data arrives. The next login then takes it up again,
+// or this phone's progress would be uploaded over the account's.
+void cFacebookManager::AcceptAccount(eFacebookConflictState state)
+{
+    if (m_UseDatabase)
+        StoredSettings::SetInt(UnmergedStateKey, static_cast<int>(state));
+    SetLastKnownFBUserID();
+}
+
+void cFacebookManager::ResetConflictState()
+{
+    m_FBConflictState = STATE_NO_CONFLICT;
+    if (StoredSettings::HasKey(UnmergedStateKey))
+    {
+        StoredSettings::DeleteKey(UnmergedStateKey);
+        StoredSettings::Save();
     }
 }
 
@@ -252,7 +274,7 @@ void cFacebookManager::SetLastKnownFBUserID()
 
 void cFacebookManager::PlayerConflict_Continue()
 {
-    SetLastKnownFBUserID();
+    AcceptAccount(STATE_ACCEPT_REMOTE_CONFLICT);
     OnFBConflictContinue.Raise();
     m_FBConflictState = STATE_ACCEPT_REMOTE_CONFLICT;
 }

@@ -128,7 +128,7 @@ public:
     bool ConflictWasCancelled() const;
     void PlayerConflict_Continue();
     void PlayerConflict_Cancel();
-    void ResetConflictState() { m_FBConflictState = eFacebookConflictState::STATE_NO_CONFLICT; }
+    void ResetConflictState(); // once the account's data has been read
     void SetLastKnownFBUserID();
 
     // --- Friends and pictures ---
@@ -154,13 +154,15 @@ public:
 
     void SendAppRequest(std::string title, std::string message, std::string data, eAppRequestFilter filter,
                         ResultHandler handler = {});
+    void SendAppRequest(std::string title, std::string message, Recipients toPlayers, std::string data);
     void SendAppRequest(std::string title, std::string message, Recipients toPlayers, std::string data,
-                        ResultHandler handler = {});
+                        ResultHandler handler);
     void SendAppInviteRequest(std::string title, std::string message, const Recipients& toPlayerInvoteTokens,
                               std::string data);
     void DeleteAppRequest(std::string_view requestId);
 
-    void CallLikeRequest(const std::string& objectToLike, ResultHandler handler = {});
+    void CallLikeRequest(const std::string& objectToLike) { CallLikeRequest(objectToLike, CallLikeRequestCallback); }
+    void CallLikeRequest(const std::string& objectToLike, ResultHandler handler);
     void CallCheckIfObjectLiked(std::string_view objectID, ResultHandler handler);
     void CallCustomAPIRequest(std::string_view apiCall, ResultHandler handler);
     static void CheckIfObjectLikedCallback(const SocialResult& /*result*/) {}
@@ -180,6 +182,7 @@ private:
     void LoginCallback(const SocialResult& result);
     void ResumeLogin();
     void CheckAccount();
+    void AcceptAccount(eFacebookConflictState state);
     bool IsConflictState(eFacebookConflictState state) const;
     void ResetInvitableStatus();
     void UpdateLoginPoll();

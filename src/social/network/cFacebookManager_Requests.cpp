@@ -41,6 +41,11 @@ void cFacebookManager::SendAppRequest(std::string title, std::string message, st
     OpenAppRequest(request, std::move(handler));
 }
 
+void cFacebookManager::SendAppRequest(std::string title, std::string message, Recipients toPlayers, std::string data)
+{
+    SendAppRequest(std::move(title), std::move(message), std::move(toPlayers), std::move(data), SendAppRequestCallBack);
+}
+
 void cFacebookManager::SendAppRequest(std::string title, std::string message, Recipients toPlayers, std::string data,
                                       ResultHandler handler)
 {
@@ -85,7 +90,7 @@ void cFacebookManager::CallLikeRequest(const std::string& objectToLike, ResultHa
 {
     StoredSettings::DeleteKey(WaitingLikeKey);
     if (HasPermission(PublishPermission))
-        return PostLike(objectToLike, handler ? std::move(handler) : CallLikeRequestCallback);
+        return PostLike(objectToLike, std::move(handler));
 
     StoredSettings::SetString(WaitingLikeKey, objectToLike);
     Network().LogInWithPublishPermissions(

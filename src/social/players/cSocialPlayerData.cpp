@@ -5,7 +5,8 @@ namespace Varnow::VNSocial
 cSocialPlayerData::cSocialPlayerData(std::string id, std::string firstName, std::string lastName, SharedTexture avatar)
     : m_ID(std::move(id)),
       m_FirstName(std::move(firstName)),
-      m_LastName(std::move(lastName)), m_Avatar(std::move(avatar))
+      m_LastName(std::move(lastName)),
+      m_Avatar(std::move(avatar))
 {
 }
 

@@ -131,6 +131,7 @@ public:
     void SetShouldProcessWeeklyLeaderboards(bool due) { m_ProcessWeeklyLeaderboards = due; }
     void AlignFriendsScores();
     void BringMyHistoryUpToDate(); // ahead of the weekly step, which needs the network
+    void HasCorrectedClock();
 
     // Readies a history for the scores of a document written in `documentWeek`; answers where its entry 0 belongs.
     int AlignWithDocument(cSocialPlayer& player, int documentWeek);

@@ -58,6 +58,12 @@ void cSocialPlayerManager::BringMyHistoryUpToDate()
     MoveHistoryTo(*m_Me, CurrentWeek());
 }
 
+// A phone whose clock runs ahead has dated this week's play in the future.
+void cSocialPlayerManager::HasCorrectedClock()
+{
+    m_Me->SetLastProcessedWeek(std::min(m_Me->GetLastProcessedWeek(), CurrentWeek()));
+}
+
 int cSocialPlayerManager::AlignWithDocument(cSocialPlayer& player, int documentWeek)
 {
     documentWeek = std::max(documentWeek, 0);
@@ -130,7 +136,7 @@ void cSocialPlayerManager::RankPastWeeks(cLeaderboardModes& mode, int weeks)
             results.resize(weeksAgo);
             results.back().m_WeekResults.push_back({player, score});
             if (player == m_Me && !std::exchange(foundMyLatest, true))
-                mode.m_ShowWeeklyLeaderboardIndex = weeksAgo;
+                mode.SetShowWeeklyLeaderboardIndex(weeksAgo);
         }
     }
 }
@@ -144,7 +150,7 @@ int cSocialPlayerManager::GetShowWeeklyResultsIndex(std::string_view name)
 void cSocialPlayerManager::SetShowWeeklyResultsIndex(std::string_view name, int index)
 {
     if (cLeaderboardModes* mode = GetLeaderboardMode(name))
-        mode->m_ShowWeeklyLeaderboardIndex = index;
+        mode->SetShowWeeklyLeaderboardIndex(index);
 }
 
 const cSocialPlayerManager::sPreviousResults* cSocialPlayerManager::GetPreviousWeekResult(std::string_view name,
