@@ -14,6 +14,7 @@
 namespace
 {
 constexpr float ModelRoom = 2000; // canvas units in front of the widgets, and behind them
+constexpr float StillFinger = 8;  // canvas units by which a finger may drift and not have moved
 
 std::vector<Canvas*> ActiveCanvases; // in drawing order
 
@@ -72,15 +73,22 @@ PointerTarget* TargetOf(const Component* widget)
     auto* target = widget ? widget->Object().GetComponentInParent<PointerTarget>() : nullptr;
     return target && target->m_Interactable && target->IsActiveAndEnabled() ? target : nullptr;
 }
+
+// Whether a press on the pixel at its centre would reach it.
+bool IsInReach(const PointerTarget& target)
+{
+    const auto* rect = target.Object().GetComponent<RectTransform>();
+    return rect && TargetOf(Canvas::WidgetAt(glm::floor(rect->ScreenRect().Centre()))) == &target;
+}
 } // namespace
 
 std::vector<Button*> Canvas::PressableButtons()
 {
     std::vector<Button*> buttons;
     for (Canvas* canvas : ActiveCanvases)
-        ForEachShown(canvas->Object(), [&](Component& component, const RectTransform* rect, const Showing&) {
+        ForEachShown(canvas->Object(), [&](Component& component, const RectTransform*, const Showing&) {
             auto* button = dynamic_cast<Button*>(&component);
-            if (button && rect && TargetOf(WidgetAt(rect->ScreenRect().Centre())) == button)
+            if (button && IsInReach(*button))
                 buttons.push_back(button);
         });
     return buttons;
@@ -168,7 +176,7 @@ void Canvas::Interact()
     else if (m_Held && pointer.isDown && HearsPointer() && m_Held->IsActiveAndEnabled())
         Hold(pointer.position);
     else if (m_Held)
-        Release(pointer.wentUp && TargetOf(WidgetAt(pointer.position)) == m_Held);
+        Release(pointer.wentUp && IsOnHeld(pointer.position));
 }
 
 void Canvas::Draw(DrawList& list)
@@ -209,6 +217,13 @@ void Canvas::Hold(Vec2 point)
         view->Press(m_PressPoint);
     }
     m_Held->Hold(point);
+}
+
+// A finger that has kept still means what it landed on, even if an animation has carried that away since.
+bool Canvas::IsOnHeld(Vec2 point) const
+{
+    const bool keptStill = glm::distance(point, m_PressPoint) <= StillFinger * m_PixelsPerUnit;
+    return TargetOf(WidgetAt(point)) == m_Held || (keptStill && IsInReach(*m_Held));
 }
 
 void Canvas::Release(bool onTarget)

@@ -30,6 +30,7 @@ private:
     void Draw(DrawList& list);
     void Press(Vec2 point);
     void Hold(Vec2 point);
+    bool IsOnHeld(Vec2 point) const;
     void Release(bool onTarget);
     bool HearsPointer() const;
 

@@ -90,6 +90,18 @@ TEST_F(Pointing, APressThatIsCalledOffEndsWithoutAClick)
     EXPECT_THAT(m_Clicks, IsEmpty());
 }
 
+TEST_F(Pointing, AButtonThatMovesFromUnderAStillFingerIsPressedUnlessItGetsCovered)
+{
+    auto& frame = *AddButton(m_Canvas, "Sliding").Object().GetComponent<RectTransform>();
+    Down({}), frame.SetAnchoredPosition({150, 0}), Up({});
+    EXPECT_THAT(m_Clicks, ElementsAre("Sliding"));
+
+    Down({150, 0}), frame.SetAnchoredPosition({});
+    Add<Image>(m_Canvas, {100, 100}).m_BlocksPointer = true;
+    Up({150, 0});
+    EXPECT_THAT(m_Clicks, ElementsAre("Sliding"));
+}
+
 TEST_F(Pointing, OnlyTheSystemOverlayHearsCapturedInput)
 {
     Canvas& overlay = AddCanvas(1);
