@@ -101,6 +101,36 @@ TEST_F(OnThePhone, AmericaHasItsOwnPopupAndTokyoIsNotAskedButMayOptOut)
     EXPECT_EQ(Consent(), 0);
 }
 
+TEST_F(OnThePhone, TheBackKeyRefusesAnOpenQuestionButChangesNoAnswer)
+{
+    const auto consentAfterBackingOut = [this] {
+        m_Player->WaitForPage("PRIVACY_SCREEN");
+        m_Player->PressKey(Key::Back);
+        m_Player->Settle();
+        EXPECT_THAT(Look().pages, ElementsAre("TITLE_SCREEN"));
+        return Consent();
+    };
+    Launch(InBerlin, "berliner");
+    EXPECT_EQ(consentAfterBackingOut(), 0);
+
+    LaunchToTitle();
+    OpenPrivacyOptions();
+    EXPECT_EQ(consentAfterBackingOut(), -1);
+    OpenPrivacyOptions();
+    m_Player->Press("ACCEPT_PRIVACY");
+    OpenPrivacyOptions();
+    EXPECT_EQ(consentAfterBackingOut(), 1);
+}
+
+TEST_F(OnThePhone, TheMakersMessageWaitsForTheAnswerToThePrivacyPage)
+{
+    Launch(InBerlin).WaitForPage("PRIVACY_SCREEN");
+    Launch(InBerlin).Wait(4);
+    EXPECT_THAT(Look().pages, testing::UnorderedElementsAre("TITLE_SCREEN", "PRIVACY_SCREEN"));
+    m_Player->Press("ACCEPT_PRIVACY");
+    m_Player->WaitForPage("VN_MESSAGE_SCREEN");
+}
+
 TEST_F(OnThePhone, LeavingSchedulesTheGiftNotificationsAndComingBackCancelsThem)
 {
     Player& player = LaunchToTitle();
@@ -163,7 +193,7 @@ TEST_F(OnThePhone, SharingWritesAPictureOfTheScreen)
     player.FailRun();
     player.Press("SHARE");
     player.WaitForOverlay("share");
-    EXPECT_TRUE(Look().HasText("https://store.example/store/apps/details?id=com.varnow.zarvybasketball"));
+    EXPECT_TRUE(Look().HasText("that? https://store.example/store/apps/details?id=com.varnow.zarvybasketball"));
 
     const auto picture = Picture::Decode(Files::Read(DataFolder() / "cache/images/screenshot_image.png").value());
     ASSERT_TRUE(picture);

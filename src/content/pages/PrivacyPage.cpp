@@ -1,11 +1,44 @@
+#include "app/privacy/cPrivacyHelper.h"
 #include "app/privacy/cPrivacyScreen.h"
+#include "app/ui/cUIBackButtonManager.h"
 #include "content/pages/Pages.h"
 #include "content/ui/Page.h"
+#include "game/audio/cAudioManager.h"
+#include "game/cMasterManager.h"
+#include "game/pages/cUIManager.h"
 
 using enum cButton::eButton;
 
 namespace
 {
+// The back key closes the page. That refuses a question which is still open, and leaves an earlier answer as it is.
+class PrivacyBackKey : public Component, public IUIBackButtonListener
+{
+public:
+    void RegisterBackButton() override { Hub().m_BackButtonManager()->RegisterBackButton(this); }
+
+    void DeregisterBackButton() override
+    {
+        if (cUIBackButtonManager::m_Instance)
+            cUIBackButtonManager::m_Instance->DeRegisterBackButton(this);
+    }
+
+    bool BackButtonPressed() override
+    {
+        if (Hub().m_UIMAnager->IsTransitioning())
+            return true;
+        PlaySound(cAudioManager::eSound::BUTTON_PRESS);
+        if (cPrivacyHelper::GetConsentRequired())
+            cPrivacyHelper::SetConsentGiven(false);
+        Hub().m_UIMAnager->HidePage(cPage::ePage::PRIVACY_SCREEN);
+        return true;
+    }
+
+private:
+    void OnEnable() override { RegisterBackButton(); }
+    void OnDisable() override { DeregisterBackButton(); }
+};
+
 GameObject& AddWording(Widget parent, std::string_view bodyTerm, std::string_view acceptTerm, std::string_view denyTerm)
 {
     const Widget wording = parent.AddColumn("Wording", Popup::Width, 22).Hidden();
@@ -13,7 +46,7 @@ GameObject& AddWording(Widget parent, std::string_view bodyTerm, std::string_vie
 
     // Refusing is as easy as agreeing: the two buttons are the same size.
     wording.AddButton(ACCEPT_PRIVACY, acceptTerm, Style::Primary);
-    wording.AddButton(DENY_PRIVACY, denyTerm, Style::Plain).AnswersBackKey();
+    wording.AddButton(DENY_PRIVACY, denyTerm, Style::Plain);
     return wording.Object();
 }
 } // namespace
@@ -22,6 +55,7 @@ void BuildPrivacyPage(Interface& ui)
 {
     const Popup popup = ui.AddPopup(cPage::ePage::PRIVACY_SCREEN, "Privacy/Title", Palette::Blue);
     popup.AddEmblem(Icon::Shield, Palette::Blue);
+    popup.Card().Add<PrivacyBackKey>();
 
     auto& screen = popup.Card().Add<cPrivacyScreen>();
     screen.m_EuropeanPopup =

@@ -119,7 +119,7 @@ void cGameManager::StepMessage()
         if (!messages.IsBusy(false) && !IsAdvertShowing())
             StartState(eState::TITLE_SCREEN_MENU);
     }
-    else if (!Pages().IsTransitioning())
+    else if (!Pages().IsTransitioning() && !Pages().IsPageActive(ePage::PRIVACY_SCREEN))
     {
         m_bWaitingToTriggerVNMessage = false;
         if (!messages.ShowInterstitial(false))
