@@ -6,9 +6,14 @@
 #include "engine/core/Numbers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/StoredSettings.h"
+#include "game/cMasterManager.h"
 #include "platform/inventory/StoreEvents.h"
+#include "platform/inventory/StoreInventory.h"
+#include "run/cRunManager.h"
+#include "savedata/cSaveDataComponent_Player.h"
 #include "social/gameservice/cNativeSocialManager.h"
 #include "social/network/cFacebookManager.h"
+#include "store/collection/cCharacterManager.h"
 #include "store/economy/cQorStoreManager.h"
 
 #include <fmt/core.h>
@@ -34,6 +39,12 @@ constexpr struct
 GameAnalytics& Service()
 {
     return *GameAnalytics::m_Instance;
+}
+
+std::string NameOfGood(std::string_view itemId)
+{
+    const VirtualCategory* category = StoreInventory::GetCategoryOfGood(itemId);
+    return fmt::format("{} - {}", category ? std::string_view(category->name) : itemId, itemId);
 }
 } // namespace
 
@@ -161,7 +172,19 @@ void cAnalyticsManager::LogVNMessagePress() const
 
 void cAnalyticsManager::LogResultsScreen() const
 {
-    LogEvent("ResultsScreen", {GetTimePlayedCategory()});
+    using Player = cSaveDataComponent_Player;
+    const int level = Hub().m_DifficultyManager->GetNumberOfRuns() + 1;
+    const std::string_view failure = EnumName(Hub().m_RunManager->GetFailedState());
+    const int continues = Hub().m_PlayerSave()->GetStatAsInt(Player::eStats::VIDEO_CONTINUE, Player::eStatType::RUN_STAT);
+    const auto* character = Hub().m_CharacterManager->EquippedCharacter();
+    LogEvent("ResultsScreen", {fmt::format("{:02} - {}", level, failure), std::to_string(continues),
+                               character ? character->m_StoreID : "", failure});
+}
+
+void cAnalyticsManager::LogGoalAttempt(bool success, bool keyCollected, cDifficultyManager::eDifficulty difficulty) const
+{
+    LogEvent("GoalAttempt",
+             {success ? "Pass" : "Fail", keyCollected ? "Token Earned" : "Token Missed", EnumName(difficulty)});
 }
 
 void cAnalyticsManager::LogContinueRunScreen(eContinueRun choice, eContinueRunLocation location) const
@@ -198,7 +221,7 @@ void cAnalyticsManager::onItemPurchased(const VirtualItem& good, std::string_vie
 {
     if (!good.price)
         return;
-    LogSpentMoneyEvent(good.itemId, good.price->amount);
+    LogSpentMoneyEvent(NameOfGood(good.itemId), good.price->amount);
     OnAfterItemPurchasedEvent.Raise(good);
 }
 
@@ -209,7 +232,7 @@ void cAnalyticsManager::GiveCurrencyForFree(std::string_view currencyId, int amo
 
 void cAnalyticsManager::GiveItemForFree(std::string_view itemId, std::string_view why, bool /*bSilent*/) const
 {
-    LogEvent("ReceivedItem", {itemId, why});
+    LogEvent("ReceivedItem", {NameOfGood(itemId), why});
 }
 
 // --- Play time ---

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "platform/analytics/GameAnalytics.h"
 #include "platform/inventory/VirtualItem.h"
+#include "run/tuning/cDifficultyManager.h"
 
 // The game's analytics front. Events reach the game-analytics service only while the player's consent stands.
 class cAnalyticsManager : public Component, public IPrivacyListener
@@ -62,11 +63,7 @@ public:
 
     // These only feed the event log, which has no sink.
     void LogResultsScreen() const;
-    template <class Difficulty>
-    void LogGoalAttempt(bool success, bool keyCollected, Difficulty) const
-    {
-        LogEvent("GoalAttempt", {success ? "Pass" : "Fail", keyCollected ? "Token Earned" : "Token Missed"});
-    }
+    void LogGoalAttempt(bool success, bool keyCollected, cDifficultyManager::eDifficulty difficulty) const;
     void LogContinueRunScreen(eContinueRun choice, eContinueRunLocation location) const;
     void LogSpentMoneyEvent(std::string_view itemId, int amount) const;
     void RecievedCurrency(std::string_view currencyId, int amount, std::string_view why) const;
