@@ -74,7 +74,7 @@ void QorApp::onNativeAlertAnswered(const std::string& data)
 
 void QorApp::onNativeAlertCallback(const std::string& data)
 {
-    eNativeMessageType type = NATIVE_MESSAGE_STANDARD;
+    eNativeMessageType type = m_LastNativeMessageType;
     if (!m_OpenAlerts.empty())
     {
         type = m_OpenAlerts.front().type;

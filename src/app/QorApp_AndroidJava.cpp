@@ -16,6 +16,13 @@ constexpr int NegativeButton = -2;
 constexpr std::string_view IntentClass = "android.content.Intent";
 constexpr std::string_view FileProviderClass = "androidx.core.content.FileProvider";
 
+NullableText Joined(const NullableText& first, const NullableText& second)
+{
+    if (first && second)
+        return *first + " " + *second;
+    return first ? first : second;
+}
+
 // The file's path; none when it cannot be written, and the share then goes out as text.
 NullableText WriteSharedImage(const JavaObject& activity, std::string_view png)
 {
@@ -37,9 +44,14 @@ void AttachImage(const JavaObject& intent, const std::string& authority, const s
 }
 } // namespace
 
+const QorApp_AndroidJava::Bindings& QorApp_AndroidJava::Java()
+{
+    return JavaMachine::Current().Kept<Bindings>();
+}
+
 JavaClass QorApp_AndroidJava::NewAndroidJavaClass(std::string_view className)
 {
-    return gClassClass().CallStatic<JavaClass>("forName", className, true, gClassLoader());
+    return Java().gClassClass.CallStatic<JavaClass>("forName", className, true, Java().gClassLoader);
 }
 
 JavaClass QorApp_AndroidJava::GetEnginePlayerClass()
@@ -89,7 +101,7 @@ bool QorApp_AndroidJava::isJavaObjectNullPtrException(const std::exception& e)
 
 void QorApp_AndroidJava::TimestampLog(std::string_view tag, std::string_view message)
 {
-    gLogClass().CallStatic("i", tag, message);
+    Java().gLogClass.CallStatic("i", tag, message);
 }
 
 // --- Alerts ---
@@ -162,9 +174,7 @@ void QorApp_AndroidJava::ShowShareSheet(NullableText title, NullableText subject
                                         NullableText url)
 {
     const JavaObject activity = GetCurrentActivity();
-    m_ShareSheetQueue.Enqueue({.text = title && url ? *title + " " + *url
-                                       : title      ? title
-                                                    : url,
+    m_ShareSheetQueue.Enqueue({.text = Joined(title, url),
                                .subject = std::move(subject),
                                .imagePath = encodedImage ? WriteSharedImage(activity, *encodedImage) : std::nullopt,
                                .otherTitle = Terms::Get("System/SYS_SHARE_OTHER"),

@@ -101,11 +101,15 @@ private:
         std::queue<Request> m_Requests;
     };
 
-    // Looked up on each use: a kept handle could outlive the phone that gave it.
-    static JavaObject gClassLoader() { return getMainClassLoader(); }
-    static JavaClass gClassClass() { return JavaClass("java.lang.Class"); }
-    static JavaClass gLogClass() { return JavaClass("android.util.Log"); }
+    // What it looks up on first use.
+    struct Bindings
+    {
+        JavaObject gClassLoader = getMainClassLoader();
+        JavaClass gClassClass{"java.lang.Class"};
+        JavaClass gLogClass{"android.util.Log"};
+    };
 
+    static const Bindings& Java();
     static bool isJavaObjectNullPtrException(const std::exception& e);
     static JavaObject getMainClassLoader();
     static void showNativeAlertOnUiThread();

@@ -6,8 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Terms.h"
 
-std::optional<LocalNotificationAgent::Bindings> LocalNotificationAgent::ms_Bindings;
-
 namespace
 {
 constexpr int SubtitleSdk = 24; // Android 7.0
@@ -46,23 +44,16 @@ LocalNotificationAgent::Bindings::Bindings()
     }
 }
 
-const LocalNotificationAgent::Bindings& LocalNotificationAgent::Java()
+LocalNotificationAgent::Bindings& LocalNotificationAgent::Java()
 {
-    return ms_Bindings ? *ms_Bindings : ms_Bindings.emplace();
-}
-
-void LocalNotificationAgent::Shutdown()
-{
-    ms_Bindings.reset();
-    ms_sdkInt = -1;
-    nextNotificationId = 0;
+    return JavaMachine::Current().Kept<Bindings>();
 }
 
 int LocalNotificationAgent::GetSdkInt()
 {
-    if (ms_sdkInt == -1)
-        ms_sdkInt = JavaClass("android.os.Build$VERSION").GetStatic<int>("SDK_INT");
-    return ms_sdkInt;
+    if (Java().ms_sdkInt == -1)
+        Java().ms_sdkInt = JavaClass("android.os.Build$VERSION").GetStatic<int>("SDK_INT");
+    return Java().ms_sdkInt;
 }
 
 void LocalNotificationAgent::InitialiseChannels(const std::vector<cLocalNotificationChannel>& channels)
@@ -85,14 +76,14 @@ void LocalNotificationAgent::Schedule(const LocalNotification& notification)
 {
     const JavaObject context = QorApp_AndroidJava::GetCurrentActivity();
     const Services services = getServices(context);
-    if (nextNotificationId == maxNotifications)
+    if (Java().nextNotificationId == maxNotifications)
         throw std::length_error("More local notifications set up than anticipated");
     if (!services.alarm || !services.notification)
         return;
 
     const JavaObject intent = makeModelIntent(context);
-    setIntentUri(intent, nextNotificationId);
-    intent.Call("putExtra", Java().ID_EXTRA, nextNotificationId);
+    setIntentUri(intent, Java().nextNotificationId);
+    intent.Call("putExtra", Java().ID_EXTRA, Java().nextNotificationId);
     intent.Call("putExtra", Java().TITLE_EXTRA,
                 GetSdkInt() >= SubtitleSdk ? notification.alertSubtitle : notification.alertAction);
     intent.Call("putExtra", Java().TEXT_EXTRA, notification.alertBody);
@@ -101,7 +92,7 @@ void LocalNotificationAgent::Schedule(const LocalNotification& notification)
 
     services.alarm.Call("set", AlarmTypeRtc, convertFireDate(notification.fireDate),
                         getBroadcast(context, intent, false));
-    ++nextNotificationId;
+    ++Java().nextNotificationId;
 }
 
 // An earlier run of the game may have used any id, so all of them are tried.
@@ -121,7 +112,7 @@ void LocalNotificationAgent::CancelAll()
     }
     if (services.notification)
         services.notification.Call("cancelAll");
-    nextNotificationId = 0;
+    Java().nextNotificationId = 0;
 }
 
 std::optional<LocalNotificationAgent::UserInfo> LocalNotificationAgent::GetTriggeredNotificationUserInfo()

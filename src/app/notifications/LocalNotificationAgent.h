@@ -24,14 +24,12 @@ public:
     static std::optional<UserInfo> GetTriggeredNotificationUserInfo();
     static void ClearAllNotifications(); // forgets it
 
-    static void Shutdown(); // lets go of the phone; the next use sets everything up again
-
 private:
     static constexpr int FLAG_CANCEL_CURRENT = 0x10000000;
     static constexpr int FLAG_NO_CREATE = 0x20000000;
     static constexpr int FLAG_ONE_SHOT = 0x40000000;
 
-    // What it looks up on first use.
+    // What it looks up on first use, and keeps for as long as the phone lasts.
     struct Bindings
     {
         Bindings();
@@ -46,6 +44,8 @@ private:
         std::string TEXT_EXTRA = receiverClass.GetStatic<std::string>("TEXT_EXTRA");
         std::string USERINFO_EXTRA = receiverClass.GetStatic<std::string>("USERINFO_EXTRA");
         std::string CHANNEL_ID_EXTRA = receiverClass.GetStatic<std::string>("CHANNEL_ID_EXTRA");
+        int ms_sdkInt = -1;
+        int nextNotificationId = 0;
     };
 
     struct Services
@@ -60,7 +60,7 @@ private:
         JavaValue value;
     };
 
-    static const Bindings& Java();
+    static Bindings& Java();
     static Services getServices(const JavaObject& context);
     static JavaObject makeModelIntent(const JavaObject& context);
     static void setIntentUri(const JavaObject& intent, int notificationId);
@@ -69,10 +69,6 @@ private:
     static std::int64_t convertFireDate(Clock::LocalMoment fireDate);
     static BundleCall putMethodForType(const std::any& value);
     static JavaObject getIntentExtrasReference();
-
-    static std::optional<Bindings> ms_Bindings;
-    static inline int ms_sdkInt = -1;
-    static inline int nextNotificationId = 0;
 };
 } // namespace Varnow
 

@@ -64,11 +64,6 @@ void cUserNotificationManager::OnApplicationPause(bool paused)
             RunSchedule(schedule);
 }
 
-void cUserNotificationManager::OnApplicationQuit()
-{
-    LocalNotificationAgent::Shutdown();
-}
-
 // --- Scheduling ---
 
 void cUserNotificationManager::RunSchedule(const cLocalNotificationSchedule& schedule)

@@ -67,7 +67,6 @@ private:
     void Awake() override;
     void Start() override;
     void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override;
 
     void SetPermission(ePermissionStatus status);
     void RunSchedule(const cLocalNotificationSchedule& schedule);

@@ -3,11 +3,14 @@
 // The bridge to the phone's Java classes: handles, calls by name, and the failures that come back.
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <variant>
 #include <vector>
 
@@ -142,7 +145,26 @@ public:
     static JavaMachine& Current(); // a JavaBridgeError when there is none
 
     virtual JavaObject FindClass(std::string_view name) = 0; // from any thread
+
+    // The one `T` of this machine, made when any thread first asks for it. Handles that are looked up once belong in
+    // such a one: in a static they would outlive the phone that gave them.
+    template <class T>
+    T& Kept();
+
+private:
+    std::recursive_mutex m_KeptLock; // making one may need another
+    std::map<std::type_index, std::shared_ptr<void>> m_Kept;
 };
+
+template <class T>
+T& JavaMachine::Kept()
+{
+    const std::scoped_lock lock(m_KeptLock);
+    std::shared_ptr<void>& kept = m_Kept[typeid(T)];
+    if (!kept)
+        kept = std::make_shared<T>();
+    return *static_cast<T*>(kept.get());
+}
 
 template <class... Args>
 JavaObject JavaObject::New(std::string_view className, Args&&... args)
