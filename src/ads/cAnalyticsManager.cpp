@@ -175,13 +175,15 @@ void cAnalyticsManager::LogResultsScreen() const
     using Player = cSaveDataComponent_Player;
     const int level = Hub().m_DifficultyManager->GetNumberOfRuns() + 1;
     const std::string_view failure = EnumName(Hub().m_RunManager->GetFailedState());
-    const int continues = Hub().m_PlayerSave()->GetStatAsInt(Player::eStats::VIDEO_CONTINUE, Player::eStatType::RUN_STAT);
+    const int continues =
+        Hub().m_PlayerSave()->GetStatAsInt(Player::eStats::VIDEO_CONTINUE, Player::eStatType::RUN_STAT);
     const auto* character = Hub().m_CharacterManager->EquippedCharacter();
     LogEvent("ResultsScreen", {fmt::format("{:02} - {}", level, failure), std::to_string(continues),
                                character ? character->m_StoreID : "", failure});
 }
 
-void cAnalyticsManager::LogGoalAttempt(bool success, bool keyCollected, cDifficultyManager::eDifficulty difficulty) const
+void cAnalyticsManager::LogGoalAttempt(bool success, bool keyCollected,
+                                       cDifficultyManager::eDifficulty difficulty) const
 {
     LogEvent("GoalAttempt",
              {success ? "Pass" : "Fail", keyCollected ? "Token Earned" : "Token Missed", EnumName(difficulty)});

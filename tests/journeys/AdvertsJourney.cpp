@@ -1,4 +1,7 @@
+#include "ads/AdFrameworkManager.h"
 #include "engine/audio/AudioSource.h"
+#include "game/cMasterManager.h"
+#include "remotedata/cRemoteDataManager.h"
 #include "support/GameTest.h"
 #include "support/PhoneTest.h"
 
@@ -152,6 +155,21 @@ TEST_F(Adverts, AWatchedVideoPausesInterstitialsForTenMinutes)
     EXPECT_FALSE(Visit("SETTINGS_SCREEN"));
     m_Player->Away(20);
     EXPECT_TRUE(Visit("SETTINGS_SCREEN"));
+}
+
+TEST_F(Adverts, TheManagerHearsOnlyOfItsOwnSetAndOnlyWhileItLives)
+{
+    const auto updatesOnNewsOf = [this](const std::string& set) {
+        const int before = m_Log.Count("update the adFramework!");
+        cRemoteDataManager& remote = *Hub().m_RemoteDataManager;
+        remote.NotifyRemoteDataProcessed(*remote.GetRemoteDataSetWithName(set), set);
+        return m_Log.Count("update the adFramework!") - before;
+    };
+    LaunchToTitle();
+    EXPECT_EQ(updatesOnNewsOf("adverts"), 1);
+    EXPECT_EQ(updatesOnNewsOf("tweakables"), 0);
+    DestroyImmediate(AdFrameworkManager::m_Instance.Get());
+    EXPECT_EQ(updatesOnNewsOf("adverts"), 0);
 }
 
 TEST_F(Adverts, WithoutThePluginOrWithoutFillTheGamePlaysOn)

@@ -1,5 +1,7 @@
 #include "engine/storage/StoredSettings.h"
+#include "engine/storage/Terms.h"
 #include "game/cMasterManager.h"
+#include "game/flow/cGameManager.h"
 #include "game/pages/cUIManager.h"
 #include "platform/phone/local/AlarmBook.h"
 #include "run/tuning/cTweakablesManager.h"
@@ -231,6 +233,48 @@ TEST_F(OnThePhone, TheBackKeyClosesEachPopupAndThenTheGame)
     }
     player.PressKey(Key::Back);
     EXPECT_TRUE(player.HasQuit());
+}
+
+TEST_F(OnThePhone, TheBackKeyTurnsDownEachPromptThatComesUnasked)
+{
+    const auto backOutOf = [this](std::string_view page) {
+        m_Player->WaitForPage(page);
+        m_Player->PressKey(Key::Back);
+        m_Player->Wait(1);
+        EXPECT_FALSE(m_Player->HasQuit() || Look().HasPage(page)) << page;
+    };
+    LaunchToTitle().StartRun();
+    FinishLevel();
+    m_Player->Wait(0.5f);
+    m_Player->Pass(false);
+    backOutOf("CONTINUE_SHOOTING_WITH_VIDEO");
+    backOutOf("RESULTS_SCREEN_FAILED");
+    backOutOf("SHOW_ADS");
+
+    Launch();
+    backOutOf("VN_MESSAGE_SCREEN");
+    Hub().m_GameManager->StartState(cGameManager::eState::ALLOW_NOTIFICATIONS_SCREEN);
+    backOutOf("ALLOW_NOTIFICATIONS_SCREEN");
+    EXPECT_EQ(StoredSettings::GetInt("LocalNotificationPermissions"), 0);
+}
+
+TEST_F(OnThePhone, TheMenusShowWhatThisPhoneAndThisBuildHave)
+{
+    Player& player = LaunchToTitle();
+    EXPECT_FALSE(Look().FindButton("VN_MESSAGE_BUTTON")) << "its tunable is off";
+    player.Press("SETTINGS_SCREEN_ENTER");
+    player.WaitForPage("SETTINGS_SCREEN");
+    EXPECT_FALSE(Look().FindButton("TOGGLE_REPLAY_KIT"));
+
+    EXPECT_TRUE(Look().HasText(Terms::Get("UI/SignIn")));
+    player.Press("NATIVE_SERVICE_LOGIN");
+    player.Press("Account0");
+    player.Wait(1.5f);
+    EXPECT_TRUE(Look().HasText(Terms::Get("UI/SignOut")));
+
+    player.Press("CREDITS_SCREEN_ENTER");
+    player.WaitForPage("CREDITS_SCREEN");
+    EXPECT_THAT(Look().texts, testing::Contains(testing::MatchesRegex(R"([0-9.]+ \([0-9]+\) - [1-9][0-9]*)")));
 }
 
 TEST_F(OnThePhone, TheMakersMessageWaitsForASecondLaunchOfItsSeriesAndEnoughRuns)

@@ -257,6 +257,14 @@ TEST_F(SocialJourney, ANewerEconomyAlertsOnceAndBlocksUploads)
     EXPECT_THAT(database.Take(TestDatabase::Upload), testing::IsEmpty());
 }
 
+TEST_F(SocialJourney, ATapLandsWhileThePanelIsStillSpringingOpen)
+{
+    LaunchToTitle().Press("SETTINGS_SCREEN_ENTER");
+    m_Player->Press("Friends");
+    m_Player->Press("SocialLogin");
+    m_Player->WaitForOverlay("login");
+}
+
 TEST_F(SocialJourney, ALoginThatFailsSaysSo)
 {
     LaunchToTitle();
