@@ -34,30 +34,30 @@ Widget AddTappingHand(Widget parent)
 }
 
 // Points at the half of the screen where the team-mate waits, and shades the other.
-void AddSideHint(const Page& page)
+void AddSideHint(const Page& page, float fingerHeight)
 {
     auto& hint = page.Add<cTutorialTapController>();
     hint.m_LeftPos = page.AddGroup("LeftHalf", {}).At({0.25f, 0.5f}, {}).Frame();
     hint.m_RightPos = page.AddGroup("RightHalf", {}).At({0.75f, 0.5f}, {}).Frame();
     hint.m_Background = page.AddPanel("Shade", Palette::Shade.WithAlpha(0.45f)).Frame();
     hint.m_Background->SetAnchors({0.25f, 0}, {0.75f, 1});
-    hint.m_Finger = AddTappingHand(page).At({0.5f, 0.2f}, {}).Frame();
+    hint.m_Finger = AddTappingHand(page).At({0.5f, fingerHeight}, {}).Frame();
 }
 } // namespace
 
 void BuildMoveTutorialPage(Interface& ui)
 {
     const Page page = ui.AddPage(TUTORIAL_MOVE);
-    AddSideHint(page);
+    AddSideHint(page, 0.2f);
     AddAdvice(page, "UI/TutorialPassTitle", "UI/TutorialPassBody", Palette::Blue);
 }
 
 void BuildDefenderTutorialPage(Interface& ui)
 {
     const Page page = ui.AddPage(TUTORIAL_DEFENDER);
-    AddSideHint(page);
+    AddSideHint(page, 0.28f);
     // The middle belongs to the arrow over the defender.
-    AddAdvice(page, "UI/TutorialDefenderTitle", "UI/TutorialDefenderBody", Palette::Red).At(Anchor::Top, {0, -130});
+    AddAdvice(page, "UI/TutorialDefenderTitle", "UI/TutorialDefenderBody", Palette::Red).At(Anchor::Bottom, {0, 88});
 }
 
 void BuildShootingTutorialPage(Interface& ui)
