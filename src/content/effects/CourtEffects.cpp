@@ -155,7 +155,7 @@ std::vector<Emitter> Comet(const Rect& sprite, const std::vector<Colour>& tints)
 
 std::vector<Emitter> Slam(const Rect& sprite, const std::vector<Colour>& tints)
 {
-    std::vector<Emitter> layers{Flash(4.5f, tints[0]), Shockwave(5, tints[1]), Burst(sprite, 24, 3, 0.62f, tints),
+    std::vector<Emitter> layers{Flash(4.5f, tints[0]), Shockwave(5, tints[1]), Burst(sprite, 24, 3, sprite == Shard ? 0.32f : 0.55f, tints),
                                 Burst(Twinkle, 10, 2, 0.9f, {White})};
     for (Emitter& layer : layers)
         layer.leftBehind = true;
@@ -218,7 +218,7 @@ void AddBallEffects(cBallManager& manager)
 
     manager.m_GoldShotBallEffect = SwitchedOff(AddOnce(ball.AddChild("GoldShot"), Comet(Star, Golds), 1.1f));
     manager.m_GreenShotBallEffects = {SwitchedOff(AddLoop(ball.AddChild("GreenFlames"), Comet(Flame, Greens))),
-                                      SwitchedOff(AddLoop(ball.AddChild("GreenSparks"), Comet(Shard, Sparks)))};
+                                      SwitchedOff(AddLoop(ball.AddChild("GreenSparks"), Comet(Twinkle, Sparks)))};
     manager.m_GreenShotScoreEffects = {SwitchedOff(AddOnce(ball.AddChild("GreenStarSlam"), Slam(Star, Greens))),
                                        SwitchedOff(AddOnce(ball.AddChild("GreenSparkSlam"), Slam(Shard, Sparks)))};
 }

@@ -1,5 +1,7 @@
 #include "engine/render/gles/GlResources.h"
 
+#include "engine/render/Mask.h"
+
 namespace
 {
 void SetSampling(bool repeats, bool mipmaps)
@@ -13,6 +15,15 @@ void SetSampling(bool repeats, bool mipmaps)
 void Upload(Size2 size, const void* pixels)
 {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+void UploadMask(const Picture& mask)
+{
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, mask.m_Size.x, mask.m_Size.y, 0, GL_RED, GL_UNSIGNED_BYTE, mask.m_Pixels.data());
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
 }
 } // namespace
 
@@ -79,7 +90,10 @@ void GlTexture::Bind(const Texture& texture, const GlSession& session)
     if (!texture.m_Changed)
         return;
     texture.m_Changed = false;
-    Upload(texture.Size(), texture.GetPicture().m_Pixels.data());
+    if (const Picture& picture = texture.GetPicture(); IsMask(picture))
+        UploadMask(picture);
+    else
+        Upload(picture.m_Size, picture.m_Pixels.data());
     SetSampling(texture.m_Repeats, texture.m_Mipmaps);
     if (texture.m_Mipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);

@@ -1,5 +1,7 @@
 #include "engine/ui/paint/Atlas.h"
 
+#include "engine/render/Mask.h"
+
 #include <stb_rect_pack.h>
 
 #include <array>
@@ -22,7 +24,7 @@ public:
         return Size2(room.x, room.y);
     }
 
-    const SharedTexture m_Texture = std::make_shared<Texture>(Picture(Size2(SheetSide)));
+    const SharedTexture m_Texture = std::make_shared<Texture>(MakeMask(Size2(SheetSide)));
 
 private:
     stbrp_context m_Packer;
@@ -46,7 +48,7 @@ Field Atlas::Add(Size2 size, std::span<const std::uint8_t> alphas, const Rect& b
     std::vector<std::uint8_t>& pixels = OpenSheet->m_Texture->Edit().m_Pixels;
     for (int y = 0; y < size.y; ++y)
         for (int x = 0; x < size.x; ++x)
-            pixels[((corner.y + y) * SheetSide + corner.x + x) * 4 + 3] = alphas[y * size.x + x];
+            pixels[(corner.y + y) * SheetSide + corner.x + x] = alphas[y * size.x + x];
 
     const Rect uv{Vec2(corner) / float(SheetSide), Vec2(corner + size) / float(SheetSide)};
     return {OpenSheet->m_Texture, uv, bounds, range};
