@@ -138,11 +138,15 @@ void DesignWithName(Plan& plan)
 
 void DesignWithChevrons(Plan& plan)
 {
-    AddChevrons(plan, {0, 10}, 1.7f);
-    AddLaneMarks(plan, {1.25f, 3.75f, 6.25f, 8.75f, 11.25f, 13.75f});
+    AddChevrons(plan, {0, 13.6f}, 1.5f);
+    AddLaneMarks(plan, {1.25f, 8.75f, 11.25f, 13.75f});
+    plan.blue.Disc({0, 5}, 1.5f);
+    plan.red.Ring({0, 5}, 1.75f, 0.5f);
+    plan.white.Star({0, 5}, 1.15f).Ring({0, 5}, 2, Line);
+    AddCrossLine(plan, 5, 2, 7.4f);
     plan.OnBothSides([&] {
-        plan.red.Disc({5.3f, 7.5f}, 1.45f);
-        plan.white.Seams({5.3f, 7.5f}, 1.45f, 0.11f);
+        plan.red.Disc({5.3f, 10}, 1.45f);
+        plan.white.Seams({5.3f, 10}, 1.45f, 0.11f);
     });
 }
 
@@ -217,10 +221,10 @@ const Markings& Markings::CentreCircle()
 const Markings& Markings::ShootingEnd()
 {
     static const Markings markings = Draw([](Plan& plan) {
-        plan.floor.Fill({-Sideline, -Chunk}, {Sideline, Baseline});
+        plan.floor.Fill({-Boards, -Chunk}, {Boards, Baseline + 1});
         plan.blue.Fill({-FloorEdge, Baseline}, {FloorEdge, EndBoards + 1});
         plan.OnBothSides([&] {
-            plan.blue.Fill({Sideline, -Chunk}, {FloorEdge, Baseline});
+            plan.blue.Fill({Sideline, -Chunk}, {FloorEdge, Baseline + Overlap});
             plan.white.Stroke({{0, Baseline}, {Sideline, Baseline}, {Sideline, -Chunk}}, Line);
         });
         AddKeyAndArc(plan, {0, 12}, 1, Line);

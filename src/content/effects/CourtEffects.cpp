@@ -155,7 +155,8 @@ std::vector<Emitter> Comet(const Rect& sprite, const std::vector<Colour>& tints)
 
 std::vector<Emitter> Slam(const Rect& sprite, const std::vector<Colour>& tints)
 {
-    std::vector<Emitter> layers{Flash(4.5f, tints[0]), Shockwave(5, tints[1]), Burst(sprite, 24, 3, sprite == Shard ? 0.32f : 0.55f, tints),
+    std::vector<Emitter> layers{Flash(4.5f, tints[0]), Shockwave(5, tints[1]),
+                                Burst(sprite, 24, 3, sprite == Shard ? 0.32f : 0.55f, tints),
                                 Burst(Twinkle, 10, 2, 0.9f, {White})};
     for (Emitter& layer : layers)
         layer.leftBehind = true;

@@ -20,7 +20,8 @@ void Upload(Size2 size, const void* pixels)
 void UploadMask(const Picture& mask)
 {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, mask.m_Size.x, mask.m_Size.y, 0, GL_RED, GL_UNSIGNED_BYTE, mask.m_Pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, mask.m_Size.x, mask.m_Size.y, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 mask.m_Pixels.data());
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
         glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
