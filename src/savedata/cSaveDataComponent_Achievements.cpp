@@ -7,13 +7,12 @@
 #include "social/gameservice/cNativeSocial.h"
 #include "store/economy/QorStore.h"
 
-std::vector<std::string> cSaveDataComponent_Achievements::cAchievements::achievementIDs()
+void cSaveDataComponent_Achievements::cAchievements::ReadIDs()
 {
-    std::vector<std::string> ids = Settings::TextList("achievement_ids");
-    if (ids.size() != Count)
+    achievementIDs_google = Settings::TextList("achievement_ids");
+    if (achievementIDs_google.size() != Count)
         throw FatalError(fmt::format("The setting achievement_ids must list {} ids", Count));
-    ids.emplace_back("invalid");
-    return ids;
+    achievementIDs_google.emplace_back("invalid");
 }
 
 std::string_view cSaveDataComponent_Achievements::cSaveDataAchievements::ClassName() const
@@ -30,7 +29,7 @@ void cSaveDataComponent_Achievements::Awake()
 {
     if (!BecomeInstance(m_sInstance, this))
         return;
-    m_AchievementIDs = cAchievements::achievementIDs();
+    cAchievements::ReadIDs();
     Load();
 }
 
@@ -92,7 +91,7 @@ void cSaveDataComponent_Achievements::Submit(const Selection& chosen) const
     NativeSocialAgent::AchievementProgress batch;
     for (std::size_t index = 0; index < chosen.size(); ++index)
         if (chosen[index])
-            batch.emplace_back(m_AchievementIDs[index], GetSaveData().m_AchievementProgressData[index]);
+            batch.emplace_back(cAchievements::achievementIDs()[index], GetSaveData().m_AchievementProgressData[index]);
     if (!batch.empty())
         cNativeSocial::Agent().SubmitAchievements(batch, true);
 }

@@ -44,8 +44,12 @@ public:
 
         static constexpr std::size_t Count = static_cast<std::size_t>(eAchievements::ACHIEVEMENT_COUNT);
 
-        // The game service's ids from the setting "achievement_ids", in the order above, and then "invalid".
-        static std::vector<std::string> achievementIDs();
+        // The game service's ids in the order above, and then "invalid".
+        static const std::vector<std::string>& achievementIDs() { return achievementIDs_google; }
+        static void ReadIDs(); // from the setting "achievement_ids"
+
+    private:
+        static inline std::vector<std::string> achievementIDs_google;
     };
 
     using eAchievements = cAchievements::eAchievements;
@@ -80,7 +84,6 @@ private:
     void onCurrencyBalanceChanged(const VirtualItem& currency, int balance, int amountAdded);
     void Submit(const Selection& chosen) const;
 
-    std::vector<std::string> m_AchievementIDs;
     Selection m_bAchievementChanged{};
 };
 } // namespace Varnow::SaveData

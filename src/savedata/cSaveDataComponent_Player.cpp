@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/storage/StoredSettings.h"
 #include "game/cMasterManager.h"
+#include "remotedata/cRemoteData.h"
+#include "remotedata/cRemoteDataManager.h"
 #include "social/database/cVNDatabaseController.h"
 #include "social/network/cFacebookManager.h"
 
@@ -35,6 +37,12 @@ void cSaveDataComponent_Player::Start()
     cVNDatabaseController::OnDownloadedNewDataAfterConflict.Subscribe(
         this, &cSaveDataComponent_Player::OnDownloadFBDataAfterNewDataConflict);
     cFacebookManager::OnFBConflictContinue.Subscribe(this, &cSaveDataComponent_Player::OnAcceptFBConflict);
+}
+
+void cSaveDataComponent_Player::LinkRemoteData()
+{
+    if (cRemoteDataManager::m_Instance)
+        m_RemoteData = cRemoteDataManager::m_Instance->GetRemoteDataSetWithName(m_RemoteDataName);
 }
 
 void cSaveDataComponent_Player::SetRunStat(eStats stat, float value, bool overWriteSaveData)

@@ -4,6 +4,11 @@
 
 #include <array>
 
+namespace Varnow::RemoteData
+{
+class cRemoteData;
+}
+
 // Keeps the player record: statistics, settings, tutorials, gift timing, new courts and the quality level.
 class cSaveDataComponent_Player : public cSaveDataComponent
 {
@@ -110,6 +115,8 @@ public:
     static inline Ref<cSaveDataComponent_Player> m_sInstance;
     static Ref<cSaveDataComponent_Player> GetInstance() { return m_sInstance; }
 
+    std::string m_RemoteDataName;
+
     // A load or a download swaps the record, so do not keep it.
     cSaveDataPlayer& GetSaveData() const { return static_cast<cSaveDataPlayer&>(*m_SaveData); }
 
@@ -130,7 +137,13 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void LinkRemoteData() override; // this component's Start does not call it: the record has no remote tunables
+    void ProcessDBSyncForUpload(Json& /*dict*/) override {}
+    void ProcessDBSyncForDownload(const Json& /*dict*/) override {}
+    void BeforeSave() override {}
     void AfterLoad() override;
     void BeforeDelete() override { ResetData(); }
     void ObjectToSaveData(std::unique_ptr<cSaveData> object) override;
+
+    Ref<Varnow::RemoteData::cRemoteData> m_RemoteData;
 };

@@ -4,6 +4,9 @@
 #include "savedata/cResetData.h"
 
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
+
+#include <csignal>
 
 using eAchievements = cSaveDataComponent_Achievements::eAchievements;
 
@@ -62,6 +65,31 @@ TEST_F(Saves, AFailedWriteLeavesTheOldFileAndIsNotCounted)
     EXPECT_EQ(Files::Read(File("player")), before);
     EXPECT_EQ(Manager().GetSaveDataVersion(), 1);
     EXPECT_EQ(m_Log.Errors().size(), 2u);
+}
+
+TEST_F(Saves, AGameKilledInTheMiddleOfASaveLeavesEachFileOldOrNew)
+{
+    const auto dieAfterWriting = [](rlim_t bytesOfAFile) {
+        const rlimit limit{bytesOfAFile, bytesOfAFile};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+        Manager().SaveGame();
+    };
+    cSaveDataComponent_Scores::m_sInstance->GetSaveData().m_HighestLevel = 4;
+    Manager().SaveGame();
+
+    // The player's file has 1,302 bytes and comes first; that of the scores has 4,515 and comes last.
+    for (const auto& [bytes, runs] : {std::pair(0, 0), std::pair(700, 0), std::pair(2000, 7)})
+    {
+        Record().m_NumberOfRunsCompleted = 7;
+        cSaveDataComponent_Scores::m_sInstance->GetSaveData().m_HighestLevel = 5;
+        EXPECT_EXIT(dieAfterWriting(bytes), testing::KilledBySignal(SIGKILL), "");
+        Launch();
+        EXPECT_EQ(Record().GetNumberOfCompletedRuns(), runs) << bytes;
+        EXPECT_EQ(cSaveDataComponent_Scores::m_sInstance->GetSaveData().m_HighestLevel, 4) << bytes;
+    }
+    EXPECT_TRUE(Manager().SaveGame());
+    EXPECT_TRUE(m_Log.Errors().empty());
 }
 
 TEST_F(Saves, AfterAFailedKeyCheckNothingIsWritten)

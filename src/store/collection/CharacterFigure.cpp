@@ -1,7 +1,6 @@
 #include "store/collection/CharacterFigure.h"
 
 #include "engine/animation/ClipPlayer.h"
-#include "game/cGlobalData.h"
 #include "game/cMasterManager.h"
 #include "run/characters/cObstaclesManager.h"
 #include "run/looks/cCharacterColours.h"
@@ -31,12 +30,15 @@ GameObject* AddCharacterFigure(const cCharacterManager::cCharacterItem& characte
     Hub().m_ObstaclesManager->PutOnRig(figure);
     Dress(figure, character);
     figure.SetLocalEuler({0, FigureYaw, 0});
-    cGlobalData::SetLayerRecursively(figure, cGlobalData::Layer_UI);
+    PlayIdle(figure);
+    return &figure;
+}
 
+void PlayIdle(GameObject& figure)
+{
     if (auto* player = figure.GetComponentInChildren<ClipPlayer>())
     {
         player->m_PlayOnEnable = IdleClip; // whenever its page opens, or it scrolls back into view
         player->Play(IdleClip);
     }
-    return &figure;
 }

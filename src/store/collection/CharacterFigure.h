@@ -6,3 +6,4 @@ inline constexpr float FigureYaw = 158; // towards the player, and a little to o
 
 // Stands a character under `parent` on a page, in its own looks and idling. Null for a character without a model.
 GameObject* AddCharacterFigure(const cCharacterManager::cCharacterItem& character, GameObject& parent);
+void PlayIdle(GameObject& figure);

@@ -52,7 +52,7 @@ void cCarouselScreen::Setup(RectTransform& container)
         model->SetLocalEuler(m_Staging.restingAngles);
         AddLockIcon(*model);
         cGlobalData::SetLayerRecursively(*model, cGlobalData::Layer_UI);
-        m_Models.emplace_back(model);
+        Models().emplace_back(model);
     }
 }
 
@@ -242,7 +242,7 @@ void cCarouselScreen::MoveRow(int nearest)
 
 void cCarouselScreen::PlaceModel(int index, bool turns)
 {
-    GameObject& model = *m_Models[index];
+    GameObject& model = *Models()[index];
     const Vec2 middle = Vec2(Screen::Size()) / 2.0f;
     const float offset = Hub().m_UIMAnager->m_UICamera->WorldToScreen(model.Position()).x - middle.x;
 

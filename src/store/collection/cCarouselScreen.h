@@ -53,7 +53,10 @@ protected:
 
     explicit cCarouselScreen(const Staging& staging) : m_Staging(staging) {}
 
+    void Update() override;
+
     virtual int Count() const = 0;
+    virtual std::vector<Ref<GameObject>>& Models() = 0;                 // one for each entry, from the first opening on
     virtual GameObject* AddModel(int index, GameObject& container) = 0; // null when the entry has none
     virtual bool IsUnlocked(int index) const = 0;
     virtual void RefreshElements(int index) = 0;
@@ -70,8 +73,6 @@ protected:
     int m_Target = 0; // the model that is shown, or snapped to
 
 private:
-    void Update() override;
-
     void Setup(RectTransform& container);
     void AddLockIcon(GameObject& model);
 
@@ -91,7 +92,6 @@ private:
 
     const Staging m_Staging;
     Ref<ScrollView> m_ScrollView;
-    std::vector<Ref<GameObject>> m_Models;
     std::vector<Ref<GameObject>> m_LockIcons;
     bool m_HasBeenSetup = false;
     float m_TotalWidth = 0;

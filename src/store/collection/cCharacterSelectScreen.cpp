@@ -6,6 +6,8 @@
 #include "game/pages/cPage.h"
 #include "store/collection/CharacterFigure.h"
 
+#include <utility>
+
 namespace
 {
 cCharacterManager& Roster()
@@ -29,6 +31,36 @@ void cCharacterSelectScreen::OnEnable()
     Roster().EnterCharacterScreen();
     if (m_CharacterOwned)
         m_CharacterOwned->SetText("Owned");
+    m_bDoOnceOnEnable = true;
+    Hub().Characters->Subscribe(this, &cCharacterSelectScreen::OnCharacterStoreEvent);
+}
+
+void cCharacterSelectScreen::OnDisable()
+{
+    if (cMasterManager::m_Instance && Hub().Characters)
+        Hub().Characters->Unsubscribe(this);
+}
+
+void cCharacterSelectScreen::Update()
+{
+    cCarouselScreen::Update();
+    if (std::exchange(m_bDoOnceOnEnable, false))
+        for (GameObject* figure : m_Characters)
+            PlayIdle(*figure);
+}
+
+void cCharacterSelectScreen::OnCharacterStoreEvent(cSingleSelectionCategory::EventType eventType, const std::string& id)
+{
+    using enum cSingleSelectionCategory::EventType;
+    if (eventType == ALREADY_UNLOCKED || eventType == NEWLY_UNLOCKED)
+        RefreshElement(id, true);
+}
+
+// The labels go by the balance, which is never behind the event.
+void cCharacterSelectScreen::RefreshElement(std::string_view id, bool /*isOwned*/)
+{
+    if (Roster().GetCharacterIndexWithStoreID(id) == m_Target)
+        RefreshElements(m_Target);
 }
 
 void cCharacterSelectScreen::EquipCharacter()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/collection/cCarouselScreen.h"
+#include "store/economy/cSingleSelectionCategory.h"
 
 class cPage;
 
@@ -26,12 +27,19 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void OnCharacterStoreEvent(cSingleSelectionCategory::EventType eventType, const std::string& id);
+    void RefreshElement(std::string_view id, bool isOwned);
 
     int Count() const override;
+    std::vector<Ref<GameObject>>& Models() override { return m_Characters; }
     GameObject* AddModel(int index, GameObject& container) override;
     bool IsUnlocked(int index) const override;
     void RefreshElements(int index) override;
     float VisibleMargin() const override;
 
     Ref<cPage> m_Page;
+    std::vector<Ref<GameObject>> m_Characters;
+    bool m_bDoOnceOnEnable = false;
 };

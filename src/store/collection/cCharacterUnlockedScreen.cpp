@@ -1,6 +1,7 @@
 #include "store/collection/cCharacterUnlockedScreen.h"
 
 #include "engine/ui/Text.h"
+#include "game/cGlobalData.h"
 #include "game/cMasterManager.h"
 #include "store/collection/CharacterFigure.h"
 #include "store/economy/cQorStoreManager.h"
@@ -19,6 +20,13 @@ void cCharacterUnlockedScreen::OnEnable()
 
     figure->SetLocalPosition({0, -260, -150});
     figure->SetLocalScale(Vec3(m_CharacterScale));
+    SetLayerRecursively(figure, cGlobalData::Layer_UI);
     if (m_TeamName)
         m_TeamName->SetText(Hub().m_StoreManager()->GetItemName(m_DisplayedItem->m_StoreID, false));
+}
+
+void cCharacterUnlockedScreen::SetLayerRecursively(GameObject* obj, int newLayer)
+{
+    if (obj)
+        cGlobalData::SetLayerRecursively(*obj, newLayer);
 }

@@ -12,6 +12,8 @@ public:
     Ref<GameObject> m_CharacterContainer;
     float m_CharacterScale = 150;
 
+    static void SetLayerRecursively(GameObject* obj, int newLayer);
+
 private:
     void OnEnable() override;
 

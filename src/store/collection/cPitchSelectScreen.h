@@ -27,9 +27,11 @@ private:
     void OnEnable() override;
 
     int Count() const override;
+    std::vector<Ref<GameObject>>& Models() override { return m_Pitchs; }
     GameObject* AddModel(int index, GameObject& container) override;
     bool IsUnlocked(int index) const override;
     void RefreshElements(int index) override;
 
+    std::vector<Ref<GameObject>> m_Pitchs;
     std::vector<std::string> m_Requirements; // by court
 };

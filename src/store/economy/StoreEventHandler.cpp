@@ -8,54 +8,9 @@
 
 namespace
 {
-constexpr auto RequestUpload = [](const auto&...) {
-    if (cSocialPlayerManager::m_Instance)
-        cSocialPlayerManager::m_Instance->RequestDatabaseUpload();
-};
-
-void onStoreInitialized()
-{
-    cQorStoreManager::m_Instance->StoreHasBeenInitialised();
-}
-
 cFacebookManager* ManagerOf(ProfileProvider provider)
 {
     return provider == ProfileProvider::FACEBOOK ? cFacebookManager::m_Instance.Get() : nullptr;
-}
-
-void onProfileInitComplete()
-{
-    if (cFacebookManager::m_Instance)
-        cFacebookManager::m_Instance->OnInitComplete();
-}
-
-void onLoginSuccess(const UserProfile& profile)
-{
-    if (cFacebookManager* manager = ManagerOf(profile.provider))
-        manager->FBLoginCallback_Success();
-}
-
-void onLoginCancelled(ProfileProvider provider)
-{
-    if (cFacebookManager* manager = ManagerOf(provider))
-        manager->FBLoginCallback_Cancelled();
-}
-
-void onLoginFailed(ProfileProvider provider, const std::string& message)
-{
-    if (cFacebookManager* manager = ManagerOf(provider))
-        manager->FBLoginCallback_Failed(message);
-}
-
-void onLogoutSuccess(ProfileProvider provider)
-{
-    if (cFacebookManager* manager = ManagerOf(provider))
-        manager->FBLogoutCallback();
-}
-
-void onLogoutFailed(ProfileProvider provider, const std::string& /*message*/)
-{
-    onLogoutSuccess(provider); // the player wanted out, whatever the network says
 }
 } // namespace
 
@@ -65,15 +20,16 @@ StoreEventHandler::StoreEventHandler()
     ListenToProfileModule();
 }
 
-// A change of currency needs no request here: it saves the game, and every save is uploaded.
 void StoreEventHandler::ListenToStore()
 {
     StoreEvents::OnStoreInitialized.Subscribe(this, onStoreInitialized);
-    StoreEvents::OnItemPurchased.Subscribe(this, RequestUpload);
-    StoreEvents::OnGoodEquipped.Subscribe(this, RequestUpload);
-    StoreEvents::OnGoodUnequipped.Subscribe(this, RequestUpload);
-    StoreEvents::OnGoodUpgrade.Subscribe(this, RequestUpload);
-    StoreEvents::OnGoodBalanceChanged.Subscribe(this, RequestUpload);
+    StoreEvents::OnItemPurchaseStarted.Subscribe(this, onItemPurchaseStarted);
+    StoreEvents::OnItemPurchased.Subscribe(this, onItemPurchased);
+    StoreEvents::OnGoodEquipped.Subscribe(this, onGoodEquipped);
+    StoreEvents::OnGoodUnequipped.Subscribe(this, onGoodUnequipped);
+    StoreEvents::OnGoodUpgrade.Subscribe(this, onGoodUpgrade);
+    StoreEvents::OnGoodBalanceChanged.Subscribe(this, onGoodBalanceChanged);
+    StoreEvents::OnCurrencyBalanceChanged.Subscribe(this, onCurrencyBalanceChanged);
 }
 
 void StoreEventHandler::ListenToProfileModule()
@@ -84,4 +40,54 @@ void StoreEventHandler::ListenToProfileModule()
     ProfileEvents::OnLoginFailed.Subscribe(this, onLoginFailed);
     ProfileEvents::OnLogoutFinished.Subscribe(this, onLogoutSuccess);
     ProfileEvents::OnLogoutFailed.Subscribe(this, onLogoutFailed);
+    ProfileEvents::OnSocialActionStarted.Subscribe(this, onSocialActionStarted);
+    ProfileEvents::OnSocialActionFinished.Subscribe(this, onSocialActionFinished);
+    ProfileEvents::OnSocialActionFailed.Subscribe(this, onSocialActionFailed);
+    ProfileEvents::OnSocialActionCancelled.Subscribe(this, onSocialActionCancelled);
+}
+
+void StoreEventHandler::RequestUpload()
+{
+    if (cSocialPlayerManager::m_Instance)
+        cSocialPlayerManager::m_Instance->RequestDatabaseUpload();
+}
+
+void StoreEventHandler::onStoreInitialized()
+{
+    cQorStoreManager::m_Instance->StoreHasBeenInitialised();
+}
+
+void StoreEventHandler::onProfileInitComplete()
+{
+    if (cFacebookManager::m_Instance)
+        cFacebookManager::m_Instance->OnInitComplete();
+}
+
+void StoreEventHandler::onLoginSuccess(const UserProfile& profile)
+{
+    if (cFacebookManager* manager = ManagerOf(profile.provider))
+        manager->FBLoginCallback_Success();
+}
+
+void StoreEventHandler::onLoginCancelled(ProfileProvider provider)
+{
+    if (cFacebookManager* manager = ManagerOf(provider))
+        manager->FBLoginCallback_Cancelled();
+}
+
+void StoreEventHandler::onLoginFailed(ProfileProvider provider, const std::string& message)
+{
+    if (cFacebookManager* manager = ManagerOf(provider))
+        manager->FBLoginCallback_Failed(message);
+}
+
+void StoreEventHandler::onLogoutSuccess(ProfileProvider provider)
+{
+    if (cFacebookManager* manager = ManagerOf(provider))
+        manager->FBLogoutCallback();
+}
+
+void StoreEventHandler::onLogoutFailed(ProfileProvider provider, const std::string& /*message*/)
+{
+    onLogoutSuccess(provider); // the player wanted out, whatever the network says
 }

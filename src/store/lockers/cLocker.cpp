@@ -22,7 +22,6 @@ using eSound = cAudioManager::eSound;
 
 constexpr std::string_view BallClip = "Hoop_Ball_Anim";
 constexpr float ItemTurnSpeed = 60; // degrees a second
-constexpr float FarAway = 999999;
 
 void ShowEffect(ParticleSystem* effect)
 {
@@ -141,7 +140,7 @@ bool cLocker::CanBeBought() const
 bool cLocker::IsTapped() const
 {
     Vec2 point;
-    return Hub().m_InputManager->IsPressed(point.x, point.y) && m_Door->ContainsScreenPoint(point);
+    return m_Door && Hub().m_InputManager->IsPressed(point.x, point.y) && m_Door->ContainsScreenPoint(point);
 }
 
 void cLocker::PurchaseItem()
@@ -168,7 +167,8 @@ void cLocker::LaunchKey()
     const Vec3 start = places.at(std::min<std::size_t>(KeysHeld(), places.size() - 1))->Position();
     m_KeyIcon->SetActive(true);
     m_KeyIcon->SetPosition(start);
-    m_KeyEndPos = m_Door->Object().Position();
+    if (m_Door)
+        m_KeyEndPos = m_Door->Object().Position();
     m_KeyMovement = m_KeyEndPos - start;
     m_LastMagnitude = FarAway;
 }

@@ -43,6 +43,8 @@ public:
     void PurchaseItem();
 
 private:
+    static constexpr float FarAway = 999999;
+
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -62,5 +64,5 @@ private:
     Ref<ParticleSystem> m_HelmetParticleSystem;
     Vec3 m_KeyEndPos;
     Vec3 m_KeyMovement;
-    float m_LastMagnitude = 0; // the key's distance from the door in the last frame
+    float m_LastMagnitude = FarAway; // the key's distance from the door in the last frame
 };

@@ -14,8 +14,8 @@ void cItemBalanceDisplay::Awake()
 
 void cItemBalanceDisplay::OnEnable()
 {
-    StoreEvents::OnCurrencyBalanceChanged.Subscribe(this, &cItemBalanceDisplay::onBalanceChanged);
-    StoreEvents::OnGoodBalanceChanged.Subscribe(this, &cItemBalanceDisplay::onBalanceChanged);
+    StoreEvents::OnCurrencyBalanceChanged.Subscribe(this, &cItemBalanceDisplay::onCurrencyBalanceChanged);
+    StoreEvents::OnGoodBalanceChanged.Subscribe(this, &cItemBalanceDisplay::onGoodBalanceChanged);
     Refresh();
 }
 
@@ -25,7 +25,7 @@ void cItemBalanceDisplay::OnDisable()
     StoreEvents::OnGoodBalanceChanged.Unsubscribe(this);
 }
 
-void cItemBalanceDisplay::onBalanceChanged(const VirtualItem& item, int /*balance*/, int /*amountAdded*/)
+void cItemBalanceDisplay::RefreshFor(const VirtualItem& item)
 {
     if (item.itemId == m_StoreItemId)
         Refresh();

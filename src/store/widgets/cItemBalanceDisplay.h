@@ -20,7 +20,9 @@ private:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void onBalanceChanged(const VirtualItem& item, int balance, int amountAdded);
+    void onCurrencyBalanceChanged(const VirtualItem& currency, int, int) { RefreshFor(currency); }
+    void onGoodBalanceChanged(const VirtualItem& good, int, int) { RefreshFor(good); }
+    void RefreshFor(const VirtualItem& item);
 };
 } // namespace Varnow::Store
 

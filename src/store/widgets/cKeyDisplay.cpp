@@ -9,6 +9,7 @@
 void cKeyDisplay::OnEnable()
 {
     StoreEvents::OnCurrencyBalanceChanged.Subscribe(this, &cKeyDisplay::onCurrencyBalanceChanged);
+    StoreEvents::OnGoodBalanceChanged.Subscribe(this, &cKeyDisplay::onGoodBalanceChanged);
     Refresh(false);
     if (m_Animation)
         m_Animation->Play("KeyDisplayOn");
@@ -17,12 +18,18 @@ void cKeyDisplay::OnEnable()
 void cKeyDisplay::OnDisable()
 {
     StoreEvents::OnCurrencyBalanceChanged.Unsubscribe(this);
+    StoreEvents::OnGoodBalanceChanged.Unsubscribe(this);
 }
 
 void cKeyDisplay::onCurrencyBalanceChanged(const VirtualItem& currency, int /*balance*/, int /*amountAdded*/)
 {
     if (currency.itemId == m_StoreItemId)
         StartRoutine(RefreshLater());
+}
+
+void cKeyDisplay::onGoodBalanceChanged(const VirtualItem& good, int balance, int amountAdded)
+{
+    onCurrencyBalanceChanged(good, balance, amountAdded);
 }
 
 Routine cKeyDisplay::RefreshLater()

@@ -28,6 +28,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void onCurrencyBalanceChanged(const VirtualItem& currency, int balance, int amountAdded);
+    void onGoodBalanceChanged(const VirtualItem& good, int balance, int amountAdded);
     Routine RefreshLater();
     void ShowIcons(int count);
     void ShowEffects(int from, int upTo);
