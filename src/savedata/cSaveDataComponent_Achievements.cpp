@@ -4,6 +4,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/storage/Tables.h"
 #include "platform/inventory/StoreEvents.h"
+#include "savedata/cSaveDataManager.h"
 #include "social/gameservice/cNativeSocial.h"
 #include "store/economy/QorStore.h"
 
@@ -68,6 +69,9 @@ bool cSaveDataComponent_Achievements::SetAchievementProgress(eAchievements achie
     const float percent = std::clamp(progress * 100, 0.0f, 100.0f);
     const bool changed = std::exchange(GetSaveData().m_AchievementProgressData[index], percent) != percent;
     m_bAchievementChanged[index] |= changed;
+    // These are earned away from the end of a run, and the player may quit before anything else saves.
+    if (changed && forceSubmit && cSaveDataManager::m_Instance)
+        cSaveDataManager::m_Instance->SaveGame(*this);
     if (forceSubmit)
         SubmitAchievements();
     return changed;

@@ -41,8 +41,8 @@ void cSaveDataComponent_Player::Start()
 
 void cSaveDataComponent_Player::LinkRemoteData()
 {
-    if (cRemoteDataManager::m_Instance)
-        m_RemoteData = cRemoteDataManager::m_Instance->GetRemoteDataSetWithName(m_RemoteDataName);
+    if (Hub().m_RemoteDataManager)
+        m_RemoteData = Hub().m_RemoteDataManager->GetRemoteDataSetWithName(m_RemoteDataName);
 }
 
 void cSaveDataComponent_Player::SetRunStat(eStats stat, float value, bool overWriteSaveData)

@@ -111,6 +111,14 @@ TEST_F(Saves, ChangesAreSubmittedOnceAndCompletedAchievementsAfterEveryRun)
     EXPECT_THAT(service.Take(), ElementsAre(COLLECT_3_KEYS, DUPLICATE));
 }
 
+TEST_F(Saves, AnAchievementEarnedOutsideARunOutlivesARestart)
+{
+    Achievements().SetAchievementProgress(eAchievements::SHARE_AN_IMAGE, 1, true);
+    Launch();
+    EXPECT_EQ(ProgressOf(int(eAchievements::SHARE_AN_IMAGE)), 100);
+    EXPECT_EQ(Manager().GetSaveDataVersion(), 0);
+}
+
 TEST_F(Saves, IndexesOutOfRangeChangeNothing)
 {
     const std::string before = Record().ToStream() + Achievements().GetSaveData().ToStream();

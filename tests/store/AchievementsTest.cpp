@@ -30,9 +30,10 @@ TEST_F(Achievements, AllOfThemCanBeEarnedAndReachTheGameService)
     player.WaitForOverlay("share");
     player.ReachTitle();
 
+    LaunchToTitle();
     for (int index = 0; index < int(eAchievements::ACHIEVEMENT_COUNT); ++index)
         EXPECT_TRUE(HasAchieved(eAchievements(index))) << index;
-    LaunchToTitle().Press("SETTINGS_SCREEN_ENTER");
+    m_Player->Press("SETTINGS_SCREEN_ENTER");
     m_Player->Press("VIEW_ACHIEVEMENTS");
     m_Player->WaitForOverlay("service");
     EXPECT_TRUE(Look().HasText("22 / 22 unlocked"));
