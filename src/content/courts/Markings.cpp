@@ -138,15 +138,15 @@ void DesignWithName(Plan& plan)
 
 void DesignWithChevrons(Plan& plan)
 {
-    AddChevrons(plan, {0, 13.6f}, 1.5f);
-    AddLaneMarks(plan, {1.25f, 8.75f, 11.25f, 13.75f});
-    plan.blue.Disc({0, 5}, 1.5f);
-    plan.red.Ring({0, 5}, 1.75f, 0.5f);
-    plan.white.Star({0, 5}, 1.15f).Ring({0, 5}, 2, Line);
-    AddCrossLine(plan, 5, 2, 7.4f);
+    AddChevrons(plan, {0, 7}, 1.5f);
+    AddLaneMarks(plan, {1.25f, 3.75f, 6.25f, 8.75f, 13.75f});
+    plan.blue.Stroke({{-1, 10.5f}, {1, 12.5f}}, 2.83f); // a diamond
+    plan.white.Stroke({{-1, 12.5f}, {0, 13.5f}, {2, 11.5f}, {0, 9.5f}, {-2, 11.5f}, {-1, 12.5f}}, Line);
+    plan.white.Seams({0, 11.5f}, 0.95f, 0.1f);
+    AddCrossLine(plan, 11.5f, 2, 7.4f);
     plan.OnBothSides([&] {
-        plan.red.Disc({5.3f, 10}, 1.45f);
-        plan.white.Seams({5.3f, 10}, 1.45f, 0.11f);
+        plan.red.Disc({5.3f, 5}, 1.45f);
+        plan.white.Seams({5.3f, 5}, 1.45f, 0.11f);
     });
 }
 

@@ -30,10 +30,10 @@ void AddBoards(MeshBuilder& mesh, const Stands::Block& block)
     const int panels = std::max(1, int(block.length / PanelWidth));
     const float width = block.length / float(panels);
     for (int panel = 0; panel < panels; ++panel)
-        mesh.At({(float(panel) + 0.5f) * width - block.length / 2, 0, 0}, {32, 0, 0},
+        mesh.At({(float(panel) + 0.5f) * width - block.length / 2, 0, 0}, {44, 0, 0},
                 [&] { AddPanel(mesh, width, panel + block.firstPanel); });
     mesh.Tint(Rgb(0xE9ECFF)).Detail(6);
-    mesh.Cylinder({-block.length / 2, 0.93f, 0.68f}, {block.length / 2, 0.93f, 0.68f}, 0.09f);
+    mesh.Cylinder({-block.length / 2, 0.79f, 0.8f}, {block.length / 2, 0.79f, 0.8f}, 0.09f);
 }
 
 // Rows sink into a blue dusk as they climb, against which the ball and the hoop stand out.
