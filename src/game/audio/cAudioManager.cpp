@@ -18,6 +18,7 @@ void cAudioManager::Awake()
     Scene::KeepAcrossLoads(Object());
     if (m_AutoAttachToListener)
         AttachToListener();
+    ReadLists();
     CreateSources();
     LoadClips();
 }
@@ -48,13 +49,16 @@ void cAudioManager::CreateSources()
     m_MusicSource = {add("Music_0", true), add("Music_1", true)};
 }
 
-void cAudioManager::LoadClips()
+void cAudioManager::ReadLists()
 {
     for (const cSoundClipInfo& info : m_SoundsList)
     {
         if (info.sound == eSound::NOT_SET)
             continue;
-        m_SoundsLoaded[info.sound] = {info.sound, info.looped, AudioClip::Load(info.filePath), 0, info.volume};
+        m_SoundsPath[info.sound] = info.filePath;
+        m_SoundVolume[info.sound] = info.volume;
+        if (info.looped)
+            m_SoundIsLooped.insert(info.sound);
         if (info.delay > 0)
             m_SoundIsDelayed[info.sound] = info.delay;
         if (info.UISound)
@@ -62,10 +66,16 @@ void cAudioManager::LoadClips()
     }
     for (const cMusicClipInfo& info : m_MusicList)
         m_MusicClipInfo[info.music] = info;
-    for (const eMusic music : {eMusic::MAIN_MUSIC, eMusic::RESULTS_STING})
-        m_Musiclips[int(music)] = AudioClip::Load(m_MusicClipInfo[music].filePath);
     for (const cAmbientClipInfo& info : m_AmbientList)
         m_AmbientClipInfo[info.ambient] = info;
+}
+
+void cAudioManager::LoadClips()
+{
+    for (const auto& [sound, path] : m_SoundsPath)
+        m_SoundsLoaded[sound] = {sound, m_SoundIsLooped.contains(sound), AudioClip::Load(path), 0, m_SoundVolume[sound]};
+    for (const eMusic music : {eMusic::MAIN_MUSIC, eMusic::RESULTS_STING})
+        m_Musiclips[int(music)] = AudioClip::Load(m_MusicClipInfo[music].filePath);
 }
 
 void cAudioManager::Start()

@@ -181,6 +181,7 @@ private:
     void Start() override;
     void Update() override;
     void AttachToListener();
+    void ReadLists();
     void CreateSources();
     void LoadClips();
 
@@ -201,9 +202,12 @@ private:
     void StartAmbientOnceLoaded();
     void FadeAmbientIn(float step);
 
-    std::map<eSound, cSoundData> m_SoundsLoaded;
+    std::map<eSound, std::string> m_SoundsPath;
+    std::map<eSound, float> m_SoundVolume;
+    std::set<eSound> m_SoundIsLooped;
     std::map<eSound, float> m_SoundIsDelayed;
     std::set<eSound> m_SoundIsUsedInUI;
+    std::map<eSound, cSoundData> m_SoundsLoaded;
     std::vector<Ref<AudioSource>> m_Channels;
     std::vector<eSound> m_SoundsPlayedOnChannel;
     std::vector<bool> m_ChannelAudioPaused;
