@@ -1,6 +1,7 @@
 #include "content/pages/Pages.h"
 #include "content/ui/Motions.h"
 #include "content/ui/Page.h"
+#include "engine/animation/ClipPlayer.h"
 #include "game/tutorials/TutorialHints.h"
 
 using enum cPage::ePage;
@@ -43,11 +44,32 @@ void AddSideHint(const Page& page, float fingerHeight)
     hint.m_Background->SetAnchors({0.25f, 0}, {0.75f, 1});
     hint.m_Finger = AddTappingHand(page).At({0.5f, fingerHeight}, {}).Frame();
 }
+
+Clip Swipe(std::string name, float reach)
+{
+    return Clip(std::move(name), 1.1f)
+        .Animate("Finger", Channels::AnchoredPosition, {{0.2f, {-reach, 0}}, {0.9f, {reach, 0}, Ease::InOut}})
+        .Looping();
+}
+
+// Passes are tapped, not swiped, so it stays hidden.
+void AddSwipeHint(const Page& page)
+{
+    const Widget area = page.AddGroup("SwipeHint", {}).At({0.5f, 0.2f}, {}).Hidden();
+    auto& hint = area.Add<cSwipeTutorialController>();
+    hint.m_ArrowLeft = area.AddIcon(Icon::Left, 110).At({-220, 0}).Get<Image>();
+    hint.m_ArrowRight = area.AddIcon(Icon::Right, 110).At({220, 0}).Get<Image>();
+    hint.m_FingerImage = area.AddImage("Finger", Sprites::Hand(), 160).Get<Image>();
+    hint.m_FingerAlphaCurve = {{0, 0.0f}, {0.2f, 1.0f}, {0.8f, 1.0f}, {1, 0.0f}};
+    hint.m_FingerAnimation =
+        area.Add<ClipPlayer>().Add(Swipe("Tutorial_Swipe_Right", 130)).Add(Swipe("Tutorial_Swipe_Left", -130));
+}
 } // namespace
 
 void BuildMoveTutorialPage(Interface& ui)
 {
     const Page page = ui.AddPage(TUTORIAL_MOVE);
+    AddSwipeHint(page);
     AddSideHint(page, 0.2f);
     AddAdvice(page, "UI/TutorialPassTitle", "UI/TutorialPassBody", Palette::Blue);
 }

@@ -7,16 +7,24 @@
 #include "game/cMasterManager.h"
 #include "run/cPathManager.h"
 
+namespace
+{
+// Its anchors move too, so that it stays there when the screen changes size.
+void MoveAcrossTo(RectTransform& rect, const RectTransform& marker)
+{
+    const Vec2 shift(marker.AnchorCentre().x - rect.AnchorCentre().x, 0);
+    rect.SetAnchors(rect.AnchorMin() + shift, rect.AnchorMax() + shift);
+    rect.SetAnchoredPosition({marker.AnchoredPosition().x, rect.AnchoredPosition().y});
+}
+} // namespace
+
 void cTutorialTapController::WorkOutDirection()
 {
     const bool goesLeft = Hub().m_PathManager->GetStepDirection() == cPathManager::ePathDirection::LEFT;
-    const RectTransform& passSide = goesLeft ? *m_LeftPos : *m_RightPos;
     const RectTransform& otherSide = goesLeft ? *m_RightPos : *m_LeftPos;
+    MoveAcrossTo(*m_Finger, goesLeft ? *m_LeftPos : *m_RightPos);
+    MoveAcrossTo(*m_Background, otherSide);
     m_Background->Object().SetLocalPosition(otherSide.Object().LocalPosition());
-
-    Vec3 finger = m_Finger->Object().LocalPosition();
-    finger.x = passSide.Object().LocalPosition().x;
-    m_Finger->Object().SetLocalPosition(finger);
 }
 
 void cSwipeTutorialController::Awake()
