@@ -9,7 +9,10 @@ Player& GameTest::Launch(std::string_view settings, std::string_view phone)
     Close();
     Json overrides{{"time_zone", "Asia/Tokyo"}, {"services_dir", (m_Folder / "services").string()}};
     overrides.update(Json::parse(settings));
-    EXPECT_TRUE(Files::Replace(m_Folder / "settings.json", overrides.dump()));
+    if (Files::Read(m_Folder / "settings.json") != overrides.dump()) // the disk may be full by now
+    {
+        EXPECT_TRUE(Files::Replace(m_Folder / "settings.json", overrides.dump()));
+    }
     m_Player = std::make_unique<Player>(EngineOptions{.dataFolder = DataFolder(phone),
                                                       .settingsFile = m_Folder / "settings.json",
                                                       .screenSize = m_ScreenSize,

@@ -1,0 +1,179 @@
+// Whatever goes wrong around the game, it stays playable and loses nothing that it had saved.
+
+#include "game/cMasterManager.h"
+#include "savedata/cSaveDataComponent_Player.h"
+#include "support/GameTest.h"
+
+#include <csignal>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace
+{
+// While it lives, every file of this process is cut off after a few bytes.
+class FullDisk
+{
+public:
+    FullDisk() : m_Handler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &m_Limit);
+        const rlimit tiny{8, m_Limit.rlim_max};
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    }
+
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_Limit);
+        std::signal(SIGXFSZ, m_Handler);
+    }
+
+private:
+    void (*m_Handler)(int);
+    rlimit m_Limit{};
+};
+
+// Root ignores permissions, so this thread, and those that it starts, give that power up for the time.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(Path folder) : m_Folder(std::move(folder))
+    {
+        syscall(SYS_capget, &m_Header, m_Powers.data());
+        auto lesser = m_Powers;
+        lesser[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+        EXPECT_EQ(syscall(SYS_capset, &m_Header, lesser.data()), 0);
+        SetWriting(std::filesystem::perm_options::remove);
+    }
+
+    ~ReadOnlyFolder()
+    {
+        SetWriting(std::filesystem::perm_options::add);
+        syscall(SYS_capset, &m_Header, m_Powers.data());
+    }
+
+private:
+    void SetWriting(std::filesystem::perm_options change) const
+    {
+        permissions(m_Folder, std::filesystem::perms::owner_write, change);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_Folder))
+            permissions(entry, std::filesystem::perms::owner_write, change);
+    }
+
+    Path m_Folder;
+    __user_cap_header_struct m_Header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> m_Powers{};
+};
+
+class Hardship : public GameTest
+{
+protected:
+    // The local services keep their data in the data folder, as they do for a player.
+    static constexpr std::string_view AsInstalled = R"({"services_dir": ""})";
+
+    using Progress = std::array<int, 4>; // best score, keys, characters, runs
+
+    Progress Standing() const
+    {
+        const Observation seen = Look();
+        return {seen.best, seen.keys, seen.owned, Hub().m_PlayerSave()->GetNumberOfCompletedRuns()};
+    }
+
+    Progress PlayARun(int levels)
+    {
+        m_Player->StartRun();
+        for (int level = 0; level < levels; ++level)
+        {
+            m_Player->PlayLevel();
+            m_Player->NextLevel();
+        }
+        m_Player->FailRun();
+        m_Player->ReachTitle();
+        return Standing();
+    }
+
+    Progress SaveSomeProgress()
+    {
+        LaunchToTitle(AsInstalled);
+        return PlayARun(1);
+    }
+
+    void ExpectLaunchFinds(const Progress& saved, std::string_view settings = AsInstalled)
+    {
+        LaunchToTitle(settings);
+        EXPECT_EQ(Standing(), saved);
+    }
+
+    void ExpectABetterRunThan(const Progress& saved) { EXPECT_GT(PlayARun(3)[0], saved[0]); }
+};
+} // namespace
+
+TEST_F(Hardship, ADiskThatFillsDuringPlayAndStaysFull)
+{
+    ExpectError("Cannot write");
+    const Progress saved = SaveSomeProgress();
+    {
+        const FullDisk full;
+        ExpectABetterRunThan(saved);
+        ExpectLaunchFinds(saved);
+        ExpectABetterRunThan(saved);
+        Close();
+    }
+    ExpectLaunchFinds(saved);
+}
+
+TEST_F(Hardship, AFirstLaunchOnAFullDiskSavesOnceThereIsRoom)
+{
+    ExpectError("Cannot write");
+    Launch(AsInstalled, "another phone"); // leaves the settings file that the next launch reads
+    Close();
+    {
+        const FullDisk full;
+        LaunchToTitle(AsInstalled);
+        ExpectABetterRunThan({});
+    }
+    ExpectLaunchFinds(PlayARun(1));
+}
+
+TEST_F(Hardship, AReadOnlyDataFolder)
+{
+    ExpectError("Cannot write");
+    const Progress saved = SaveSomeProgress();
+    Close();
+    {
+        const ReadOnlyFolder readOnly(DataFolder());
+        ExpectLaunchFinds(saved);
+        ExpectABetterRunThan(saved);
+        Close();
+    }
+    ExpectLaunchFinds(saved);
+}
+
+TEST_F(Hardship, ADeadNetwork)
+{
+    constexpr std::string_view NobodyListens =
+        R"({"content_hosts": ["localhost:1", "localhost:2"], "login_host": "localhost:1", "data_host": "localhost:1",
+            "advert_fill": false, "services_dir": ""})";
+    const Progress saved = SaveSomeProgress();
+    ExpectLaunchFinds(saved, NobodyListens);
+    ExpectABetterRunThan(saved);
+    ExpectLaunchFinds(Standing());
+}
+
+TEST_F(Hardship, AClockSetBackDuringPlayAndBetweenLaunches)
+{
+    constexpr std::chrono::days Jump(400);
+    const Progress saved = SaveSomeProgress();
+    m_Player->Away(-double(std::chrono::seconds(Jump).count()));
+    ExpectABetterRunThan(saved);
+
+    const Progress later = Standing();
+    Close();
+    m_Now -= Jump;
+    ExpectLaunchFinds(later);
+
+    Close();
+    m_Now += 2 * Jump;
+    ExpectLaunchFinds(later);
+}
