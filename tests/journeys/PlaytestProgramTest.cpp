@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <csignal>
+
 using testing::HasSubstr;
 
 namespace
@@ -50,6 +52,13 @@ TEST_F(Programs, TheSameSeedAndCommandsGiveTheSameAnswersAndPictures)
     EXPECT_TRUE(Json::parse(answers[2]).contains("error"));
     EXPECT_EQ(Json::parse(answers[8])["game"], "RUNNING");
     EXPECT_GT(Json::parse(answers[8])["draw_calls"], 0);
+
+    std::vector<std::string> fields;
+    const Json answer = Json::parse(answers[0]);
+    for (const auto& field : answer.items())
+        fields.push_back(field.key());
+    EXPECT_EQ(Join(fields, " "), "clock game run shooting pages transitioning overlay buttons texts side arrow gold "
+                                 "green time level score best keys owned errors draw_calls");
 }
 
 TEST_F(Programs, WhatStopsThemIsOneClearLineAndAFailure)
@@ -70,4 +79,11 @@ TEST_F(Programs, WhatStopsThemIsOneClearLineAndAFailure)
         EXPECT_FALSE(outcome.succeeded) << c.flags;
         EXPECT_THAT(Split(Trim(outcome.log), '\n'), testing::ElementsAre(HasSubstr(c.cause)));
     }
+}
+
+TEST_F(Programs, DrawingAPictureLeavesThePlaytestOpenToInterruption)
+{
+    const auto inherited = std::signal(SIGTERM, SIG_DFL);
+    ASSERT_TRUE(Launch().Shot(m_Folder / "picture.png"));
+    EXPECT_EQ(std::signal(SIGTERM, inherited), SIG_DFL);
 }
