@@ -168,6 +168,10 @@ void GameWindow::HandleWindow(const SDL_Event& event, Engine& engine)
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_FOCUS_LOST: return engine.SetPaused(true);
     case SDL_WINDOWEVENT_FOCUS_GAINED: return engine.SetPaused(false);
+    case SDL_WINDOWEVENT_LEAVE: // or Space would press on the edge where the mouse left, which starts no run
+        if (!Input::RawPointer().isDown)
+            Input::FeedPointerMove(ToScreen(Vec2(0.5f)));
+        return;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         Measure();
         Screen::SetResolution(ScreenSize());

@@ -71,6 +71,7 @@ Engine::Engine(const EngineOptions& options)
     Random::Seed(Random::ChooseSeed(0));
     MainThread::DropPosted();
     Input::Reset();
+    Input::FeedPointerMove(Vec2(options.screenSize) * 0.5f); // the jump key presses wherever the pointer is
     Screen::Reset(options.screenSize);
     AudioListener::SetPaused(false);
     AudioListener::SetVolume(1);

@@ -16,8 +16,8 @@
 #include "run/court/cParticlesManager.h"
 #include "run/shooting/ShootingSpots.h"
 #include "social/widgets/cLeaderboardDisplay.h"
-#include "store/collection/cCharacterManager.h"
 #include "store/collection/cCarouselScreen.h"
+#include "store/collection/cCharacterManager.h"
 #include "store/collection/cPitchManager.h"
 #include "support/GameTest.h"
 
@@ -103,8 +103,9 @@ protected:
             add(court.m_PitchSelectModel);
 
         const cParticlesManager& effects = *Hub().m_ParticlesManager; // its flames and confetti are in the scene
-        for (const ObjectTemplate& footstep : {effects.PFX_FootstepWood, effects.PFX_FootstepConcrete,
-                                               effects.PFX_FootstepBlue, effects.PFX_FootstepGreen, effects.PFX_FootstepIce})
+        for (const ObjectTemplate& footstep :
+             {effects.PFX_FootstepWood, effects.PFX_FootstepConcrete, effects.PFX_FootstepBlue,
+              effects.PFX_FootstepGreen, effects.PFX_FootstepIce})
             add(footstep);
         for (const auto* carousel : Every<cCarouselScreen>())
             add(carousel->m_LockIcon);
@@ -163,7 +164,8 @@ protected:
 
     void WalkShootingPositions()
     {
-        const ClipPlayer& figure = *Instantiate(Hub().m_ObstaclesManager->m_AnimationTemplate).GetComponent<ClipPlayer>();
+        const ClipPlayer& figure =
+            *Instantiate(Hub().m_ObstaclesManager->m_AnimationTemplate).GetComponent<ClipPlayer>();
         for (const cShootingPosition* spot : Every<cShootingPosition>())
         {
             RequireClips(figure, {spot->m_Anim, spot->m_AltAnim});
@@ -199,7 +201,8 @@ protected:
 
     void WalkSources()
     {
-        const std::regex namesClip(R"(\b(Play|PlayQueued|IsPlaying|Length|FindClip|Play\w*Anim|ClipName)\(|Clips?(\[\])? =)");
+        const std::regex namesClip(
+            R"(\b(Play|PlayQueued|IsPlaying|Length|FindClip|Play\w*Anim|ClipName)\(|Clips?(\[\])? =)");
         const std::regex buildsClip(R"(\bClip\()");
         const std::regex namesTrigger(R"(\b((Set|Reset)?Trigger|ShowGameMessage|BeginTransition|MoveBox)\()");
         const std::regex isTerm(R"((UI|In Game UI|System|Debug|Social|Privacy|Notifications|Local\w+)/\w+)");

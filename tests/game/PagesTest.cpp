@@ -1,9 +1,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/cMasterManager.h"
+#include "game/flow/cGameManager.h"
 #include "game/flow/cTapToPlay.h"
 #include "game/pages/cSafeRegionHelper.h"
 #include "game/pages/cUIManager.h"
+#include "game/results/ResultsScreens.h"
 #include "game/screens/HudTexts.h"
 #include "run/tuning/cDifficultyManager.h"
 #include "savedata/cSaveDataComponent_Player.h"
@@ -100,4 +102,31 @@ TEST_F(Pages, ALevelNumberHasASpriteForEachDigit)
         object.AddComponent<cInGameLevelTextHelper>().m_Text = object.AddComponent<Text>();
     });
     EXPECT_EQ(label.GetComponent<Text>()->GetText(), "<sprite=1><sprite=2><sprite=3>");
+}
+
+TEST_F(Pages, SpaceStartsARunBeforeTheMouseHasEverMoved)
+{
+    Player& player = Launch();
+    player.WaitForPage("TITLE_SCREEN");
+    player.PressKey(Key::Jump);
+    EXPECT_NE(Look().game, "TITLE_SCREEN_MENU");
+}
+
+TEST_F(Pages, TheSuccessPageTakesNoTapUntilItsRevealIsOverAndShowsAKeyOnlyForGold)
+{
+    Player& player = LaunchToTitle(R"({"advert_fill": false})");
+    player.StartRun();
+    const cResultsRoundUpScreen& results = *Hub().m_GameManager->m_ResultsRoundUpScreen;
+    for (const auto& [shot, seconds] : {std::pair(Player::Shooting::Gold, 0.9), {Player::Shooting::Green, 0.6}})
+    {
+        player.PassToTheEnd();
+        player.Shoot(shot);
+        player.WaitUntil("the results", [](const Observation& seen) { return seen.game == "RESULTS_SCREEN_SUCCESS"; });
+        const double start = Look().clock;
+        while (Look().game == "RESULTS_SCREEN_SUCCESS" && Look().clock < start + 5)
+            player.TapScreen();
+        EXPECT_NEAR(Look().clock - start, seconds + 0.1, 0.11); // each stage and the tap round up to whole frames
+        EXPECT_EQ(results.m_TokenHolder->IsActiveSelf(), shot == Player::Shooting::Gold);
+        player.NextLevel();
+    }
 }

@@ -1,8 +1,8 @@
+#include "game/tutorials/TutorialHints.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/tutorials/TutorialHints.h"
 #include "support/GameTest.h"
 
 using TutorialHints = GameTest;

@@ -1,11 +1,10 @@
 #include "content/pages/Pages.h"
+#include "content/scenes/Court.h"
 #include "content/scenes/Scenes.h"
 #include "game/flow/cGameManager.h"
 #include "game/results/ResultsScreens.h"
 #include "game/tutorials/TutorialHints.h"
 #include "game/tutorials/cTutorialManager.h"
-
-void BuildCourt();
 
 void BuildMainScene()
 {

@@ -73,7 +73,8 @@ void cAudioManager::ReadLists()
 void cAudioManager::LoadClips()
 {
     for (const auto& [sound, path] : m_SoundsPath)
-        m_SoundsLoaded[sound] = {sound, m_SoundIsLooped.contains(sound), AudioClip::Load(path), 0, m_SoundVolume[sound]};
+        m_SoundsLoaded[sound] = {sound, m_SoundIsLooped.contains(sound), AudioClip::Load(path), 0,
+                                 m_SoundVolume[sound]};
     for (const eMusic music : {eMusic::MAIN_MUSIC, eMusic::RESULTS_STING})
         m_Musiclips[int(music)] = AudioClip::Load(m_MusicClipInfo[music].filePath);
 }
