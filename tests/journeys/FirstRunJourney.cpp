@@ -1,5 +1,6 @@
 // A fresh install, played only through the screen.
 
+#include "engine/Application.h"
 #include "engine/storage/Tables.h"
 #include "engine/storage/Terms.h"
 #include "support/GameTest.h"
@@ -193,4 +194,22 @@ TEST_F(FirstRun, AWrongPassInTheDefenderTutorialLeavesNothingFrozen)
         m_Player->Pass();
     m_Player->Pass(false);
     ExpectFailureLeadsToANewRun("In Game UI/Turnover", 1.5f + 0.45f);
+}
+
+TEST_F(FirstRun, PlaysTheSameAtSixtyFramesASecondAndAtFive)
+{
+    for (const int frameRate : {60, 5})
+    {
+        SCOPED_TRACE(frameRate);
+        LaunchToTitle(R"({"advert_fill": false})", fmt::format("phone{}", frameRate));
+        Application::SetTargetFrameRate(frameRate);
+        m_Player->StartRun();
+        PlayLevelWorth(Shot::Gold, 3);
+        EXPECT_EQ(Look().keys, 1);
+        m_Player->NextLevel();
+        PlayLevelWorth(Shot::Green, 2);
+        m_Player->NextLevel();
+        m_Player->FailRun();
+        EXPECT_EQ(Look().pages.size(), 1u);
+    }
 }

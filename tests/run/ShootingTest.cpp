@@ -1,3 +1,5 @@
+#include "engine/Application.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/RectTransform.h"
 #include "run/cRunManager.h"
 #include "run/characters/cObstaclesManager.h"
@@ -5,6 +7,8 @@
 #include "run/shooting/cShootingBar.h"
 #include "store/economy/cQorStoreManager.h"
 #include "support/CourtTest.h"
+
+#include <utility>
 
 namespace
 {
@@ -31,22 +35,48 @@ protected:
         ReachShot();
         EXPECT_EQ(Hub().m_ObstaclesManager->m_CurrentPlayer->m_Parent->Position().x < 0, left);
     }
+};
 
-    // Takes the shot, and answers whether the ball fell through the rim and the net under it.
-    bool ShotGoesIn()
+// The same shots on a smooth screen, the usual one, and one that stutters. The parameter lists the frame rates.
+class ShotsAtAnyPace : public Shooting, public testing::WithParamInterface<std::vector<int>>
+{
+protected:
+    struct Flight
+    {
+        bool wentIn = false;
+        Vec3 releaseVelocity; // one frame after gravity took over
+    };
+
+    Flight TakeShot()
     {
         m_Player->Wait(0.2f);
         m_Player->TapScreen();
-        const Vec3 underTheRim = Section().m_HoopPosition->Position() - Vec3(0, 0.6f, 0);
-        float nearest = glm::distance(Ball(), underTheRim);
+
+        Flight flight;
+        const RigidBody& body = *Hub().m_BallManager->m_RigidBody;
+        Vec3 before = Ball();
+        bool loose = false;
         m_Player->WaitUntil("the shot to end", [&](const Observation& seen) {
-            if (seen.shooting == "RESULTS")
-                nearest = std::min(nearest, glm::distance(Ball(), underTheRim));
+            Application::SetTargetFrameRate(RandomChoice(GetParam()));
+            flight.wentIn |= CrossesTheNet(std::exchange(before, Ball()), Ball());
+            if (body.UsesGravity() && !std::exchange(loose, true))
+                flight.releaseVelocity = body.Velocity();
             return seen.shooting == "NONE";
         });
-        return nearest < 0.45f;
+        Application::SetTargetFrameRate(30);
+        return flight;
+    }
+
+    static bool CrossesTheNet(Vec3 from, Vec3 to)
+    {
+        const Vec3 net = Section().m_HoopPosition->Position() - Vec3(0, 0.6f, 0);
+        return from.y > net.y && to.y <= net.y &&
+               glm::distance(Lerp(from, to, (from.y - net.y) / (from.y - to.y)), net) < 0.45f;
     }
 };
+
+INSTANTIATE_TEST_SUITE_P(Shooting, ShotsAtAnyPace,
+                         testing::Values(std::vector{60}, std::vector{30}, std::vector{60, 41, 23, 13, 7}));
 } // namespace
 
 TEST_F(Shooting, TheArrowSwingsFromTheLeftEndAndATapIsJudgedWhereItWasLastSeen)
@@ -108,19 +138,19 @@ TEST_F(Shooting, AGoldShotFillsKeysToThreeButAlwaysGivesOne)
     }
 }
 
-TEST_F(Shooting, EveryThreePointerDropsThroughTheNetAndScoresOnce)
+TEST_P(ShotsAtAnyPace, EveryThreePointerDropsThroughTheNetAndScoresOnce)
 {
     Section().m_ForceResult = Force::RESULT_GOLD;
     for (int clip = 0; clip < 5; ++clip)
     {
         Section().m_Force3PointerAnim = static_cast<cShootingManager::eForce3PointerAnim>(clip);
         ReachShotFrom(clip % 2);
-        EXPECT_TRUE(ShotGoesIn()) << clip;
+        EXPECT_TRUE(TakeShot().wentIn) << clip;
         EXPECT_EQ(Stat(RunStat::BASKET_POINTS), 3) << clip;
     }
 }
 
-TEST_F(Shooting, EveryTeamMoveDropsThroughTheNetAndScoresOnce)
+TEST_P(ShotsAtAnyPace, EveryTeamMoveDropsThroughTheNetAndScoresOnce)
 {
     using Move = cShootingManager::eForceAnim;
     Section().m_ForceResult = Force::RESULT_GREEN;
@@ -132,12 +162,12 @@ TEST_F(Shooting, EveryTeamMoveDropsThroughTheNetAndScoresOnce)
             Section().m_ForceSpawnPos = static_cast<cShootingManager::eForceSpawnPos>(i);
             Section().m_ForceAnim = move;
             ReachShotFrom(positions[i]->m_AvailableFrom == cShootingPosition::eAvailableFrom::LEFT);
-            EXPECT_TRUE(ShotGoesIn());
+            EXPECT_TRUE(TakeShot().wentIn);
             EXPECT_EQ(Stat(RunStat::BASKET_POINTS), 2);
         }
 }
 
-TEST_F(Shooting, AForcedMissMissesAndEndsOnTheFloor)
+TEST_P(ShotsAtAnyPace, AForcedMissMissesAndEndsOnTheFloor)
 {
     Section().m_ForceResult = Force::RESULT_FAIL;
     for (int attempt = 0; attempt < 6; ++attempt)
@@ -145,7 +175,12 @@ TEST_F(Shooting, AForcedMissMissesAndEndsOnTheFloor)
         ReachShotFrom(attempt % 2);
         Bar().StopArrow();
         PutArrowAt(std::lerp(Bar().m_fGreenBarPercentage, 100.0f, 0.1f + 0.16f * static_cast<float>(attempt)));
-        EXPECT_FALSE(ShotGoesIn()) << attempt;
+        const Flight flight = TakeShot();
+        EXPECT_FALSE(flight.wentIn) << attempt;
+        if (Bar().GetMissedAmount() == Miss::LARGE)
+        {
+            EXPECT_GT(flight.releaseVelocity.z, 4) << "an air ball keeps its pace";
+        }
         EXPECT_EQ(Look().run, "GAME_OVER_DELAY");
         EXPECT_EQ(Hub().m_RunManager->GetFailedState(), cRunManager::eFailState::FAIL_SHOOTING);
         m_Player->Wait(8);

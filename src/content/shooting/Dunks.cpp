@@ -6,7 +6,7 @@ namespace
 {
 using namespace DunkPlan;
 
-constexpr float OverRim = Slam - 0.05f; // a frame early, since the ball is let go from where it was last drawn
+constexpr float OverRim = Slam - 0.05f; // a frame early, so that the ball is seen there before it drops
 constexpr Vec3 BallAtSlam{0, Hoop::Centre.y + 0.15f, RunUp};
 constexpr Vec3 Behind{0, 0.3f, -1}, Above{0, 1, -0.5f}, Below{0, -1, -0.2f}; // where a hand lies on the ball
 

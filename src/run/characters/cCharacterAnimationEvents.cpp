@@ -84,9 +84,11 @@ void cCharacterAnimationEvents::DunkBallEffect()
 void cCharacterAnimationEvents::DunkBallRelease()
 {
     cBallManager& ball = *Hub().m_BallManager;
+    const cShootingManager& shooting = *Hub().m_ShootingManager;
+    ball.Object().SetPosition(shooting.m_HoopPosition->Position()); // after a long frame the hand is far from the rim
     ball.ActivateGravity(true, true);
     ball.ActivateGreenScoreEffect();
-    if (cObstacle* dunker = Hub().m_ShootingManager->GetChosenPlayer())
+    if (cObstacle* dunker = shooting.GetChosenPlayer())
         dunker->SetShootingAnimState(cObstacle::eShootingAnimState::FINISHED_LERPING);
     PlaySound(Sound::CROWD_CHEER);
     PlaySound(RandomChoice(Dunks));

@@ -96,13 +96,23 @@ void cBallManager::LateUpdate()
 void cBallManager::Fly()
 {
     m_fLerpingTimer += Time::DeltaTime();
-    const float progress = m_fLerpingTimer / m_fLerpTime;
-    Vec3 position = Lerp(m_StartingPosition, m_BallMarker->Position(), progress);
-    if (progress < 1)
-        position.y += m_fArcHeight * std::sin(Pi * progress);
-    else
-        m_fLerpingTimer = m_fLerpTime = 0;
-    Object().SetPosition(position);
+    if (m_fLerpingTimer < m_fLerpTime)
+    {
+        Object().SetPosition(PositionInFlight(m_fLerpingTimer));
+        return;
+    }
+
+    // The flight may end a sliver into this frame. A release divides by the whole frame, and would stop the ball dead.
+    m_PreviousPosition = PositionInFlight(m_fLerpTime - Time::DeltaTime());
+    Object().SetPosition(m_BallMarker->Position());
+    m_fLerpingTimer = m_fLerpTime = 0;
+}
+
+Vec3 cBallManager::PositionInFlight(float seconds) const
+{
+    const float progress = Clamp01(seconds / m_fLerpTime);
+    const Vec3 lift{0, m_fArcHeight * std::sin(Pi * progress), 0};
+    return Lerp(m_StartingPosition, m_BallMarker->Position(), progress) + lift;
 }
 
 void cBallManager::Follow()

@@ -48,6 +48,7 @@ private:
     void LateUpdate() override;
 
     void Fly();
+    Vec3 PositionInFlight(float seconds) const;
     void Follow();
     Vec3 ReleaseVelocity(bool fromDunk) const;
     void OnTriggerEnter(Collider& other);

@@ -122,8 +122,8 @@ void cShootingManager::EnterGreenShot()
     AddToRunStat(RunStat::BASKETS);
     m_Player->PlayAnim(cObstacle::eAnims::PASS_LEFT);
     PlaySound(cAudioManager::eSound::PLAYER_PASS);
-    m_iChosenPlayerIndex = Random::Range(0, m_NumberOfPlayers);
     SetHoopCollision(false);
+    m_iChosenPlayerIndex = Random::Range(0, m_NumberOfPlayers);
 
     m_fAnimDelayTimer = cBallManager::PassTime; // the move starts as the ball arrives
     Hub().m_BallManager->PassTo(GetChosenPlayer()->GetBallMarker());
