@@ -45,6 +45,9 @@ TEST_F(Score, GoldShotsInARowGrowByTheTunedStepAndShowTheirCountFromTheSecond)
 
     multiplier.m_ForceMultiplier = 3;
     EXPECT_EQ(Worth(Points::GOLD_SHOT), 9);
+    multiplier.HideMultiplier();
+    for (int frame = 0; frame < 120; ++frame, Step())
+        ASSERT_FALSE(multiplier.m_Text->IsActiveAndEnabled()) << "it came back in the next level, frame " << frame;
 }
 
 TEST_F(Score, TheTimeBonusCountsWholeUnitsAndSurvivesAnyRemoteValue)

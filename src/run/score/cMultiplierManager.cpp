@@ -75,6 +75,7 @@ void cMultiplierManager::PlayPFX(int count)
 
 void cMultiplierManager::HideMultiplier()
 {
+    m_fHideTimer = 0; // or the clip that takes the text away would show it again
     if (m_Text->IsActiveAndEnabled())
     {
         if (m_TextAnims)
