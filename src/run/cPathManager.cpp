@@ -9,6 +9,7 @@
 namespace
 {
 constexpr int OutermostLane = 3;
+constexpr int LongestPath = 10'000; // nobody gets to its end, and a remote row cannot exhaust the memory
 
 int LaneChange(cPathManager::ePathDirection side)
 {
@@ -25,7 +26,7 @@ void cPathManager::GenerateNewPath()
 {
     const cRunDifficulty& difficulty = Hub().m_DifficultyManager->GetRunDifficultySettings();
     m_CurrentPath.clear();
-    for (int step = 0, lane = 0; step < difficulty.m_NumberOfPasses; ++step)
+    for (int step = 0, lane = 0; step < std::min(difficulty.m_NumberOfPasses, LongestPath); ++step)
     {
         const ePathDirection side = ChooseSide(lane);
         m_CurrentPath.push_back({side});

@@ -134,6 +134,7 @@ TEST_F(Difficulty, APathKeepsToSevenLanesAndHasNoRunnerOnItsFirstStep)
     path.m_ForceDirection = cPathManager::eForceDirection::FORCE_RIGHT;
     EXPECT_EQ(NewPath("7,9,99,1,1"), "Rrrlrlr");
     EXPECT_EQ(NewPath("1,9,1,1,1"), "R");
+    EXPECT_EQ(NewPath("2000000000,9,1,1,1").size(), 10'000u);
 
     path.m_ForceDirection = cPathManager::eForceDirection::NONE;
     EXPECT_EQ(std::ranges::count_if(NewPath("300,9,40,1,1"), [](char step) { return step >= 'a'; }), 40);

@@ -108,3 +108,16 @@ TEST_F(ScrollingCourt, OnlyAPathOfSixStepsOrMoreCrossesTheHalfwayLineAndOnlyOnce
         EXPECT_EQ(showings, steps > 5) << steps;
     }
 }
+
+TEST_F(ScrollingCourt, TurnsRoundAfterAWrongPassWhateverTheRemoteSpeed)
+{
+    for (const char* speed : {"-5", "3e38", "inf", "nan"})
+    {
+        Publish(fmt::format("<MaxRunningSpeed>{}</MaxRunningSpeed>", speed));
+        StartLevel("3,60,0,0,0");
+        m_Player->Wait(1);
+        m_Player->Pass(false);
+        m_Player->Wait(1);
+        ASSERT_TRUE(Hub().m_FieldManager->IsReversed()) << speed;
+    }
+}

@@ -19,12 +19,13 @@ constexpr float LaidBeyondView = 3;
 constexpr float ReflectionAhead = 2;
 
 constexpr float SlowestRun = 2;
+constexpr float FastestRun = 100; // a boundless speed could never be reversed
 constexpr float SpeedUpTime = 0.2f;
 constexpr float ReverseTime = 0.5f;
 
 float RunningSpeed()
 {
-    return std::max(SlowestRun, Hub().m_TweakablesManager->m_MaxRunningSpeed);
+    return std::min(FastestRun, std::max(SlowestRun, Hub().m_TweakablesManager->m_MaxRunningSpeed)); // also for NaN
 }
 
 float NearEnd(const cFieldChunk* chunk)
