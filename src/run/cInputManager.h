@@ -12,7 +12,8 @@ class cRunManager;
 class cInputManager : public Component, public ITweakable
 {
 public:
-    bool m_bBlocked = false; // no taps reach the run; presses are still answered
+    bool m_bBlocked = false;    // no taps reach the run; presses are still answered
+    bool m_bTouchInput = false; // reads fingers in place of the pointer and the keys; set when it starts
 
     // Whether a press began in this frame. Either form uses up the mark that ResetInput left.
     bool IsPressed() { return PressPosition().has_value(); }
@@ -33,6 +34,5 @@ private:
     void TapAt(Vec2 position);
 
     Ref<cRunManager> m_RunManager;
-    bool m_bTouchInput = false;
     bool m_bButtonWasPressed = false;
 };

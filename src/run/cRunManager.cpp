@@ -147,7 +147,7 @@ void cRunManager::EnterTransition()
 
 void cRunManager::EnterGameOverDelay()
 {
-    m_TutorialManager->AbandonTutorial(); // first, since lifting its pauses restarts the timer
+    m_TutorialManager->AbandonTutorial();
     Hub().m_MultiplierManager->ResetMultiplier();
     Hub().m_TimeManager->EnableTimer(false);
     Hub().m_TimeManager->HideTimer();

@@ -1,8 +1,10 @@
+#include "engine/animation/ClipPlayer.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "game/tutorials/cTutorialManager.h"
 #include "run/cInputManager.h"
 #include "run/cRunManager.h"
+#include "run/characters/cAbovePlayerNumberManager.h"
 #include "run/characters/cObstaclesManager.h"
 #include "run/court/cBallManager.h"
 #include "run/timer/cTimeManager.h"
@@ -159,16 +161,43 @@ TEST_F(Running, EachDribbleTouchesTheFloorThatSoundsIt)
 
 TEST_F(Running, ATutorialThatRunsOutOfTimeIsClearedAwayAndTaughtAgain)
 {
-    const int tutorial = static_cast<int>(cTutorialManager::eTutorialIndex::RUNNING);
-    Hub().m_PlayerSave()->GetSaveData().SetHasCompletedTutorial(tutorial, false);
-    StartLevel("5,0.2,0,0,0");
-    m_Player->WaitForPage("RESULTS_SCREEN_FAILED");
-    EXPECT_FALSE(Look().HasPage("TUTORIAL_MOVE"));
+    using Tutorial = cTutorialManager::eTutorialIndex;
+    const std::pair<Tutorial, const char*> cases[] = {{Tutorial::RUNNING, "TUTORIAL_MOVE"},
+                                                      {Tutorial::DEFENDER, "TUTORIAL_DEFENDER"}};
+    for (const auto& [tutorial, page] : cases)
+    {
+        SCOPED_TRACE(page);
+        const auto reachTutorial = [&] {
+            StartLevel("5,10,4,3,3");
+            if (tutorial == Tutorial::DEFENDER)
+                m_Player->Pass();
+            m_Player->WaitForPage(page);
+        };
+        Hub().m_PlayerSave()->GetSaveData().SetHasCompletedTutorial(static_cast<int>(tutorial), false);
+        reachTutorial();
+        Hub().m_TimeManager->SetTime(0);
 
-    StartLevel("5,10,0,0,0");
-    m_Player->WaitForPage("TUTORIAL_MOVE");
-    m_Player->PassToTheEnd();
-    EXPECT_EQ(Look().score, 5);
+        m_Player->WaitForPage("RESULTS_SCREEN_FAILED");
+        EXPECT_EQ(Look().pages.size(), 1u);
+        EXPECT_FALSE(Hub().m_AbovePlayerNumberManager->m_TutorialArrow->IsActiveSelf());
+        for (const cObstacle* person : People().m_Obstacles)
+            EXPECT_TRUE(person->m_CharacterInstance->GetComponentInChildren<ClipPlayer>()->IsActiveAndEnabled());
+
+        reachTutorial();
+        m_Player->PlayLevel();
+    }
+}
+
+TEST_F(Running, TheClockCannotEndTheShootingTutorial)
+{
+    const int tutorial = static_cast<int>(cTutorialManager::eTutorialIndex::SHOOTING);
+    Hub().m_PlayerSave()->GetSaveData().SetHasCompletedTutorial(tutorial, false);
+    ReachShot();
+    Hub().m_TimeManager->SetTime(0);
+    m_Player->Wait(10);
+    EXPECT_TRUE(Look().HasPage("TUTORIAL_SHOOTING"));
+    m_Player->PlayLevel();
+    EXPECT_EQ(Stat(RunStat::GOLDEN_GOALS), 1);
 }
 
 TEST_F(Running, TheBallArcsToAMovingMarkerAndLeavesATemporaryOneAFrameAfterLanding)
@@ -209,4 +238,30 @@ TEST_F(Running, BlockedInputMakesNoPassButStillAnswersAPressThatNoButtonTook)
     Vec2 position;
     EXPECT_TRUE(input.IsPressed(position.x, position.y));
     EXPECT_EQ(position, Vec2(100, 200));
+}
+
+TEST_F(Running, TwoThumbsPassInTurnWithoutWaitingForEachOtherToLift)
+{
+    for (const bool phone : {false, true})
+    {
+        SCOPED_TRACE(phone ? "a phone" : "a computer's touch screen");
+        Lean(cPathManager::eForceDirection::FORCE_LEFT);
+        StartLevel("9,30,0,0,0");
+        Hub().m_InputManager->m_bTouchInput = phone;
+        const auto touch = [this](int finger, float x, Touch::Phase phase) {
+            Input::FeedTouch({finger, {x, 300}, phase});
+            Step(5);
+        };
+
+        for (int finger = 0; finger < 6; ++finger)
+        {
+            const float x = Look().side == "LEFT" ? 100 : 440;
+            touch(finger, x, Touch::Phase::Began);
+            touch(finger, 540 - x, Touch::Phase::Held); // sliding to the wrong side is no pass
+            touch(finger - 1, x, Touch::Phase::Ended);
+            ASSERT_EQ(Look().score, finger + 1);
+        }
+        touch(5, 0, Touch::Phase::Ended);
+        EXPECT_EQ(Look().run, "RUNNING");
+    }
 }
