@@ -20,6 +20,7 @@ protected:
     {
         bool droppedThroughRim = false;
         int framesOutOfView = 0; // of the ball or the rim, until the ball is let loose
+        Vec3 lastHeld;
     };
 
     void SetUp() override
@@ -43,6 +44,8 @@ protected:
             m_Player->Step();
             const Vec3 now = ball.Object().Position();
             flight.droppedThroughRim |= CrossesInsideNet(before, now);
+            if (!ball.m_RigidBody->UsesGravity())
+                flight.lastHeld = now;
             flight.framesOutOfView += !ball.m_RigidBody->UsesGravity() && !(IsInView(now) && IsInView(Hoop::Centre));
         }
         return flight;
@@ -69,8 +72,10 @@ TEST_F(ShootingSet, EveryDunkPutsTheBallThroughTheNetInFullView)
             Hub().m_ShootingManager->m_ForceSpawnPos = Manager::eForceSpawnPos(position);
             Hub().m_ShootingManager->m_ForceAnim = move;
             const Flight flight = Shoot(Player::Shooting::Green);
-            EXPECT_TRUE(flight.droppedThroughRim) << "position " << position << ", move " << int(move);
-            EXPECT_EQ(flight.framesOutOfView, 0) << "position " << position << ", move " << int(move);
+            SCOPED_TRACE(fmt::format("position {}, move {}", position, int(move)));
+            EXPECT_LT(distance(flight.lastHeld, Hoop::Centre), Hoop::Radius) << "the hand brings it to the rim";
+            EXPECT_TRUE(flight.droppedThroughRim);
+            EXPECT_EQ(flight.framesOutOfView, 0);
         }
 }
 

@@ -1,6 +1,7 @@
 #include "content/effects/CourtEffects.h"
 
 #include "content/effects/EffectKit.h"
+#include "content/shooting/Hoop.h"
 #include "engine/particles/TrailRenderer.h"
 #include "run/court/cBallManager.h"
 #include "run/court/cParticlesManager.h"
@@ -10,7 +11,6 @@ using namespace Effects;
 
 namespace
 {
-constexpr Vec3 Rim{0, 4.2f, 12};
 constexpr Vec3 CourtRushingBy{0, 0, -7}; // figures run on the spot, so what they leave behind must move
 
 const std::vector<Colour> Greens{Rgb(0x3DDC84), Rgb(0xA8FF60), Rgb(0xE6FFD0)};
@@ -229,7 +229,7 @@ void AddGoldLevels(cMultiplierManager& manager)
     for (int level = 0; level < 4; ++level)
     {
         GameObject& object = manager.Object().AddChild("GoldLevel" + std::to_string(level));
-        object.SetPosition(Rim);
+        object.SetPosition(Hoop::Centre);
         manager.m_GoldLevels.push_back(SwitchedOff(AddOnce(object, GoldLevel(level))));
     }
 }
