@@ -4,7 +4,6 @@
 #include "content/ui/Theme.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "run/court/cCameraManager.h"
 #include "run/court/cCameraShake.h"
@@ -30,8 +29,8 @@ Camera& AddRunCamera(GameObject& object)
 {
     object.SetLocalEuler(RunCameraAngles);
     auto& camera = object.AddComponent<Camera>();
-    const float tallness = static_cast<float>(Screen::Height()) / static_cast<float>(Screen::Width());
-    camera.m_OrthographicSize = std::max(HalfHeight, NarrowestHalfWidth * tallness);
+    camera.m_OrthographicSize = HalfHeight;
+    camera.m_NarrowestAspect = NarrowestHalfWidth / HalfHeight;
     camera.m_Near = -30; // after a steal the camera sinks to the floor, and still sees what is around it
     camera.m_Far = 50;
     camera.m_LayerMask = ~Layer::Mask(Layer::UI);

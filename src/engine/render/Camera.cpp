@@ -35,7 +35,7 @@ Mat4 Camera::ProjectionMatrix() const
     const float aspect = float(Screen::Width()) / float(Screen::Height());
     if (!m_Orthographic)
         return glm::perspectiveLH_NO(Radians(m_FieldOfView), aspect, m_Near, m_Far);
-    const Vec2 half(m_OrthographicSize * aspect, m_OrthographicSize);
+    const Vec2 half = Vec2(aspect, 1) * m_OrthographicSize * std::max(m_NarrowestAspect / aspect, 1.0f);
     return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, m_Near, m_Far);
 }
 

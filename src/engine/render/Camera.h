@@ -11,6 +11,7 @@ class Camera : public Component
 public:
     bool m_Orthographic = true;
     float m_OrthographicSize = 5; // half the height of the view
+    float m_NarrowestAspect = 0;  // orthographic: a slimmer screen sees more height instead of less width
     float m_FieldOfView = 50;     // vertical, degrees
     float m_Near = 0.1f;          // may be negative when orthographic
     float m_Far = 100;
