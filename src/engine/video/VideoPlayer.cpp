@@ -3,6 +3,11 @@
 #include "engine/core/Time.h"
 #include "engine/video/VideoStream.h"
 
+namespace
+{
+constexpr double Lateness = 0.02; // seconds that a picture may be behind, so that jitter alone skips none
+}
+
 VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;
 
@@ -29,7 +34,7 @@ void VideoPlayer::Rewind()
     m_Time = 0;
 }
 
-// Time stands still while the decoder is behind, so a slow machine gets a slow video and never a backlog.
+// Slow frames skip pictures. A slow decoder stops the clock instead, so that it never has a backlog.
 void VideoPlayer::Update()
 {
     VideoFrame* next = m_Playing ? m_Stream->Peek() : nullptr;
@@ -45,7 +50,6 @@ void VideoPlayer::Update()
     m_Time += Time::DeltaTime();
     if (m_Time < next->time)
         return;
-    m_Time = std::min(m_Time, next->time + Time::DeltaTime());
     if (next->kind == VideoFrame::Kind::End)
         ReachEnd();
     else
@@ -58,7 +62,7 @@ void VideoPlayer::Show(VideoFrame& frame)
     picture.m_Size = {frame.width, frame.height};
     picture.m_Pixels.swap(frame.pixels);
     m_HasPicture = true;
-    m_Stream->Advance();
+    m_Stream->Advance(m_Time - Lateness);
 }
 
 void VideoPlayer::ReachEnd()

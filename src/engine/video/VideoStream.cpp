@@ -28,6 +28,7 @@ void VideoStream::Open(Path file)
 {
     const std::lock_guard lock(m_Mutex);
     m_FileToOpen = std::move(file);
+    m_SkipTo = 0;
     m_Ready = false;
     m_Changed.notify_all();
 }
@@ -40,9 +41,10 @@ VideoFrame* VideoStream::Peek()
     return m_Ready ? &m_Frame : nullptr;
 }
 
-void VideoStream::Advance()
+void VideoStream::Advance(double skipTo)
 {
     const std::lock_guard lock(m_Mutex);
+    m_SkipTo = skipTo;
     m_Ready = false;
     m_Changed.notify_all();
 }
@@ -62,7 +64,8 @@ void VideoStream::Run(std::stop_token stop)
         else
             m_Frame = {};
         lock.lock();
-        m_Ready = !m_FileToOpen; // or else the frame belongs to a file that is no longer wanted
+        const bool isLate = m_Frame.kind == VideoFrame::Kind::Picture && m_Frame.time < m_SkipTo;
+        m_Ready = !isLate && !m_FileToOpen; // a file that waits makes the frame unwanted too
         m_Changed.notify_all();
     }
 }

@@ -18,7 +18,7 @@ public:
     // The next frame, or null while it is being decoded. A replay waits for it instead, so that every run shows the
     // same picture in the same frame.
     VideoFrame* Peek();
-    void Advance(); // hands that frame back, to be filled again
+    void Advance(double skipTo); // hands that frame back, to be filled with the next one from that time on
 
 private:
     void Run(std::stop_token stop);
@@ -26,6 +26,7 @@ private:
     std::mutex m_Mutex;
     std::condition_variable_any m_Changed;
     std::optional<Path> m_FileToOpen;
+    double m_SkipTo = 0;
     VideoFrame m_Frame; // the main thread's while m_Ready, otherwise the decoder's
     bool m_Ready = true;
     std::jthread m_Thread;

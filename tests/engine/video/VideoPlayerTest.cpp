@@ -64,6 +64,18 @@ TEST_F(VideoPlayerTest, KeepsTimeLoopsPausesAndEnds)
     EXPECT_EQ(m_Errors, 0);
 }
 
+TEST_F(VideoPlayerTest, SlowFramesSkipPicturesAndKeepTime)
+{
+    for (const int framesPerSecond : {7, 20, 60})
+    {
+        m_Player.Play(Trailer());
+        int frames = 0;
+        for (; m_Player.IsPlaying(); ++frames)
+            m_Engine->Step(1.0f / float(framesPerSecond));
+        EXPECT_NEAR(frames, TrailerFrames * FrameTime * float(framesPerSecond), 2) << framesPerSecond;
+    }
+}
+
 TEST_F(VideoPlayerTest, AFileThatDoesNotDecodeIsAnErrorAndTheNextOnePlays)
 {
     const std::string good = Files::Read(Trailer()).value();
