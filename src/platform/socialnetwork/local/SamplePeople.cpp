@@ -2,11 +2,15 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Time.h"
+#include "engine/storage/Descriptor.h"
 #include "engine/storage/Tables.h"
 #include "platform/localservices/LocalServices.h"
 #include "services/players/PlayerStore.h"
 
 #include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <sys/file.h>
 
 namespace
 {
@@ -72,6 +76,12 @@ std::vector<SamplePerson> ReadSamplePeople()
 
 void PublishSamplePeople(std::span<const SamplePerson> people, const Path& servicesFolder)
 {
+    // Games that share the folder take turns, or each would rename the other's half-written picture.
+    const Path pictures = servicesFolder / LocalServices::PictureFolder;
+    std::filesystem::create_directories(pictures);
+    const Descriptor turn(open(pictures.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    flock(turn.Get(), LOCK_EX);
+
     PlayerStore store(servicesFolder);
     for (const SamplePerson& person : people)
     {
