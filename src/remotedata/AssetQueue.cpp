@@ -25,15 +25,15 @@ bool IsListed(const AssetList& assets, std::string_view name)
 
 std::optional<sRemoteAsset> AssetQueue::BeginNext()
 {
-    if (m_Downloading || IsEmpty())
+    if (m_AssetDownloadStatus == eDownloadStatus::DOWNLOADING || IsEmpty())
         return std::nullopt;
-    m_Downloading = true;
+    m_AssetDownloadStatus = eDownloadStatus::DOWNLOADING;
     return m_Assets.front();
 }
 
 void AssetQueue::Finish(std::string_view name)
 {
     std::erase_if(m_Assets, [name](const sRemoteAsset& asset) { return asset.assetName == name; });
-    m_Downloading = false;
+    m_AssetDownloadStatus = eDownloadStatus::IDLE;
 }
 } // namespace Varnow::RemoteData

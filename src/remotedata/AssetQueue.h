@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Json.h"
+#include "remotedata/cRemoteData.h"
 
 #include <vector>
 
@@ -30,7 +30,9 @@ public:
     bool IsOnLast() const { return m_Assets.size() == 1; }
 
 private:
+    using eDownloadStatus = cRemoteData::eDownloadStatus;
+
     AssetList m_Assets;
-    bool m_Downloading = false;
+    eDownloadStatus m_AssetDownloadStatus = eDownloadStatus::IDLE;
 };
 } // namespace Varnow::RemoteData

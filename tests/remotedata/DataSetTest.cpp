@@ -45,6 +45,22 @@ TEST_F(DataSet, TheBuiltInDefaultIsHeldUnannouncedAndSparesTheDownload)
     EXPECT_THAT(TakeRequests(), ElementsAre("crc.json"));
 }
 
+TEST_F(DataSet, ABuiltInDefaultThatCannotBeDecipheredOrParsedCountsAsAbsent)
+{
+    m_Place = [](GameObject& object) {
+        object.AddComponent<cRemoteData>("plain", JSON, "Catalog.json.dat"); // not enciphered
+        object.AddComponent<cRemoteData>("tweakables", XML, "xpro01.dat");   // not XML
+    };
+    m_Host.PublishSets({{"tweakables.xml", Tunables(5)}});
+    Launch(1);
+    EXPECT_EQ(Set("plain").GetJsonString(), "");
+    EXPECT_EQ(Set("plain").GetSavedCRCValue(), "");
+    EXPECT_EQ(Set("tweakables").GetSavedCRCValue(), "");
+    Step(CheckFrames);
+    EXPECT_EQ(Points(), 5);
+    EXPECT_THAT(m_Log.Errors(), IsEmpty());
+}
+
 TEST_F(DataSet, AFailedDownloadLeavesTheHeldCopyAlone)
 {
     LaunchWithAnOlderCopy();
