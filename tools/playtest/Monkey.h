@@ -8,7 +8,7 @@
 class Monkey
 {
 public:
-    explicit Monkey(std::uint32_t seed) : m_Dice(seed) {}
+    explicit Monkey(std::uint32_t seed, int skill = 0) : m_Dice(seed), m_Skill(skill) {}
 
     void Act(Player& player); // one gesture, of a few frames
 
@@ -19,5 +19,5 @@ private:
     bool PlayWell(Player& player, const Observation& seen);
 
     std::mt19937 m_Dice;
-    int m_Skill = 0; // percent of its gestures in a level that are meant
+    int m_Skill; // percent of its gestures in a level that are meant
 };
