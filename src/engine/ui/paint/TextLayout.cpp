@@ -7,7 +7,8 @@ namespace
 // When the text starts with the tag `opening...>`, takes it off and answers the dots.
 std::optional<std::string_view> TakeTag(std::string_view& text, std::string_view opening)
 {
-    const std::size_t close = text.starts_with(opening) ? text.find('>') : text.npos;
+    constexpr std::size_t LongestTag = 64; // or a long text of unclosed ones would be searched once for each
+    const std::size_t close = text.starts_with(opening) ? text.substr(0, LongestTag).find('>') : text.npos;
     if (close == text.npos)
         return std::nullopt;
     const std::string_view value = text.substr(opening.size(), close - opening.size());
