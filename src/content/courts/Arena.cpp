@@ -41,26 +41,24 @@ constexpr Stands::Block SideBlock(float side)
     return {{side * Boards, 0, EndBoards - Corner - 7.5f}, side * 90, 15, HallRows, side * -25, Flare, Gloom};
 }
 
+// Two columns with nothing across them: an arch would hide the carrier as every level begins.
 SharedMesh MakeBalloonGate()
 {
-    constexpr float Radius = 1.85f, Posts = 1.9f, Spacing = 0.36f;
-    constexpr int Rings = int((2 * Posts + Pi * Radius) / Spacing) + 1;
+    constexpr Colour Balloons[]{Orange, White, Teal};
+    constexpr int Rings = 6;
+    constexpr float Spacing = 0.34f;
     MeshBuilder gate;
-    gate.Move({0, 0.2f, Gate}).Detail(9);
-    for (int ring = 0; ring < Rings; ++ring)
-    {
-        const float along = (float(ring) - (Rings - 1) / 2.0f) * Spacing; // from the top
-        const float angle = std::clamp(along / Radius, -Pi / 2, Pi / 2);
-        const float drop = std::abs(along - angle * Radius);
-        const Vec3 outwards(std::sin(angle), std::cos(angle), 0);
-        for (int balloon = 0; balloon < 3; ++balloon)
-        {
-            const float twist = 2 * Pi * (float(balloon) / 3 + float(ring) / 6);
-            const Vec3 offset = 0.2f * (outwards * std::cos(twist) + Vec3(0, 0, std::sin(twist)));
-            constexpr Colour Balloons[]{Orange, White, Teal};
-            gate.Tint(Balloons[balloon]).Sphere(outwards * Radius + Vec3(0, Posts - drop, 0) + offset, 0.235f);
-        }
-    }
+    gate.Mirrored([&] {
+        gate.Push().Move({2.05f, 0.2f, Gate}).Detail(9);
+        for (int ring = 0; ring < Rings; ++ring)
+            for (int balloon = 0; balloon < 3; ++balloon)
+            {
+                const float twist = 2 * Pi * (float(balloon) / 3 + float(ring) / 6);
+                const Vec3 centre(0.2f * std::cos(twist), Spacing * float(ring), 0.2f * std::sin(twist));
+                gate.Tint(Balloons[balloon]).Sphere(centre, 0.235f);
+            }
+        gate.Tint(Gold).Detail(14).Ellipsoid({0, Spacing * Rings + 0.25f, 0}, {0.42f, 0.48f, 0.42f}).Pop();
+    });
     return gate.Build();
 }
 

@@ -67,7 +67,7 @@ void BuildField(cFieldManager& manager)
 
     manager.m_ShootingChunk = AddChunk(field, CHUNK_SHOOTING, Markings::ShootingEnd());
     AddShootingHall(Contents(*manager.m_ShootingChunk), crowd);
-    AddReferee(Contents(*manager.m_ShootingChunk), {4.6f, 0, 14.6f}, 205);
+    AddReferee(Contents(*manager.m_ShootingChunk), {8.2f, 0, 9.4f}, 265);
 
     manager.m_ShootingCrowd = crowd.AddCheering();
     manager.m_ReflectionPlane = field.AddChild("ReflectionPlane");

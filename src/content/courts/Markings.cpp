@@ -94,14 +94,15 @@ void AddChevrons(Plan& plan, Vec2 tip, float halfWidth)
         });
 }
 
+// A ball in a sunburst, like the rays behind the menus.
 void AddRoundel(Plan& plan, Vec2 centre, float radius)
 {
-    plan.blue.Disc(centre, radius);
-    plan.white.Ring(centre, radius, Line).Seams(centre, radius * 0.56f, radius * 0.04f);
-    plan.red.Disc(centre, radius * 0.56f);
-    for (float angle = 0; angle < 360; angle += 30)
-        plan.white.Star(centre + radius * 0.78f * Vec2(std::sin(Radians(angle)), std::cos(Radians(angle))),
-                        radius * 0.09f);
+    plan.Stain(Markings::WhitePaint, 0.55f, [&] {
+        for (float angle = 7.5f; angle < 360; angle += 30)
+            plan.white.Ring(centre, radius * 0.76f, radius * 0.36f, angle, angle + 15);
+    });
+    plan.red.Disc(centre, radius * 0.5f);
+    plan.white.Ring(centre, radius, Line).Seams(centre, radius * 0.5f, radius * 0.04f);
 }
 
 void AddName(Plan& plan, Vec2 centre, float height)

@@ -5,8 +5,8 @@
 class Renderer;
 class cObstacle;
 
-// A ring on the floor below a team-mate. Defenders have none, so the two sides differ whatever their kits, and to any
-// eyes; it is both light and dark, so that it shows on every court.
+// A ring on the floor below a team-mate, and a jagged mark below a defender who charges. Other defenders have none, so
+// the two sides differ whatever their kits, and to any eyes; both are light and dark, so that they show on every court.
 class TeamRing : public Component
 {
 public:

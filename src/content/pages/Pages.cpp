@@ -13,8 +13,8 @@ void BuildPages(Interface ui)
 {
     BuildMoveTutorialPage(ui);
     BuildDefenderTutorialPage(ui);
-    BuildShootingTutorialPage(ui);
     BuildGameTextPage(ui);
+    BuildShootingTutorialPage(ui); // its advice covers the keys, to leave the court in view
     BuildTransitionPage(ui);
     BuildTitlePage(ui);
     BuildSuccessPage(ui);

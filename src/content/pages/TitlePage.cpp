@@ -111,8 +111,8 @@ void BuildTitlePage(Interface& ui)
     AddTopBar(page.Top());
     AddCrossPromoTile(page.Bottom(), "TitleScreen").At(Anchor::BottomRight, {-102, 420});
 
-    const Widget prompt = page.Bottom().AddLabel("UI/TapToPlay", Lettering::Headline(64));
-    Motions::Pulse(prompt.Sized({520, 70}).At(Anchor::Bottom, {0, 250}));
+    const Widget prompt = page.Bottom().AddPlate("Prompt", {470, 88}).At(Anchor::Bottom, {0, 272});
+    Motions::Pulse(prompt).AddLabel("UI/TapToPlay", Lettering::Headline(56, Palette::Gold)).Stretched({30, 12});
 
     const Widget row = page.Bottom().AddRow("Menu", TileSize.y, 16).At(Anchor::Bottom, {0, 102});
     AddPlayersButton(row);

@@ -10,7 +10,7 @@ namespace
 {
 Widget AddAdvice(const Page& page, std::string_view titleTerm, std::string_view bodyTerm, Colour colour)
 {
-    const Widget card = page.Middle().AddCard("Advice", {560, 132}).At({0, -24});
+    const Widget card = page.Middle().AddCard("Advice", {560, 132});
     card.AddLabel(bodyTerm, Lettering::Body(30)).Sized({510, 72}).At({0, -14});
     card.AddRibbon(titleTerm, {330, 66}, colour).At(Anchor::Top, {0, 4});
     return card;
@@ -22,7 +22,7 @@ Widget AddTappingHand(Widget parent)
     const Widget spot = parent.AddGroup("Finger", {});
     spot.AddPanel("Ripple", White, 70).Sized({140, 140});
     spot.AddImage("Hand", Sprites::Hand(), 160).Outlined(6).Turned(14).Frame().SetPivot(Sprites::FingerTip);
-    spot.AddLabel("UI/TutorialTap", Lettering::Headline(52)).Sized({220, 56}).At({0, 84});
+    spot.AddLabel("UI/TutorialTap", Lettering::Headline(46)).Sized({130, 56}).At({-76, -104});
 
     const Vec2 raised(14, -30);
     Clip tap("Tap", 0.8f);
@@ -34,15 +34,15 @@ Widget AddTappingHand(Widget parent)
     return Motions::Play(spot, tap.Looping());
 }
 
-// Points at the half of the screen where the team-mate waits, and shades the other.
-void AddSideHint(const Page& page, float fingerHeight)
+// Points at the team-mate's feet, and shades the other half of the screen.
+void AddSideHint(const Page& page, float darkness)
 {
     auto& hint = page.Add<cTutorialTapController>();
     hint.m_LeftPos = page.AddGroup("LeftHalf", {}).At({0.25f, 0.5f}, {}).Frame();
     hint.m_RightPos = page.AddGroup("RightHalf", {}).At({0.75f, 0.5f}, {}).Frame();
-    hint.m_Background = page.AddPanel("Shade", Palette::Shade.WithAlpha(0.45f)).Frame();
+    hint.m_Background = page.AddPanel("Shade", Palette::Shade.WithAlpha(darkness)).Frame();
     hint.m_Background->SetAnchors({0.25f, 0}, {0.75f, 1});
-    hint.m_Finger = AddTappingHand(page).At({0.5f, fingerHeight}, {}).Frame();
+    hint.m_Finger = AddTappingHand(page).At({0.5f, 0.59f}, {}).Frame();
 }
 
 Clip Swipe(std::string name, float reach)
@@ -70,23 +70,23 @@ void BuildMoveTutorialPage(Interface& ui)
 {
     const Page page = ui.AddPage(TUTORIAL_MOVE);
     AddSwipeHint(page);
-    AddSideHint(page, 0.2f);
-    AddAdvice(page, "UI/TutorialPassTitle", "UI/TutorialPassBody", Palette::Blue);
+    AddSideHint(page, 0.45f);
+    AddAdvice(page, "UI/TutorialPassTitle", "UI/TutorialPassBody", Palette::Blue).At({0.5f, 0.365f}, {});
 }
 
 void BuildDefenderTutorialPage(Interface& ui)
 {
     const Page page = ui.AddPage(TUTORIAL_DEFENDER);
-    AddSideHint(page, 0.28f);
-    // The middle belongs to the arrow over the defender.
-    AddAdvice(page, "UI/TutorialDefenderTitle", "UI/TutorialDefenderBody", Palette::Red).At(Anchor::Bottom, {0, 88});
+    AddSideHint(page, 0.22f); // the defender may be in the shaded half
+    // Everything lower down belongs to the defender and the carrier.
+    AddAdvice(page, "UI/TutorialDefenderTitle", "UI/TutorialDefenderBody", Palette::Red).At(Anchor::Top, {0, -266});
 }
 
 void BuildShootingTutorialPage(Interface& ui)
 {
     const Page page = ui.AddPage(TUTORIAL_SHOOTING);
-    AddAdvice(page, "UI/TutorialShotTitle", "UI/TutorialShotBody", Palette::Orange).At(Anchor::Bottom, {0, 384});
-    AddTappingHand(page).At({190, 130});
+    AddAdvice(page, "UI/TutorialShotTitle", "UI/TutorialShotBody", Palette::Orange).At(Anchor::Top, {0, -200});
+    AddTappingHand(page).At(Anchor::Bottom, {196, 420});
 }
 
 void BuildLockersTutorialPage(Interface& ui)

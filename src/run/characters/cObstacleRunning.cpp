@@ -91,6 +91,12 @@ void cObstacle::ResetRunner()
     SetRunnerState(eRunnerState::RUNNING);
 }
 
+bool cObstacle::IsCharging() const
+{
+    using enum eRunnerState;
+    return m_bRunner && (m_RunnerState == RUNNING || m_RunnerState == STEALING || m_RunnerState == TUTORIAL_HALT);
+}
+
 void cObstacle::SetRunnerState(eRunnerState state)
 {
     m_RunnerState = state;

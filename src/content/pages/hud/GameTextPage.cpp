@@ -69,7 +69,8 @@ void BuildGameTextPage(Interface& ui)
     AddMultiplier(page.Top());
     AddTimerBar(page);
 
-    const Widget keys = AddKeyDisplay(page.Top()).At(Anchor::Top, {0, -142}).Hidden(); // where the timer has left
+    // Where the timer has left, and to one side of a three-pointer's arc.
+    const Widget keys = AddKeyDisplay(page.Top()).At(Anchor::TopLeft, {133, -142}).Hidden();
     page.PageObject().AddComponent<cInGameUIManager>().m_Keys = keys.Object();
 
     AddShootingBar(page, keys.Get<cKeyDisplay>());

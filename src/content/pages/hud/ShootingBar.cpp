@@ -42,7 +42,7 @@ Clip Intro()
 Clip Outro()
 {
     return Clip("ShootingBarOutro", 0.3f)
-        .Animate("Body", Channels::AnchoredPosition, {{0, {0, 0}}, {0.3f, {0, -360}, Ease::InBack}})
+        .Animate("Body", Channels::AnchoredPosition, {{0, {0, 0}}, {0.18f, {0, -360}, Ease::In}})
         .Animate("Body", Channels::Active, {{0, 1.0f}, {0.3f, 0.0f, Ease::Step}});
 }
 
