@@ -67,7 +67,7 @@ void BuildField(cFieldManager& manager)
 
     manager.m_ShootingChunk = AddChunk(field, CHUNK_SHOOTING, Markings::ShootingEnd());
     AddShootingHall(Contents(*manager.m_ShootingChunk), crowd);
-    AddReferee(Contents(*manager.m_ShootingChunk), {8.2f, 0, 9.4f}, 265);
+    AddReferee(Contents(*manager.m_ShootingChunk), {8.2f, 0, 10.4f}, 260); // behind no dunk
 
     manager.m_ShootingCrowd = crowd.AddCheering();
     manager.m_ReflectionPlane = field.AddChild("ReflectionPlane");

@@ -116,7 +116,7 @@ ObjectTemplate OnFire(int level, bool moving)
     const Fire& fire = Fires[level];
     const auto heat = float(level);
     Emitter outside = Flames(fire.outside, 38 + 6 * heat, {0.2f, 0.1f, 0.2f}, 1.2f + 0.15f * heat);
-    outside.offset = {0, 0.45f, moving ? 1.05f : 0.8f};
+    outside.offset = {0, 0.45f, moving ? 1.0f : 0.4f};
     outside.spread = 85;
     outside.ring = true;
     outside.speed = {5, 6};

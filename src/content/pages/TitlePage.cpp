@@ -109,7 +109,7 @@ void BuildTitlePage(Interface& ui)
     Motions::Bob(AddLogo(page.Top()).At(Anchor::Top, {0, -256}), {0, 8}, 2.4f).Add<ciPhoneXScaler>();
     AddBestScore(page.Top()).At(Anchor::Top, {0, -448});
     AddTopBar(page.Top());
-    AddCrossPromoTile(page.Bottom(), "TitleScreen").At(Anchor::BottomRight, {-102, 420});
+    AddCrossPromoTile(page.Bottom(), "TitleScreen").At(Anchor::BottomRight, {-102, 444});
 
     const Widget prompt = page.Bottom().AddPlate("Prompt", {470, 88}).At(Anchor::Bottom, {0, 272});
     Motions::Pulse(prompt).AddLabel("UI/TapToPlay", Lettering::Headline(56, Palette::Gold)).Stretched({30, 12});

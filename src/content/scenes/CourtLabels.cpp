@@ -74,10 +74,10 @@ void AddOverheadLabels(cAbovePlayerNumberManager& manager)
 void AddMultiplierText(cMultiplierManager& manager)
 {
     GameObject& holder = manager.Object().AddChild("Multiplier");
-    manager.m_Text = AddText(holder, 1.2f, Palette::Red);
+    manager.m_Text = AddText(holder, 1.2f, Palette::Gold);
     manager.m_Text->Object().SetActive(false);
 
-    const Vec3 raised{0, 1.7f, -2};
+    const Vec3 raised{0, 1.4f, -1};
     Clip enter = PopIn("MultiplierEnter", 0.4f).Animate("", Channels::Position, {{0, 0.0f}, {0.4f, raised, Ease::Out}});
     manager.m_TextAnims = holder.AddComponent<ClipPlayer>().Add(std::move(enter)).Add(PopOut("MultiplierExit", 0.25f));
 }

@@ -123,7 +123,7 @@ public:
     void AfterPassingBall();
     void SetAsRunner();
     void SetRunnerState(eRunnerState state);
-    void ResetRunner(); // back to the start of its approach
+    void ResetRunner();      // back to the start of its approach
     bool IsCharging() const; // a runner who may yet take the ball
 
     // --- The shooting section ---

@@ -117,8 +117,9 @@ Page AddShowroom(Interface& ui, cPage::ePage id, Colour colour, std::optional<fl
     if (stageHeight)
         AddStage(backdrop, *stageHeight, colour);
 
-    Clip& exit = *page.Exit().m_Clip;
     const std::string middle = page.Middle().Object().m_Name;
-    exit.Animate(middle, Channels::Scale, {{0, 1.0f}, {exit.m_Length, 0.1f, Ease::Linear}});
+    Clip &entrance = *page.Entrance().m_Clip, &exit = *page.Exit().m_Clip;
+    entrance.Animate(middle, Channels::Scale, {{0.04f, 0.05f}, {entrance.m_Length, 1.0f, Ease::OutBack}});
+    exit.Animate(middle, Channels::Scale, {{0, 1.0f}, {exit.m_Length, 0.05f, Ease::Linear}});
     return page;
 }

@@ -13,6 +13,6 @@ ObjectTemplate LockIcon(Vec3 parentAngles, Vec3 offset);
 void BuildGiftBox(GameObject& box);
 inline constexpr float GiftLidHeight = 0.78f;
 
-// A page that hides the court and has models in its middle. They cannot fade, so they shrink away when it leaves.
-// With `stageHeight` it has a floor, and a round stage for a model that stands at that height.
+// A page that hides the court and has models in its middle. They cannot fade, so they grow from nothing and shrink
+// away. With `stageHeight` it has a floor, and a round stage for a model that stands at that height.
 Page AddShowroom(Interface& ui, cPage::ePage id, Colour colour, std::optional<float> stageHeight = std::nullopt);
