@@ -143,7 +143,7 @@ ObjectTemplate OnFire(int level, bool moving)
 
 std::vector<Emitter> Comet(const Rect& sprite, const std::vector<Colour>& tints)
 {
-    Emitter tail = Flames(tints[0], 70, Vec3(0.15f), 0.65f);
+    Emitter tail = Flames(tints[0], 70, Vec3(0.15f), 0.45f);
     tail.sprite = sprite;
     tail.stretch = 1;
     tail.tints = tints;
@@ -218,7 +218,7 @@ void AddBallEffects(cBallManager& manager)
     manager.m_Trail = trail;
 
     manager.m_GoldShotBallEffect = SwitchedOff(AddOnce(ball.AddChild("GoldShot"), Comet(Star, Golds), 1.1f));
-    manager.m_GreenShotBallEffects = {SwitchedOff(AddLoop(ball.AddChild("GreenFlames"), Comet(Flame, Greens))),
+    manager.m_GreenShotBallEffects = {SwitchedOff(AddLoop(ball.AddChild("GreenStars"), Comet(Star, Greens))),
                                       SwitchedOff(AddLoop(ball.AddChild("GreenSparks"), Comet(Twinkle, Sparks)))};
     manager.m_GreenShotScoreEffects = {SwitchedOff(AddOnce(ball.AddChild("GreenStarSlam"), Slam(Star, Greens))),
                                        SwitchedOff(AddOnce(ball.AddChild("GreenSparkSlam"), Slam(Shard, Sparks)))};

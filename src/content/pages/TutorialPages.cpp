@@ -42,7 +42,7 @@ void AddSideHint(const Page& page, float darkness)
     hint.m_RightPos = page.AddGroup("RightHalf", {}).At({0.75f, 0.5f}, {}).Frame();
     hint.m_Background = page.AddPanel("Shade", Palette::Shade.WithAlpha(darkness)).Frame();
     hint.m_Background->SetAnchors({0.25f, 0}, {0.75f, 1});
-    hint.m_Finger = AddTappingHand(page).At({0.5f, 0.59f}, {}).Frame();
+    hint.m_Finger = AddTappingHand(page).At({0.5f, 0.6f}, {}).Frame();
 }
 
 Clip Swipe(std::string name, float reach)

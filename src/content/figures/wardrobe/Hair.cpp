@@ -8,14 +8,6 @@ void AddScalp(Tailor& t, float thickness = 0.035f)
     t.At({}, {-42, 0, 0}, [&] { t.Detail(14).Dome({}, Tailor::Skull + thickness, 93); });
 }
 
-// Shaved close, and darker than the hair that stands on it.
-void AddStubble(Tailor& t)
-{
-    t.Main(0.62f);
-    AddScalp(t, 0.012f);
-    t.Main();
-}
-
 void AddFringe(Tailor& t)
 {
     t.Mirrored([&] {
@@ -25,17 +17,20 @@ void AddFringe(Tailor& t)
 
 void StockShortHair(Wardrobe& wardrobe)
 {
-    wardrobe.Add("crop", Bone::Head, [](Tailor& t) { AddScalp(t, 0.02f); });
+    wardrobe.Add("crop", Bone::Head, [](Tailor& t) { AddScalp(t, 0.03f); });
+    wardrobe.Add("stubble", Bone::Head, [](Tailor& t) {
+        t.Main(0.62f); // darker than the hair that stands on it
+        AddScalp(t, 0.03f);
+    });
     wardrobe.Add("afro", Bone::Head, [](Tailor& t) {
         AddScalp(t);
         t.Detail(14).Ellipsoid({0, 0.27f, -0.14f}, {0.56f, 0.47f, 0.5f});
     });
     wardrobe.Add("flat_top", Bone::Head, [](Tailor& t) {
-        AddScalp(t, 0.02f);
+        AddScalp(t, 0.03f);
         t.Detail(14).Move({0, 0, -0.04f}).Lathe({{0.38f, 0.22f}, {0.38f, 0.55f}, {0.33f, 0.62f}, {0, 0.63f}});
     });
     wardrobe.Add("mohawk", Bone::Head, [](Tailor& t) {
-        AddStubble(t);
         for (const float pitch : {38.0f, 12.0f, -14.0f, -40.0f, -66.0f, -92.0f})
             t.At({}, {pitch, 0, 0}, [&] {
                 t.Scale({0.7f, 1, 1}).Detail(6).Limb({0, 0.4f, 0}, {0, 0.66f, -0.04f}, 0.13f, 0.035f);
@@ -57,10 +52,9 @@ void StockShortHair(Wardrobe& wardrobe)
         t.Around(9, [&] { t.Sphere({0, 0.16f, -0.39f}, 0.125f); });
     });
     wardrobe.Add("cornrows", Bone::Head, [](Tailor& t) {
-        AddStubble(t);
         for (const float x : {-0.3f, -0.15f, 0.0f, 0.15f, 0.3f})
             t.At({x, 0, 0}, {0, 0, 90},
-                 [&] { t.Detail(7).Torus({}, std::sqrt(0.18f - 0.85f * x * x), 0.055f, 40, 215); });
+                 [&] { t.Detail(7).Torus({}, std::sqrt(0.2f - 0.85f * x * x), 0.055f, 40, 215); });
     });
     wardrobe.Add("top_knot", Bone::Head, [](Tailor& t) {
         AddScalp(t);
