@@ -25,7 +25,7 @@ Span FloorInView()
 {
     const Camera& camera = *Hub().m_CameraManager->m_RunCamera;
     const Quat rotation = camera.Object().Rotation();
-    const Vec2 half = Vec2(Screen::Size()) / float(Screen::Height()) * camera.m_OrthographicSize;
+    const Vec2 half = 1.0f / Vec2(camera.ProjectionMatrix()[0][0], camera.ProjectionMatrix()[1][1]);
     const auto floorAt = [&](Vec2 corner) {
         const Vec3 from = camera.Object().Position() + rotation * Vec3(corner, 0);
         const Vec3 ahead = rotation * Vec3(0, 0, 1);
