@@ -6,6 +6,14 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the driver loaded to the end: the leak checker can tell its memory from ours only while it is there.
+extern "C" int dlclose(void*) noexcept
+{
+    return 0;
+}
+#endif
+
 namespace
 {
 [[noreturn]] void Fail(std::string_view what)
