@@ -9,6 +9,8 @@
 
 namespace
 {
+constexpr std::uint32_t MostBytesInMemory = 1 << 20;
+
 // The plain 44-byte form, which is the one that the build writes. Its numbers are little-endian, like our machines.
 struct WavHeader
 {
@@ -33,23 +35,32 @@ static_assert(sizeof(WavHeader) == 44);
 
 SharedAudioClip AudioClip::Load(std::string_view resource)
 {
-    std::ifstream file(Paths::Resource(resource), std::ios::binary);
+    const Path path = Paths::Resource(resource);
+    std::ifstream file(path, std::ios::binary);
     WavHeader header{};
     if (!file.read(reinterpret_cast<char*>(&header), sizeof header) || !header.IsPlainPcm())
         return nullptr;
 
     auto clip = std::make_shared<AudioClip>();
     clip->m_Length = float(header.dataSize) / float(header.bytesPerSecond);
-    if (!AudioDevice::IsOpen())
+    clip->m_File = path.string();
+    clip->m_ByteCount = header.dataSize;
+    clip->m_Format = header.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+    clip->m_SampleRate = int(header.sampleRate);
+    if (!AudioDevice::IsOpen() || header.dataSize > MostBytesInMemory)
         return clip;
 
     std::string samples(header.dataSize, '\0');
-    if (!file.read(samples.data(), header.dataSize))
-        return nullptr;
     alGenBuffers(1, &clip->m_Buffer);
-    alBufferData(clip->m_Buffer, header.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 ALsizei(samples.size()), ALsizei(header.sampleRate));
-    return clip;
+    return clip->ReadInto(clip->m_Buffer, file, 0, samples) ? clip : nullptr;
+}
+
+bool AudioClip::ReadInto(std::uint32_t buffer, std::istream& file, std::uint32_t offset, std::span<char> samples) const
+{
+    if (!file.seekg(std::streamoff(sizeof(WavHeader) + offset)).read(samples.data(), std::ssize(samples)))
+        return false;
+    alBufferData(buffer, m_Format, samples.data(), ALsizei(samples.size()), m_SampleRate);
+    return true;
 }
 
 AudioClip::~AudioClip()

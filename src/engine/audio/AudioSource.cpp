@@ -1,12 +1,16 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioStream.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 
 #include <AL/al.h>
 
 #include <utility>
+
+AudioSource::AudioSource() = default;
+AudioSource::~AudioSource() = default;
 
 void AudioSource::Awake()
 {
@@ -33,8 +37,10 @@ void AudioSource::Play(float delay)
     m_Sounding = m_Clip;
     m_State = State::Playing;
     m_Position = -std::max(delay, 0.0f);
-    if (m_Voice)
+    if (m_Voice && m_Sounding->m_Buffer)
         alSourcei(m_Voice, AL_BUFFER, ALint(m_Sounding->m_Buffer));
+    else if (m_Voice)
+        m_Stream = std::make_unique<AudioStream>(*m_Sounding, m_Voice);
     UpdateVoice();
 }
 
@@ -45,6 +51,7 @@ void AudioSource::Stop()
         alSourceRewind(m_Voice);
         alSourcei(m_Voice, AL_BUFFER, 0);
     }
+    m_Stream = nullptr;
     m_Sounding = nullptr;
     m_State = State::Stopped;
     m_Position = 0;
@@ -92,6 +99,8 @@ void AudioSource::LateUpdate()
 {
     if (m_State != State::Playing || AudioListener::IsPaused())
         return;
+    if (m_Stream && m_VoiceRuns)
+        m_Stream->Feed(m_Loops);
     const bool wasDelayed = m_Position < 0;
     m_Position += Time::DeltaTime() * m_Pitch;
     if (wasDelayed)
@@ -111,8 +120,10 @@ void AudioSource::UpdateVoice()
         return;
     alSourcef(m_Voice, AL_GAIN, m_Volume * (m_IgnoresListenerVolume ? 1 : AudioListener::Volume()));
     alSourcef(m_Voice, AL_PITCH, m_Pitch);
-    alSourcei(m_Voice, AL_LOOPING, m_Loops);
+    alSourcei(m_Voice, AL_LOOPING, m_Loops && !m_Stream);
     const bool runs = m_State == State::Playing && m_Position >= 0 && !AudioListener::IsPaused();
+    if (m_Stream && runs && !m_VoiceRuns)
+        m_Stream->Feed(m_Loops);
     if (std::exchange(m_VoiceRuns, runs) != runs)
         runs ? alSourcePlay(m_Voice) : alSourcePause(m_Voice);
 }

@@ -3,10 +3,15 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 
+class AudioStream;
+
 // Plays one clip at a time. It keeps its place by the frame time, so the game behaves the same with no sound device.
 class AudioSource : public Component
 {
 public:
+    AudioSource();
+    ~AudioSource() override;
+
     SharedAudioClip m_Clip; // taken by the next Play
     bool m_IgnoresListenerVolume = false;
 
@@ -42,6 +47,7 @@ private:
     void UpdateVoice();
 
     SharedAudioClip m_Sounding;
+    std::unique_ptr<AudioStream> m_Stream; // of m_Sounding, when that is long
     State m_State = State::Stopped;
     float m_Position = 0; // below 0 during the delay
     float m_Volume = 1;
