@@ -77,11 +77,11 @@ double PeakResidentMiB()
     return StatusMiB("VmHWM:");
 }
 
-double Samples::Median() const
+double Samples::Percentile(std::size_t percent) const
 {
     std::vector<double> sorted = *this;
     std::ranges::sort(sorted);
-    return sorted.at(size() / 2);
+    return sorted.at(size() * percent / 100);
 }
 
 double Samples::Mean() const

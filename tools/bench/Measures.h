@@ -11,7 +11,8 @@ double PeakResidentMiB();
 
 struct Samples : std::vector<double>
 {
-    double Median() const;
+    double Percentile(std::size_t percent) const; // below 100
+    double Median() const { return Percentile(50); }
     double Mean() const;
     double Worst() const;
 };

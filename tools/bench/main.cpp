@@ -1,9 +1,11 @@
 // Measures the real game at 540x960, played through the playtest driver, and prints a table.
+// --benchmark_filter=Drawing/high, for instance, prints the rows of one benchmark.
 
 #include "Measures.h"
 #include "desktop/OffscreenContext.h"
 #include "engine/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "game/cMasterManager.h"
 #include "game/pages/cUIManager.h"
 #include "playtest/Player.h"
@@ -12,13 +14,15 @@
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace
 {
 using eQuality = cMasterManager::eQuality;
 
-// A fresh install, with every frame's cost written down.
+// A fresh install, with its sounds loaded and every frame's cost written down.
 class Session
 {
 public:
@@ -27,17 +31,20 @@ public:
         Samples wall, processor, allocations, drawCalls;
     };
 
-    explicit Session(bool draws) : m_Draws(draws)
+    explicit Session(bool draws)
     {
         const Path settings = m_Folder / "settings.json";
         if (!Files::Replace(settings, R"({"time_zone": "Asia/Tokyo"})"))
             throw std::runtime_error("cannot write to the temporary folder");
+        if (draws)
+            m_Context.emplace(); // before the game, as the window is
         m_Player.emplace(EngineOptions{.dataFolder = m_Folder / "data",
                                        .settingsFile = settings,
                                        .seed = 1,
-                                       .virtualClock = Clock::Moment(std::chrono::seconds(1'780'000'000))});
+                                       .virtualClock = Clock::Moment(std::chrono::seconds(1'780'000'000)),
+                                       .sound = AudioDevice::Output::Memory});
         if (draws)
-            m_Context.emplace();
+            Screen::SetGraphics(&m_Context->GetGraphics());
         m_Player->m_AroundFrame = std::bind_front(&Session::Measure, this);
     }
 
@@ -50,17 +57,17 @@ public:
     Player* operator->() { return &*m_Player; }
     Frames TakeFrames() { return std::exchange(m_Frames, {}); }
 
-    bool m_Draws;
     bool m_OnlyRunningFrames = false;
 
 private:
     void Measure(const std::function<void()>& step)
     {
+        MainThread::WaitForPendingWork(); // only a replay waits for the network, so that is no part of a frame
         const double wall = WallMilliseconds(), processor = ProcessorMilliseconds();
         const std::int64_t allocations = AllocationCount();
         step();
         const std::int64_t allocated = AllocationCount() - allocations;
-        if (m_Draws)
+        if (m_Context)
         {
             m_Context->GetGraphics().Draw();
             glFinish();
@@ -70,7 +77,7 @@ private:
         m_Frames.wall.push_back(WallMilliseconds() - wall);
         m_Frames.processor.push_back(ProcessorMilliseconds() - processor);
         m_Frames.allocations.push_back(double(allocated));
-        m_Frames.drawCalls.push_back(m_Draws ? m_Context->GetGraphics().DrawCalls() : 0);
+        m_Frames.drawCalls.push_back(m_Context ? m_Context->GetGraphics().DrawCalls() : 0);
     }
 
     Path m_Folder = std::filesystem::temp_directory_path() / fmt::format("zarvy-bench-{}", getpid());
@@ -92,15 +99,15 @@ void PlayLevels(Session& session, int count)
     }
 }
 
-// Only true as the first thing that the process does. The loading screen waits half a second on purpose.
+// The loading screen waits half a second on purpose.
 void StartUp(benchmark::State& state)
 {
     for (auto _ : state)
     {
         Session session(true);
+        const double ready = WallMilliseconds();
         session->Step();
-        const double firstFrame = WallMilliseconds();
-        session.TakeFrames();
+        const double firstFrame = ready + session.TakeFrames().wall.front();
         session->WaitUntil("the title", [](const Observation& seen) { return seen.HasPage("TITLE_SCREEN"); });
         double title = firstFrame;
         for (const double frame : session.TakeFrames().wall)
@@ -166,6 +173,7 @@ void Drawing(benchmark::State& state, eQuality quality)
         const Session::Frames frames = session.TakeFrames();
         state.counters["levels: processor, ms a frame"] = frames.processor.Mean();
         state.counters["levels: median frame, ms"] = frames.wall.Median();
+        state.counters["levels: 95th percentile, ms"] = frames.wall.Percentile(95);
         state.counters["levels: worst frame, ms"] = frames.wall.Worst();
     }
 }
@@ -191,15 +199,10 @@ void DrawCalls(benchmark::State& state)
     }
 }
 
-// Each benchmark plays once and reports counters; this prints them as a Markdown table.
+// Each benchmark plays once and reports counters; this prints them as rows of a Markdown table.
 class TableReporter : public benchmark::BenchmarkReporter
 {
-    bool ReportContext(const Context& context) override
-    {
-        fmt::print("540x960, {} cores\n\n| {:<15} | {:<34} | {:>8} |\n|{:-<17}|{:-<36}|{:->10}|\n",
-                   context.cpu_info.num_cpus, "Benchmark", "Measure", "Result", "", "", ":");
-        return true;
-    }
+    bool ReportContext(const Context&) override { return true; }
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
@@ -209,6 +212,27 @@ class TableReporter : public benchmark::BenchmarkReporter
         std::fflush(stdout);
     }
 };
+
+// Start-up time and peak memory are those of a process, so no benchmark may follow another in the same one.
+bool RunInNewProcess(std::string_view name)
+{
+    std::string program = "/proc/self/exe", filter = fmt::format("--benchmark_filter=^{}/", name);
+    char* const arguments[] = {program.data(), filter.data(), nullptr};
+    pid_t child = 0;
+    int status = 0;
+    return posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) == 0 &&
+           waitpid(child, &status, 0) == child && status == 0;
+}
+
+bool RunAll()
+{
+    fmt::print("540x960, {} cores\n\n| {:<15} | {:<34} | {:>8} |\n|{:-<17}|{:-<36}|{:->10}|\n",
+               benchmark::CPUInfo::Get().num_cpus, "Benchmark", "Measure", "Result", "", "", ":");
+    std::fflush(stdout);
+    constexpr std::string_view Names[] = {"StartUp",        "Memory",       "Logic",    "Drawing/low",
+                                          "Drawing/medium", "Drawing/high", "DrawCalls"};
+    return std::ranges::all_of(Names, RunInNewProcess);
+}
 } // namespace
 
 BENCHMARK(StartUp)->Iterations(1);
@@ -221,6 +245,8 @@ BENCHMARK(DrawCalls)->Iterations(1);
 
 int main(int argc, char** argv)
 {
+    if (argc == 1)
+        return RunAll() ? EXIT_SUCCESS : EXIT_FAILURE;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return EXIT_FAILURE;
