@@ -36,6 +36,16 @@ private:
             m_Mesh = m_Costume->GetMesh();
     }
 
+    // On court a figure is soon back, and must not be sewn again in the middle of a level.
+    void OnDisable() override
+    {
+        Renderer::OnDisable();
+        if (Object().m_Layer != Layer::UI)
+            return;
+        m_Mesh = nullptr;
+        m_Costume->ForgetMeshIfUnworn();
+    }
+
     SharedCostume m_Costume;
 };
 
@@ -64,6 +74,12 @@ const SharedMesh& Costume::GetMesh()
     if (!m_Mesh)
         m_Mesh = Wardrobe::Get().Sew(m_Outfit, m_Physique);
     return m_Mesh;
+}
+
+void Costume::ForgetMeshIfUnworn()
+{
+    if (m_Mesh.use_count() == 1)
+        m_Mesh = nullptr;
 }
 
 void FigureModel::operator()(GameObject& model) const

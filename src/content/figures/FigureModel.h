@@ -10,6 +10,7 @@ public:
     Costume(Outfit outfit, Physique physique) : m_Outfit(std::move(outfit)), m_Physique(physique) {}
 
     const SharedMesh& GetMesh();
+    void ForgetMeshIfUnworn();
     Physique GetPhysique() const { return m_Physique; }
 
 private:

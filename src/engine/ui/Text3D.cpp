@@ -1,5 +1,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/paint/Shape.h"
 
 namespace
 {
@@ -28,6 +29,7 @@ SharedMaterial Lettering()
 Text3D::Text3D()
 {
     m_Material = Lettering();
+    m_Material->m_Texture = Shape::Disc().GetField().texture; // the atlas, so that the right program is warmed up
     m_CastsShadows = m_ReceivesShadows = m_ShowsInReflections = false;
 }
 

@@ -21,7 +21,7 @@ void FrameTargets::BeginFrame(int modelPasses, bool beginsWithScene)
     m_Smoother.m_DrawCalls = 0;
     m_Current = &Fit(m_Picture, Screen::Size());
     if (Multisamples() || Smooths())
-        Fit(m_Draft, Screen::Size(), Screen::Quality().m_Samples);
+        Fit(m_Draft, Screen::Size(), Screen::Quality().m_Samples, m_Current);
     else
         m_Draft.reset();
     if ((Multisamples() && modelPasses > 0) || (Smooths() && beginsWithScene))
@@ -65,7 +65,7 @@ void FrameTargets::Clip(const Rect& area)
     glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
 }
 
-const GlTarget& FrameTargets::Fit(std::optional<GlTarget>& target, Size2 size, int samples)
+const GlTarget& FrameTargets::Fit(std::optional<GlTarget>& target, Size2 size, int samples, const GlTarget* twin)
 {
-    return target && target->Matches(size, samples) ? *target : target.emplace(m_Session, size, samples);
+    return target && target->Matches(size, samples) ? *target : target.emplace(m_Session, size, samples, twin);
 }

@@ -20,7 +20,7 @@ public:
     static void Clip(const Rect& area);
 
 private:
-    const GlTarget& Fit(std::optional<GlTarget>& target, Size2 size, int samples = 1);
+    const GlTarget& Fit(std::optional<GlTarget>& target, Size2 size, int samples = 1, const GlTarget* twin = nullptr);
 
     GlSession m_Session;
     EdgeSmoother m_Smoother;

@@ -26,10 +26,19 @@ void AttachStage(GLuint program, GLenum stage, std::string_view source, std::str
     const char* text = whole.c_str();
     const GLuint shader = glCreateShader(stage);
     glAttachShader(program, shader);
-    glDeleteShader(shader); // it lives on with the program
+    glDeleteShader(shader); // it lives on while it is attached
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     Check(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, name);
+}
+
+// A linked program no longer needs them, and they hold far more memory than it does.
+void DropStages(GLuint program)
+{
+    std::array<GLuint, 2> stages{};
+    glGetAttachedShaders(program, GLsizei(stages.size()), nullptr, stages.data());
+    for (const GLuint stage : stages)
+        glDetachShader(program, stage);
 }
 } // namespace
 
@@ -43,4 +52,5 @@ GlProgram::GlProgram(const GlSession& session, std::string_view name, std::strin
     AttachStage(m_Name, GL_FRAGMENT_SHADER, fragment, name);
     glLinkProgram(m_Name);
     Check(m_Name, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, name);
+    DropStages(m_Name);
 }

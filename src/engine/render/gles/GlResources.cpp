@@ -100,7 +100,7 @@ void GlTexture::Bind(const Texture& texture, const GlSession& session)
         glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-GlTarget::GlTarget(const GlSession& session, Size2 size, int samples)
+GlTarget::GlTarget(const GlSession& session, Size2 size, int samples, const GlTarget* twin)
     : m_Size(size),
       m_Samples(samples),
       m_Frame(session, glGenFramebuffers, glDeleteFramebuffers),
@@ -109,7 +109,10 @@ GlTarget::GlTarget(const GlSession& session, Size2 size, int samples)
       m_Depth(session, glGenRenderbuffers, glDeleteRenderbuffers)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, m_Frame);
-    Attach(GL_DEPTH_ATTACHMENT, m_Depth, GL_DEPTH_COMPONENT24);
+    if (twin && twin->Matches(size, samples))
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, twin->m_Depth);
+    else
+        Attach(GL_DEPTH_ATTACHMENT, m_Depth, GL_DEPTH_COMPONENT24);
     if (samples > 1)
     {
         Attach(GL_COLOR_ATTACHMENT0, m_Colour, GL_RGBA8);

@@ -46,7 +46,8 @@ private:
 class GlTarget
 {
 public:
-    GlTarget(const GlSession& session, Size2 size, int samples);
+    // It borrows the depth buffer of a `twin` that matches it, so what one draws spoils the other's depths.
+    GlTarget(const GlSession& session, Size2 size, int samples, const GlTarget* twin = nullptr);
 
     bool Matches(Size2 size, int samples) const { return size == m_Size && samples == m_Samples; }
     void BindForDrawing() const;

@@ -258,7 +258,7 @@ void GlesGraphics::DrawAmongWidgets(const Camera& camera, std::span<Renderer* co
     m_Targets.EndModelPass(Footprint(camera, m_Queue));
 }
 
-// Readies the programs of everything in the scene, shown or not, one a frame, so that none is first built in a level.
+// Readies the scene's programs and big meshes, shown or not, one a frame, so that none is first built in a level.
 void GlesGraphics::WarmUp()
 {
     const int samples = Screen::Quality().m_Samples;
@@ -268,9 +268,13 @@ void GlesGraphics::WarmUp()
         for (GameObject* root : Scene::Roots())
             std::ranges::copy(root->GetComponentsInChildren<Renderer>(), back_inserter(m_Cold));
     }
+    if (m_Cold.empty())
+        return;
     for (bool worked = false; !worked && !m_Cold.empty(); m_Cold.pop_back())
         if (const Renderer* renderer = m_Cold.back(); renderer && renderer->m_Material)
             worked = m_Models.WarmUp(*renderer, samples);
+    if (m_Cold.empty())
+        glReleaseShaderCompiler(); // megabytes; it comes back by itself if it is needed again
 }
 } // namespace
 

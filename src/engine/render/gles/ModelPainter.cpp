@@ -86,9 +86,15 @@ void ModelPainter::DrawInWorld(const Mesh& triangles, const Material& material)
 // Draws a triangle without area: drivers finish a program only when it is first drawn with.
 bool ModelPainter::WarmUp(const Renderer& renderer, int samples)
 {
+    constexpr std::size_t ManyVertices = 2000; // fewer are uploaded in no time, and many such are never shown
+    const Mesh* mesh = renderer.m_Mesh.get();
+    const bool uploads = mesh && !mesh->m_Handle && mesh->m_Vertices.size() >= ManyVertices;
+    if (uploads)
+        GlBuffers::Of(*mesh, m_Session);
+
     const bool jointed = !renderer.m_Joints.empty();
     if (std::exchange(ProgramFor(*renderer.m_Material, jointed).m_WarmForSamples, samples) == samples)
-        return false;
+        return uploads;
     const Vertex vertex;
     const std::uint32_t indices[3]{};
     m_Placements.assign(1, Mat4());

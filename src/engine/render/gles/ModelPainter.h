@@ -13,7 +13,7 @@ public:
     void Begin(const Camera& camera, const Viewpoint& view);
     void Draw(const std::vector<RenderQueue::Item>& items);
     void DrawInWorld(const Mesh& triangles, const Material& material); // a mesh that lasts one frame
-    bool WarmUp(const Renderer& renderer, int samples);                // false when its program was warm already
+    bool WarmUp(const Renderer& renderer, int samples);                // false when there was nothing left to do
 
     int m_DrawCalls = 0;
 
