@@ -9,6 +9,7 @@
 #include "game/cMasterManager.h"
 #include "game/pages/cUIManager.h"
 #include "playtest/Player.h"
+#include "remotedata/crosspromo/cCrossPromoVideoPlayer.h"
 #include "run/cRunManager.h"
 #include "run/tuning/cDifficultyManager.h"
 
@@ -57,6 +58,12 @@ public:
     Player* operator->() { return &*m_Player; }
     Frames TakeFrames() { return std::exchange(m_Frames, {}); }
 
+    void Draw()
+    {
+        m_Context->GetGraphics().Draw();
+        glFinish();
+    }
+
     bool m_OnlyRunningFrames = false;
 
 private:
@@ -68,10 +75,7 @@ private:
         step();
         const std::int64_t allocated = AllocationCount() - allocations;
         if (m_Context)
-        {
-            m_Context->GetGraphics().Draw();
-            glFinish();
-        }
+            Draw();
         if (m_OnlyRunningFrames && Hub().m_RunManager->m_State != cRunManager::eState::RUNNING)
             return;
         m_Frames.wall.push_back(WallMilliseconds() - wall);
@@ -117,8 +121,14 @@ void StartUp(benchmark::State& state)
     }
 }
 
+bool IsTrailerPlaying()
+{
+    return Hub().m_CrossPromoVideoPlayer->GetVideoTexture() != nullptr;
+}
+
 void Memory(benchmark::State& state)
 {
+    constexpr int RunsBeforeTrailers = 3;
     for (auto _ : state)
     {
         Session session(true);
@@ -132,11 +142,26 @@ void Memory(benchmark::State& state)
         PlayLevels(session, 2);
         state.counters["peak after the carousel, MiB"] = PeakResidentMiB();
 
-        session->m_AroundFrame = nullptr;
+        // Drawing every frame would take an hour; a few in each level still show a leak in the back end.
+        session->m_AroundFrame = [&session, frame = 0](const std::function<void()>& step) mutable {
+            step();
+            if (++frame % 199 == 0)
+                session.Draw();
+        };
         PlayLevels(session, 48);
         const double early = ResidentMiB();
         PlayLevels(session, 450);
         state.counters["growth from level 50 to 500, MiB"] = ResidentMiB() - early;
+
+        for (int run = 0; run < RunsBeforeTrailers; ++run)
+        {
+            session->ReachTitle();
+            session->StartRun();
+        }
+        session->ReachTitle();
+        session->WaitUntil("a trailer", [](const Observation&) { return IsTrailerPlaying(); });
+        session->Wait(8);
+        state.counters["peak at the end, with video, MiB"] = PeakResidentMiB();
     }
 }
 
