@@ -8,12 +8,11 @@
 #include "music/Jingles.h"
 #include "music/Tunes.h"
 
-#include <iostream>
+#include <cstdio>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
-namespace soundsmith
-{
 namespace
 {
 struct Recipe
@@ -24,10 +23,10 @@ struct Recipe
     std::optional<double> loopSeconds = {};
 };
 
-const Recipe kRecipes[] = {
+const Recipe Recipes[] = {
     {"main_music", -19, MainTune, MainTuneSeconds()},
     {"results_sting", -17, ResultsSting},
-    {"crowd_idle_loop", -29, CrowdMurmur, kCrowdLoopSeconds},
+    {"crowd_idle_loop", -29, CrowdMurmur, CrowdLoopSeconds},
     {"crowd_cheer", -19, CrowdCheer},
     {"crowd_groan", -20, CrowdGroan},
 
@@ -78,27 +77,21 @@ Clip Master(const Recipe& recipe)
 void WriteAll(const std::filesystem::path& folder)
 {
     std::filesystem::create_directories(folder);
-    for (const Recipe& recipe : kRecipes)
+    for (const Recipe& recipe : Recipes)
         WriteWav(folder / (recipe.name + ".wav"), Master(recipe));
 }
 } // namespace
-} // namespace soundsmith
 
 int main(int argc, char** argv)
+try
 {
     if (argc != 2)
-    {
-        std::cerr << "usage: soundsmith FOLDER\n";
-        return 2;
-    }
-    try
-    {
-        soundsmith::WriteAll(argv[1]);
-        return 0;
-    }
-    catch (const std::exception& error)
-    {
-        std::cerr << "soundsmith: " << error.what() << '\n';
-        return 1;
-    }
+        throw std::invalid_argument("usage: soundsmith OUTPUT_FOLDER");
+    WriteAll(argv[1]);
+    return 0;
+}
+catch (const std::exception& error)
+{
+    std::fprintf(stderr, "soundsmith: %s\n", error.what());
+    return 1;
 }

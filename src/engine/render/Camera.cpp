@@ -8,7 +8,7 @@
 
 namespace
 {
-std::vector<Camera*> activeCameras;
+std::vector<Camera*> g_ActiveCameras;
 
 Vec4 ReadFieldOfView(GameObject& object)
 {
@@ -47,17 +47,17 @@ Vec2 Camera::WorldToScreen(Vec3 point) const
 
 const std::vector<Camera*>& Camera::InDrawingOrder()
 {
-    if (!std::ranges::is_sorted(activeCameras, {}, &Camera::m_Depth))
-        std::ranges::stable_sort(activeCameras, {}, &Camera::m_Depth);
-    return activeCameras;
+    if (!std::ranges::is_sorted(g_ActiveCameras, {}, &Camera::m_Depth))
+        std::ranges::stable_sort(g_ActiveCameras, {}, &Camera::m_Depth);
+    return g_ActiveCameras;
 }
 
 void Camera::OnEnable()
 {
-    activeCameras.push_back(this);
+    g_ActiveCameras.push_back(this);
 }
 
 void Camera::OnDisable()
 {
-    std::erase(activeCameras, this);
+    std::erase(g_ActiveCameras, this);
 }

@@ -4,7 +4,7 @@
 
 namespace
 {
-std::vector<Renderer*> activeRenderers;
+std::vector<Renderer*> g_ActiveRenderers;
 } // namespace
 
 const SharedMaterial& Renderer::MaterialInstance()
@@ -36,15 +36,15 @@ Bounds Renderer::WorldBounds() const
 
 const std::vector<Renderer*>& Renderer::All()
 {
-    return activeRenderers;
+    return g_ActiveRenderers;
 }
 
 void Renderer::OnEnable()
 {
-    activeRenderers.push_back(this);
+    g_ActiveRenderers.push_back(this);
 }
 
 void Renderer::OnDisable()
 {
-    std::erase(activeRenderers, this);
+    std::erase(g_ActiveRenderers, this);
 }

@@ -9,55 +9,55 @@ struct ScreenState
     int qualityLevel = 0;
 };
 
-ScreenState state;
-Graphics* backEnd = nullptr; // outlives engines, so Reset leaves it alone
+ScreenState g_Screen;
+Graphics* g_BackEnd = nullptr; // outlives engines, so Reset leaves it alone
 } // namespace
 
 Size2 Screen::Size()
 {
-    return state.size;
+    return g_Screen.size;
 }
 
 void Screen::SetResolution(Size2 size)
 {
-    state.size = max(size, Size2(1));
+    g_Screen.size = max(size, Size2(1));
 }
 
 void Screen::SetQuality(const QualityAsset& asset)
 {
-    state.quality = asset;
+    g_Screen.quality = asset;
 }
 
 const QualityAsset& Screen::Quality()
 {
-    return state.quality;
+    return g_Screen.quality;
 }
 
 void Screen::SetQualityLevel(int index)
 {
-    state.qualityLevel = index;
+    g_Screen.qualityLevel = index;
 }
 
 int Screen::QualityLevel()
 {
-    return state.qualityLevel;
+    return g_Screen.qualityLevel;
 }
 
 Picture Screen::Capture()
 {
-    if (!backEnd)
-        return Picture(state.size, Black);
-    backEnd->Draw();
-    return backEnd->ReadPixels();
+    if (!g_BackEnd)
+        return Picture(g_Screen.size, Black);
+    g_BackEnd->Draw();
+    return g_BackEnd->ReadPixels();
 }
 
 void Screen::Reset(Size2 size)
 {
-    state = {};
+    g_Screen = {};
     SetResolution(size);
 }
 
 void Screen::SetGraphics(Graphics* graphics)
 {
-    backEnd = graphics;
+    g_BackEnd = graphics;
 }

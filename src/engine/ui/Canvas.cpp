@@ -16,7 +16,7 @@ namespace
 constexpr float ModelRoom = 2000; // canvas units in front of the widgets, and behind them
 constexpr float StillFinger = 8;  // canvas units by which a finger may drift and not have moved
 
-std::vector<Canvas*> ActiveCanvases; // in drawing order
+std::vector<Canvas*> g_ActiveCanvases; // in drawing order
 
 // What the widgets above an object leave of it.
 struct Showing
@@ -85,7 +85,7 @@ bool IsInReach(const PointerTarget& target)
 std::vector<Button*> Canvas::PressableButtons()
 {
     std::vector<Button*> buttons;
-    for (Canvas* canvas : ActiveCanvases)
+    for (Canvas* canvas : g_ActiveCanvases)
         ForEachShown(canvas->Object(), [&](Component& component, const RectTransform*, const Showing&) {
             auto* button = dynamic_cast<Button*>(&component);
             if (button && IsInReach(*button))
@@ -97,7 +97,7 @@ std::vector<Button*> Canvas::PressableButtons()
 std::vector<std::string> Canvas::VisibleTexts()
 {
     std::vector<std::string> texts;
-    for (Canvas* canvas : ActiveCanvases)
+    for (Canvas* canvas : g_ActiveCanvases)
         ForEachShown(canvas->Object(), [&](Component& component, const RectTransform* rect, const Showing& showing) {
             const auto* text = dynamic_cast<Text*>(&component);
             if (text && rect && text->m_Colour.a > 0 && !text->GetText().empty() &&
@@ -110,7 +110,7 @@ std::vector<std::string> Canvas::VisibleTexts()
 Component* Canvas::WidgetAt(Vec2 point)
 {
     Component* topmost = nullptr;
-    for (Canvas* canvas : ActiveCanvases)
+    for (Canvas* canvas : g_ActiveCanvases)
         if (canvas->HearsPointer())
             ForEachShown(canvas->Object(), [&](Component& component, const RectTransform* rect,
                                                const Showing& showing) {
@@ -152,7 +152,7 @@ Placement Canvas::PlacementOf(const GameObject& object) const
 void Canvas::OnEnable()
 {
     const auto depth = [](const Canvas* canvas) { return canvas->m_Camera ? canvas->m_Camera->m_Depth : 0; };
-    ActiveCanvases.insert(std::ranges::upper_bound(ActiveCanvases, depth(this), {}, depth), this);
+    g_ActiveCanvases.insert(std::ranges::upper_bound(g_ActiveCanvases, depth(this), {}, depth), this);
     if (m_Camera)
         m_Camera->OnDrawInterface.Subscribe(this, &Canvas::Draw);
     FitToScreen();
@@ -160,7 +160,7 @@ void Canvas::OnEnable()
 
 void Canvas::OnDisable()
 {
-    std::erase(ActiveCanvases, this);
+    std::erase(g_ActiveCanvases, this);
     if (m_Camera)
         m_Camera->OnDrawInterface.Unsubscribe(this);
 }

@@ -4,7 +4,7 @@
 
 namespace
 {
-std::map<std::string, Sprite, std::less<>> NamedSprites;
+std::map<std::string, Sprite, std::less<>> g_NamedSprites;
 }
 
 Sprite Sprite::Of(SharedTexture texture)
@@ -19,11 +19,11 @@ Sprite Sprite::Drawn(std::vector<Coat> coats, Vec2 size)
 
 void Sprite::Register(std::string name, Sprite sprite)
 {
-    NamedSprites[std::move(name)] = std::move(sprite);
+    g_NamedSprites[std::move(name)] = std::move(sprite);
 }
 
 const Sprite* Sprite::Find(std::string_view name)
 {
-    const auto found = NamedSprites.find(name);
-    return found == NamedSprites.end() ? nullptr : &found->second;
+    const auto found = g_NamedSprites.find(name);
+    return found == g_NamedSprites.end() ? nullptr : &found->second;
 }

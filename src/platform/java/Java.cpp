@@ -4,7 +4,7 @@
 
 namespace
 {
-JavaMachine* currentMachine = nullptr;
+JavaMachine* g_CurrentMachine = nullptr;
 
 struct AsText
 {
@@ -50,18 +50,18 @@ void JavaValue::ThrowMismatch() const
 
 JavaMachine::JavaMachine()
 {
-    currentMachine = this;
+    g_CurrentMachine = this;
 }
 
 JavaMachine::~JavaMachine()
 {
-    if (currentMachine == this)
-        currentMachine = nullptr;
+    if (g_CurrentMachine == this)
+        g_CurrentMachine = nullptr;
 }
 
 JavaMachine& JavaMachine::Current()
 {
-    if (!currentMachine)
+    if (!g_CurrentMachine)
         throw JavaBridgeError("Java bridge: there is no phone behind it");
-    return *currentMachine;
+    return *g_CurrentMachine;
 }

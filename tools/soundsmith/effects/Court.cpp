@@ -5,8 +5,6 @@
 
 #include <cmath>
 
-namespace soundsmith
-{
 namespace
 {
 // Gives each take noise of its own.
@@ -70,12 +68,12 @@ Signal WhistleBlast(double seconds)
 Clip BallBounce()
 {
     Signal bounce = Thump(0.19, 220, 98).Driven(2.2).Add(Tap(0.06, 900, 4), 1.8).Add(BallPing(), 0.2);
-    return In(kCourtside, bounce);
+    return In(Courtside, bounce);
 }
 
 Clip Pass()
 {
-    return In(kCourtside, HandOnBall(5).Add(Whoosh(0.22, 2400, 650, 6), 0.55));
+    return In(Courtside, HandOnBall(5).Add(Whoosh(0.22, 2400, 650, 6), 0.55));
 }
 
 // A slap, and a tone that sags with the player's hopes.
@@ -83,24 +81,23 @@ Clip Interception()
 {
     const Signal sag =
         Saw(0.4, Settle(420, 120, 0.5)).LowPass(Settle(2400, 350, 0.4)).Shaped(Line({{0, 0}, {0.02, 1}, {0.4, 0}}));
-    return In(kCourtside,
-              HandOnBall(7).Add(Tap(0.09, 2300, 8), 1.2).Add(Thump(0.22, 170, 70), 0.8).Add(sag, 0.4, 0.02));
+    return In(Courtside, HandOnBall(7).Add(Tap(0.09, 2300, 8), 1.2).Add(Thump(0.22, 170, 70), 0.8).Add(sag, 0.4, 0.02));
 }
 
 Clip Footstep(double pitch)
 {
-    return In(kCourtside, Footfall(pitch));
+    return In(Courtside, Footfall(pitch));
 }
 
 Clip RisingSqueak()
 {
-    return In(kCourtside, Squeak(0.11, Line({{0, 1500}, {0.04, 2250}, {0.11, 2450}})));
+    return In(Courtside, Squeak(0.11, Line({{0, 1500}, {0.04, 2250}, {0.11, 2450}})));
 }
 
 Clip StutteringSqueak()
 {
     Signal first = Squeak(0.045, Line({{0, 1750}, {0.045, 2100}}));
-    return In(kCourtside, first.Add(Squeak(0.09, Line({{0, 2000}, {0.03, 2700}, {0.09, 2150}})), 1, 0.05));
+    return In(Courtside, first.Add(Squeak(0.09, Line({{0, 2000}, {0.03, 2700}, {0.09, 2150}})), 1, 0.05));
 }
 
 Clip Jump(double pitch, double airSeconds)
@@ -109,7 +106,7 @@ Clip Jump(double pitch, double airSeconds)
         Sine(airSeconds, Line({{0, 190 * pitch}, {airSeconds, 560 * pitch}})).Shaped(Arch(airSeconds));
     Signal jump = Footfall(pitch * 0.85).Add(Squeak(0.06, Settle(1600 * pitch, 2300 * pitch, 0.06)), 0.3);
     jump.Add(Whoosh(airSeconds, 450 * pitch, 2600 * pitch, SeedOf(pitch)), 0.7, 0.02);
-    return In(kCourtside, jump.Add(spring, 0.1, 0.02));
+    return In(Courtside, jump.Add(spring, 0.1, 0.02));
 }
 
 Clip Dunk(double pitch, int rattles)
@@ -118,12 +115,12 @@ Clip Dunk(double pitch, int rattles)
     Signal dunk = Thump(0.5, 165 * pitch, 55 * pitch).Driven(2.5).Add(backboard, 1.3).Add(Rim(pitch), 0.7);
     for (int rattle = 1; rattle <= rattles; ++rattle)
         dunk.Add(Rim(pitch * (1 + 0.01 * rattle)), 0.45 * std::pow(0.68, rattle), rattle * 0.07 / pitch);
-    return In(kArena, dunk.Add(Swish(pitch), 1.1, 0.04));
+    return In(Arena, dunk.Add(Swish(pitch), 1.1, 0.04));
 }
 
 Clip Whistle()
 {
-    return In(kArena, WhistleBlast(0.1).Add(WhistleBlast(0.36), 1, 0.14));
+    return In(Arena, WhistleBlast(0.1).Add(WhistleBlast(0.36), 1, 0.14));
 }
 
 // Horns a sour interval apart, which beat against each other.
@@ -131,6 +128,5 @@ Clip Buzzer()
 {
     Signal horns = Saw(0.6, 185).Add(Saw(0.6, 187.5), 0.7).Add(Saw(0.6, 262), 0.5).Driven(2);
     horns.Add(horns.BandPass(1100, 2), 1.5);
-    return In(kArena, horns.LowPass(3400).Shaped(Line({{0, 0}, {0.015, 1}, {0.52, 0.9}, {0.6, 0}})));
+    return In(Arena, horns.LowPass(3400).Shaped(Line({{0, 0}, {0.015, 1}, {0.52, 0.9}, {0.6, 0}})));
 }
-} // namespace soundsmith

@@ -3,8 +3,6 @@
 #include "kit/Signal.h"
 
 // Where the game picks among several takes of a sound, `pitch` (1 is the middle take) tells them apart.
-namespace soundsmith
-{
 Clip BallBounce();
 Clip Pass();
 Clip Interception();
@@ -15,4 +13,3 @@ Clip Jump(double pitch, double airSeconds);
 Clip Dunk(double pitch, int rattles);
 Clip Whistle();
 Clip Buzzer();
-} // namespace soundsmith

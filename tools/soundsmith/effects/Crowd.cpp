@@ -6,15 +6,12 @@
 
 #include <array>
 
-namespace soundsmith
-{
 namespace
 {
 // The three lowest resonances of the mouth, in Hz.
 using Vowel = std::array<double, 3>;
-constexpr Vowel kAh{780, 1250, 2600}, kEh{600, 1850, 2600}, kEe{360, 2200, 2950}, kAw{560, 880, 2500},
-    kOo{380, 850, 2350};
-constexpr std::array kVowels{kAh, kEh, kAw, kEe, kOo};
+constexpr Vowel Ah{780, 1250, 2600}, Eh{600, 1850, 2600}, Ee{360, 2200, 2950}, Aw{560, 880, 2500}, Oo{380, 850, 2350};
+constexpr std::array Vowels{Ah, Eh, Aw, Ee, Oo};
 
 // The stands, filled one spectator at a time, each in a seat and with a voice of their own.
 class Crowd
@@ -23,7 +20,7 @@ public:
     explicit Crowd(std::uint32_t seed) : m_Dice(seed) {}
 
     double Roll(double low, double high) { return m_Dice.Between(low, high); }
-    Clip Heard() const { return In(kStands, m_Clip); }
+    Clip Heard() const { return In(Stands, m_Clip); }
 
     void Call(double at, const Vowel& vowel, double seconds, const Curve& hz, const Curve& effort)
     {
@@ -81,7 +78,7 @@ Clip CrowdCheer()
         const double seconds = crowd.Roll(0.9, 2.1);
         const Curve pitch = Line({{0, hz * 0.72}, {0.22, hz}, {seconds * 0.6, hz * 1.04}, {seconds, hz * 0.8}});
         const Curve effort = Line({{0, 0}, {0.1, 1}, {seconds * 0.5, 0.8}, {seconds, 0}});
-        crowd.Call(crowd.Roll(0, 0.25), kVowels[fan % 3], seconds, pitch, effort);
+        crowd.Call(crowd.Roll(0, 0.25), Vowels[fan % 3], seconds, pitch, effort);
     }
     for (double at = 0.25; at < 2.5; at += crowd.Roll(0, 0.022))
         crowd.Clap(at, 1.5 * Arch(2.5)(at));
@@ -100,7 +97,7 @@ Clip CrowdGroan()
         const double seconds = crowd.Roll(1, 1.6);
         const Curve pitch = Line({{0, hz * 0.9}, {0.18, hz * 1.05}, {seconds, hz * 0.58}});
         const Curve effort = Line({{0, 0}, {0.15, 1}, {seconds * 0.55, 0.7}, {seconds, 0}});
-        crowd.Call(crowd.Roll(0, 0.15), fan % 4 == 0 ? kOo : kAw, seconds, pitch, effort);
+        crowd.Call(crowd.Roll(0, 0.15), fan % 4 == 0 ? Oo : Aw, seconds, pitch, effort);
     }
     return crowd.Heard();
 }
@@ -108,19 +105,18 @@ Clip CrowdGroan()
 Clip CrowdMurmur()
 {
     Crowd crowd(3);
-    for (int at = 0; at < kCrowdLoopSeconds; ++at) // arches that overlap by half add up to a steady power
+    for (int at = 0; at < CrowdLoopSeconds; ++at) // arches that overlap by half add up to a steady power
         crowd.Roar(at, 2, 620, [arch = Arch(2)](double t) { return 0.5 * arch(t); });
     for (std::size_t syllable = 0; syllable < 1100; ++syllable)
     {
         const double hz = crowd.Roll(105, 290);
         const double seconds = crowd.Roll(0.12, 0.36);
         const Curve pitch = Settle(hz, hz * crowd.Roll(0.8, 1.2), seconds * 2);
-        crowd.Call(crowd.Roll(0, kCrowdLoopSeconds), kVowels[syllable % kVowels.size()], seconds, pitch, Arch(seconds));
+        crowd.Call(crowd.Roll(0, CrowdLoopSeconds), Vowels[syllable % Vowels.size()], seconds, pitch, Arch(seconds));
     }
-    for (double at = 0; at < kCrowdLoopSeconds; at += crowd.Roll(0.03, 0.35))
+    for (double at = 0; at < CrowdLoopSeconds; at += crowd.Roll(0.03, 0.35))
         crowd.Clap(at, 0.5);
     for (double at : {2.7, 8.1})
         crowd.Whistle(at, 0.04);
     return crowd.Heard();
 }
-} // namespace soundsmith

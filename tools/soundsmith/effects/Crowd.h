@@ -2,11 +2,8 @@
 
 #include "kit/Signal.h"
 
-namespace soundsmith
-{
-constexpr double kCrowdLoopSeconds = 12;
+constexpr double CrowdLoopSeconds = 12;
 
 Clip CrowdCheer();
 Clip CrowdGroan();
-Clip CrowdMurmur(); // runs on past `kCrowdLoopSeconds`, and is even only once that tail is folded into its start
-} // namespace soundsmith
+Clip CrowdMurmur(); // runs on past `CrowdLoopSeconds`, and is even only once that tail is folded into its start

@@ -4,12 +4,10 @@
 #include "kit/Room.h"
 #include "kit/Sources.h"
 
-namespace soundsmith
-{
 namespace
 {
 // Notes of the main tune's home chord, in Hz.
-constexpr double kG5 = 783.99, kB5 = 987.77, kD6 = 1174.66, kG6 = 1567.98, kD7 = 2349.32;
+constexpr double G5 = 783.99, B5 = 987.77, D6 = 1174.66, G6 = 1567.98, D7 = 2349.32;
 
 Signal WoodBlock(double hz)
 {
@@ -41,27 +39,27 @@ Signal SteelDoor(double hz)
 
 Clip ButtonPress()
 {
-    return Thump(0.13, 330, kG5).Add(WoodBlock(kG6), 0.25).Add(Thump(0.06, 260, 190), 0.4);
+    return Thump(0.13, 330, G5).Add(WoodBlock(G6), 0.25).Add(Thump(0.06, 260, 190), 0.4);
 }
 
 Clip CarouselStep()
 {
-    return WoodBlock(kB5).Add(Whoosh(0.1, 1400, 3200, 4), 0.15);
+    return WoodBlock(B5).Add(Whoosh(0.1, 1400, 3200, 4), 0.15);
 }
 
 Clip ScoreTick()
 {
-    return Ring(kD7, {{1, 1, 0.05}, {0.5, 0.6, 0.06}, {2, 0.2, 0.02}}).Add(Tap(0.01, 5000, 5), 0.4);
+    return Ring(D7, {{1, 1, 0.05}, {0.5, 0.6, 0.06}, {2, 0.2, 0.02}}).Add(Tap(0.01, 5000, 5), 0.4);
 }
 
 Clip Pickup()
 {
-    return In(kCourtside, Thump(0.1, 400, 900).Add(Chime(kD6), 0.6, 0.02).Add(Chime(kG6), 0.8, 0.09));
+    return In(Courtside, Thump(0.1, 400, 900).Add(Chime(D6), 0.6, 0.02).Add(Chime(G6), 0.8, 0.09));
 }
 
 Clip KeyArrives()
 {
-    return In(kCourtside, Latch(3100).Add(Chime(kG6), 0.7).Add(Latch(3900), 0.5, 0.04).Add(Chime(kD7), 0.7, 0.06));
+    return In(Courtside, Latch(3100).Add(Chime(G6), 0.7).Add(Latch(3900), 0.5, 0.04).Add(Chime(D7), 0.7, 0.06));
 }
 
 Clip LockerOpens()
@@ -69,13 +67,13 @@ Clip LockerOpens()
     const Curve creak = Wobble(Line({{0, 310}, {0.22, 520}}), 0.04, 31);
     const Signal hinge = Saw(0.22, creak).BandPass(1700, 3).Shaped(Arch(0.22));
     Signal door = Latch(1500).Add(Latch(1950), 1, 0.055).Add(SteelDoor(265), 0.25, 0.055);
-    return In(kLockerRoom, door.Add(hinge, 0.4, 0.1).Add(Whoosh(0.3, 500, 1800, 6), 0.25, 0.06));
+    return In(LockerRoom, door.Add(hinge, 0.4, 0.1).Add(Whoosh(0.3, 500, 1800, 6), 0.25, 0.06));
 }
 
 Clip LockerCloses()
 {
     Signal slam = SteelDoor(180).Add(Thump(0.18, 170, 85), 1.2).Add(SteelDoor(195), 0.25, 0.06);
-    return In(kLockerRoom, slam.Add(Latch(1700), 0.6, 0.045));
+    return In(LockerRoom, slam.Add(Latch(1700), 0.6, 0.045));
 }
 
 // Lockers sliding past each other. The game fades this out after 1.6 s, so it runs for a little longer than that.
@@ -91,6 +89,5 @@ Clip LockersShuffle()
         shuffle.Add(SteelDoor(dice.Between(230, 330)), 0.12, at + 0.12);
         shuffle.Add(WoodBlock(520 + 35.0 * swap), 0.45, at + 0.12);
     }
-    return In(kLockerRoom, shuffle);
+    return In(LockerRoom, shuffle);
 }
-} // namespace soundsmith

@@ -2,8 +2,6 @@
 
 #include "kit/Signal.h"
 
-namespace soundsmith
-{
 Clip ButtonPress();
 Clip CarouselStep();
 Clip ScoreTick();
@@ -12,4 +10,3 @@ Clip KeyArrives();
 Clip LockerOpens();
 Clip LockerCloses();
 Clip LockersShuffle();
-} // namespace soundsmith

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-namespace soundsmith
-{
 Curve Line(std::vector<Point> points)
 {
     return [points = std::move(points)](double t) {
@@ -38,4 +36,3 @@ Curve Wobble(Curve centre, double depth, double hz)
 {
     return [=](double t) { return centre(t) * (1 + depth * std::sin(2 * std::numbers::pi * hz * t)); };
 }
-} // namespace soundsmith

@@ -5,8 +5,6 @@
 #include <utility>
 #include <vector>
 
-namespace soundsmith
-{
 // A value that changes with the time in seconds: a pitch, a cut-off or a gain. A plain number is a flat curve.
 class Curve
 {
@@ -34,4 +32,3 @@ Curve Settle(double from, double to, double seconds); // exponential; 95 % of th
 Curve Struck(double seconds);                         // a 1 ms rise, then down by 60 dB over `seconds`
 Curve Arch(double seconds);                           // half a sine wave: from silence to silence
 Curve Wobble(Curve centre, double depth, double hz);  // vibrato or tremolo; `depth` is a fraction of the centre
-} // namespace soundsmith

@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <random>
 
-namespace soundsmith
-{
 // Seeded chance. It avoids the standard distributions, whose results differ from one library to the next.
 // Roll once per statement: the order in which a call's arguments are evaluated is up to the compiler.
 class Dice
@@ -18,4 +16,3 @@ public:
 private:
     std::mt19937 m_Engine;
 };
-} // namespace soundsmith

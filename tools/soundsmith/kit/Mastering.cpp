@@ -4,12 +4,10 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace soundsmith
-{
 namespace
 {
-constexpr double kCeiling = -2;    // dB
-constexpr double kInaudible = -62; // dB
+constexpr double Ceiling = -2;    // dB
+constexpr double Inaudible = -62; // dB
 
 double ToGain(double decibels)
 {
@@ -38,10 +36,10 @@ double LoudestRms(const Clip& clip)
 }
 
 // Lets the gain recover only gradually after each dip. It goes round twice, so that a loop's ends agree.
-template <typename Iterator>
+template <class Iterator>
 void Ease(Iterator first, Iterator last, double seconds)
 {
-    const double recovery = 1 / (seconds * kSampleRate);
+    const double recovery = 1 / (seconds * SampleRate);
     double gain = 1;
     for (int lap = 0; lap < 2; ++lap)
         for (Iterator it = first; it != last; ++it)
@@ -50,7 +48,7 @@ void Ease(Iterator first, Iterator last, double seconds)
 
 void Limit(Clip& clip)
 {
-    const double ceiling = ToGain(kCeiling);
+    const double ceiling = ToGain(Ceiling);
     std::vector<double> gains(clip.Frames());
     for (std::size_t i = 0; i < gains.size(); ++i)
         gains[i] = ceiling / std::max(ceiling, PeakAt(clip, i));
@@ -79,7 +77,7 @@ void RemoveRumble(Clip& clip)
 void TrimAndFade(Clip& clip)
 {
     std::size_t frames = clip.Frames();
-    while (frames > 1 && PeakAt(clip, frames - 1) < ToGain(kInaudible))
+    while (frames > 1 && PeakAt(clip, frames - 1) < ToGain(Inaudible))
         --frames;
     const double end = ToSeconds(frames - 1);
     for (Signal& channel : clip.channels)
@@ -113,4 +111,3 @@ Clip MasterLoop(Clip clip, double loudness, double seconds)
     Level(clip, loudness);
     return clip;
 }
-} // namespace soundsmith

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-namespace soundsmith
-{
 namespace
 {
 // A state-variable filter, which unlike a biquad stays stable while its cut-off sweeps.
@@ -21,7 +19,7 @@ public:
 
     void Tune(double hz)
     {
-        m_Slope = std::tan(std::numbers::pi * hz / kSampleRate);
+        m_Slope = std::tan(std::numbers::pi * hz / SampleRate);
         m_Scale = 1 / (1 + m_Slope * (m_Slope + m_Damping));
     }
 
@@ -39,15 +37,15 @@ private:
     double m_Slope = 0, m_Scale = 0, m_Band = 0, m_Low = 0;
 };
 
-constexpr double kFlatQ = std::numbers::sqrt2 / 2;
+constexpr double FlatQ = std::numbers::sqrt2 / 2;
 
 Signal Filtered(Signal signal, const Curve& hz, double q, double Filter::Outputs::*output)
 {
-    constexpr std::size_t kFramesPerTuning = 32;
+    constexpr std::size_t FramesPerTuning = 32;
     Filter filter(q);
     for (std::size_t i = 0; i < signal.samples.size(); ++i)
     {
-        if (i % kFramesPerTuning == 0)
+        if (i % FramesPerTuning == 0)
             filter.Tune(hz(ToSeconds(i)));
         signal.samples[i] = filter.Step(signal.samples[i]).*output;
     }
@@ -57,12 +55,12 @@ Signal Filtered(Signal signal, const Curve& hz, double q, double Filter::Outputs
 
 std::size_t ToFrames(double seconds)
 {
-    return static_cast<std::size_t>(std::llround(seconds * kSampleRate));
+    return static_cast<std::size_t>(std::llround(seconds * SampleRate));
 }
 
 double ToSeconds(std::size_t frames)
 {
-    return static_cast<double>(frames) / kSampleRate;
+    return static_cast<double>(frames) / SampleRate;
 }
 
 Signal& Signal::Add(const Signal& other, double gain, double atSeconds)
@@ -84,12 +82,12 @@ Signal Signal::Shaped(const Curve& gain) const
 
 Signal Signal::LowPass(const Curve& hz) const
 {
-    return Filtered(*this, hz, kFlatQ, &Filter::Outputs::low);
+    return Filtered(*this, hz, FlatQ, &Filter::Outputs::low);
 }
 
 Signal Signal::HighPass(const Curve& hz) const
 {
-    return Filtered(*this, hz, kFlatQ, &Filter::Outputs::high);
+    return Filtered(*this, hz, FlatQ, &Filter::Outputs::high);
 }
 
 Signal Signal::BandPass(const Curve& hz, double q) const
@@ -118,4 +116,3 @@ void Clip::AddPanned(const Signal& signal, double pan, double gain, double atSec
     channels.at(0).Add(signal, gain * std::sqrt(1 - pan), atSeconds);
     channels.at(1).Add(signal, gain * std::sqrt(pan), atSeconds);
 }
-} // namespace soundsmith

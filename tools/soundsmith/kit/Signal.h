@@ -5,9 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace soundsmith
-{
-constexpr int kSampleRate = 44100;
+constexpr int SampleRate = 44100;
 
 std::size_t ToFrames(double seconds);
 double ToSeconds(std::size_t frames);
@@ -38,4 +36,3 @@ struct Clip
 
     std::vector<Signal> channels;
 };
-} // namespace soundsmith

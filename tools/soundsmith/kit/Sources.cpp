@@ -5,19 +5,17 @@
 #include <cmath>
 #include <numbers>
 
-namespace soundsmith
-{
 namespace
 {
 // `wave` is given the phase and its step per frame, both in cycles.
-template <typename Wave>
+template <class Wave>
 Signal Oscillate(double seconds, const Curve& hz, Wave wave)
 {
     Signal signal{std::vector<double>(ToFrames(seconds))};
     double phase = 0;
     for (std::size_t i = 0; i < signal.samples.size(); ++i)
     {
-        const double step = hz(ToSeconds(i)) / kSampleRate;
+        const double step = hz(ToSeconds(i)) / SampleRate;
         signal.samples[i] = wave(phase, step);
         phase += step;
         if (phase >= 1)
@@ -85,4 +83,3 @@ Signal Ring(double hz, std::initializer_list<Mode> modes)
         signal.Add(Sine(mode.seconds, hz * mode.ratio).Shaped(Struck(mode.seconds)), mode.gain);
     return signal;
 }
-} // namespace soundsmith

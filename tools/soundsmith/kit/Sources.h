@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <initializer_list>
 
-namespace soundsmith
-{
 Signal Sine(double seconds, const Curve& hz);
 Signal Saw(double seconds, const Curve& hz);
 Signal Noise(double seconds, std::uint32_t seed);
@@ -24,4 +22,3 @@ struct Mode
 };
 
 Signal Ring(double hz, std::initializer_list<Mode> modes);
-} // namespace soundsmith

@@ -6,11 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-namespace soundsmith
-{
 namespace
 {
-constexpr std::size_t kSampleBytes = 2;
+constexpr std::size_t SampleBytes = 2;
 
 std::string LittleEndian(std::size_t value, std::size_t bytes)
 {
@@ -27,10 +25,10 @@ std::string Chunk(const std::string& tag, const std::string& body)
 
 std::string Format(std::size_t channels)
 {
-    constexpr std::size_t kPcm = 1;
-    const std::size_t frameBytes = channels * kSampleBytes;
-    return LittleEndian(kPcm, 2) + LittleEndian(channels, 2) + LittleEndian(kSampleRate, 4) +
-           LittleEndian(kSampleRate * frameBytes, 4) + LittleEndian(frameBytes, 2) + LittleEndian(8 * kSampleBytes, 2);
+    constexpr std::size_t Pcm = 1;
+    const std::size_t frameBytes = channels * SampleBytes;
+    return LittleEndian(Pcm, 2) + LittleEndian(channels, 2) + LittleEndian(SampleRate, 4) +
+           LittleEndian(SampleRate * frameBytes, 4) + LittleEndian(frameBytes, 2) + LittleEndian(8 * SampleBytes, 2);
 }
 
 std::string Interleaved(const Clip& clip)
@@ -40,7 +38,7 @@ std::string Interleaved(const Clip& clip)
         for (const Signal& channel : clip.channels)
         {
             const long sample = std::lround(std::clamp(channel.samples[i], -1.0, 1.0) * 32767);
-            data += LittleEndian(static_cast<std::size_t>(sample), kSampleBytes);
+            data += LittleEndian(static_cast<std::size_t>(sample), SampleBytes);
         }
     return data;
 }
@@ -54,4 +52,3 @@ void WriteWav(const std::filesystem::path& path, const Clip& clip)
     if (!file)
         throw std::runtime_error("cannot write " + path.string());
 }
-} // namespace soundsmith

@@ -4,8 +4,5 @@
 
 #include <filesystem>
 
-namespace soundsmith
-{
 // Writes 16-bit PCM behind the plain 44-byte header; throws if the file cannot be written.
 void WriteWav(const std::filesystem::path& path, const Clip& clip);
-} // namespace soundsmith

@@ -6,11 +6,9 @@
 #include <memory>
 #include <stdexcept>
 
-namespace soundsmith
-{
 namespace
 {
-constexpr double kRingOutSeconds = 3;
+constexpr double RingOutSeconds = 3;
 
 // A key going down or coming up.
 struct Cue
@@ -38,7 +36,7 @@ class Studio
 public:
     Studio()
     {
-        fluid_settings_setnum(m_Settings.get(), "synth.sample-rate", kSampleRate);
+        fluid_settings_setnum(m_Settings.get(), "synth.sample-rate", SampleRate);
         fluid_settings_setnum(m_Settings.get(), "synth.reverb.room-size", 0.55);
         fluid_settings_setnum(m_Settings.get(), "synth.reverb.damp", 0.35);
         fluid_settings_setnum(m_Settings.get(), "synth.reverb.width", 0.8);
@@ -51,12 +49,12 @@ public:
 
     void Press(const Note& note)
     {
-        constexpr int kVolumeControl = 7, kPanControl = 10, kReverbControl = 91;
+        constexpr int VolumeControl = 7, PanControl = 10, ReverbControl = 91;
         const Player& player = note.player;
         fluid_synth_program_change(m_Synth.get(), player.channel, player.program);
-        fluid_synth_cc(m_Synth.get(), player.channel, kVolumeControl, player.volume);
-        fluid_synth_cc(m_Synth.get(), player.channel, kPanControl, player.pan);
-        fluid_synth_cc(m_Synth.get(), player.channel, kReverbControl, player.reverb);
+        fluid_synth_cc(m_Synth.get(), player.channel, VolumeControl, player.volume);
+        fluid_synth_cc(m_Synth.get(), player.channel, PanControl, player.pan);
+        fluid_synth_cc(m_Synth.get(), player.channel, ReverbControl, player.reverb);
         fluid_synth_noteon(m_Synth.get(), player.channel, note.key, note.velocity);
     }
 
@@ -75,7 +73,7 @@ public:
     Clip Tape() const { return {Signal{{m_Left.begin(), m_Left.end()}}, Signal{{m_Right.begin(), m_Right.end()}}}; }
 
 private:
-    template <typename T>
+    template <class T>
     using Owned = std::unique_ptr<T, void (*)(T*)>;
 
     Owned<fluid_settings_t> m_Settings{new_fluid_settings(), delete_fluid_settings};
@@ -94,7 +92,6 @@ Clip Perform(const Score& score)
         studio.RecordUntil(frame);
         cue.down ? studio.Press(*cue.note) : studio.Release(*cue.note);
     }
-    studio.RecordUntil(frame + ToFrames(kRingOutSeconds));
+    studio.RecordUntil(frame + ToFrames(RingOutSeconds));
     return studio.Tape();
 }
-} // namespace soundsmith

@@ -3,8 +3,6 @@
 #include "kit/Signal.h"
 
 // The effects that the band plays, all in the key of the main tune so that they can sound over it.
-namespace soundsmith
-{
 Clip FirstGold();
 Clip SecondGold();
 Clip ThirdGold();
@@ -13,4 +11,3 @@ Clip GiftFanfare();
 Clip LockersLost();
 Clip LockersWon();
 Clip Celebration();
-} // namespace soundsmith

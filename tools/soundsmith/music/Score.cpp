@@ -7,11 +7,9 @@
 #include <stdexcept>
 #include <string>
 
-namespace soundsmith
-{
 namespace
 {
-constexpr int kStepsPerBar = 16;
+constexpr int StepsPerBar = 16;
 
 std::vector<std::string_view> Split(std::string_view text, char separator)
 {
@@ -48,29 +46,29 @@ void Score::Play(const Player& player, int firstBar, Bars bars)
 void Score::Beat(const Drum& drum, int firstBar, std::string_view pattern, int barCount)
 {
     for (int bar = firstBar; bar < firstBar + barCount; ++bar)
-        for (int step = bar * kStepsPerBar; char hit : pattern)
+        for (int step = bar * StepsPerBar; char hit : pattern)
         {
             const int velocity = hit == 'x' ? drum.velocity : drum.velocity * 5 / 8;
             if (hit != '.')
-                m_Notes.push_back({kDrummer, drum.key, velocity, TimeOf(step), TimeOf(step + 1)});
+                m_Notes.push_back({Drummer, drum.key, velocity, TimeOf(step), TimeOf(step + 1)});
             ++step;
         }
 }
 
 double Score::SecondsOf(int barCount) const
 {
-    return TimeOf(barCount * kStepsPerBar);
+    return TimeOf(barCount * StepsPerBar);
 }
 
 void Score::PlayBar(const Player& player, int bar, std::string_view text)
 {
     const std::vector<std::string_view> words = Split(text, ' ');
-    if (words.size() > kStepsPerBar)
+    if (words.size() > StepsPerBar)
         throw std::invalid_argument("too many steps in the bar '" + std::string(text) + "'");
     for (auto word = words.begin(); word != words.end();)
     {
         const auto next = std::find_if(word + 1, words.end(), [](std::string_view other) { return other != "-"; });
-        const int step = bar * kStepsPerBar + static_cast<int>(word - words.begin());
+        const int step = bar * StepsPerBar + static_cast<int>(word - words.begin());
         const double end = TimeOf(step + static_cast<int>(next - word)) - m_StepSeconds / 8; // a breath between notes
         if (*word != ".")
             for (std::string_view name : Split(*word, '+'))
@@ -83,4 +81,3 @@ double Score::TimeOf(int step) const
 {
     return (step + (step % 2) * m_Swing) * m_StepSeconds;
 }
-} // namespace soundsmith

@@ -4,8 +4,6 @@
 #include <string_view>
 #include <vector>
 
-namespace soundsmith
-{
 // One player of the band.
 struct Player
 {
@@ -58,4 +56,3 @@ private:
     double m_Swing;
     std::vector<Note> m_Notes;
 };
-} // namespace soundsmith

@@ -31,25 +31,25 @@ private:
     std::array<stbrp_node, SheetSide> m_Skyline;
 };
 
-std::unique_ptr<Sheet> OpenSheet; // a full one lives on in its fields
+std::unique_ptr<Sheet> g_OpenSheet; // a full one lives on in its fields
 
 Size2 TakeRoom(Size2 size)
 {
-    if (const auto corner = OpenSheet ? OpenSheet->FindRoom(size) : std::nullopt)
+    if (const auto corner = g_OpenSheet ? g_OpenSheet->FindRoom(size) : std::nullopt)
         return *corner;
-    OpenSheet = std::make_unique<Sheet>();
-    return OpenSheet->FindRoom(size).value();
+    g_OpenSheet = std::make_unique<Sheet>();
+    return g_OpenSheet->FindRoom(size).value();
 }
 } // namespace
 
 Field Atlas::Add(Size2 size, std::span<const std::uint8_t> alphas, const Rect& bounds, float range)
 {
     const Size2 corner = TakeRoom(size);
-    std::vector<std::uint8_t>& pixels = OpenSheet->m_Texture->Edit().m_Pixels;
+    std::vector<std::uint8_t>& pixels = g_OpenSheet->m_Texture->Edit().m_Pixels;
     for (int y = 0; y < size.y; ++y)
         for (int x = 0; x < size.x; ++x)
             pixels[(corner.y + y) * SheetSide + corner.x + x] = alphas[y * size.x + x];
 
     const Rect uv{Vec2(corner) / float(SheetSide), Vec2(corner + size) / float(SheetSide)};
-    return {OpenSheet->m_Texture, uv, bounds, range};
+    return {g_OpenSheet->m_Texture, uv, bounds, range};
 }
