@@ -1,7 +1,6 @@
-#include "content/AppServices.h"
 #include "content/pages/Pages.h"
 #include "content/scenes/Scenes.h"
-#include "content/social/SocialServices.h"
+#include "content/scenes/SocialServices.h"
 #include "game/cMasterManager.h"
 #include "game/cPersistAcrossScenes.h"
 #include "game/flow/cLoadingScreen.h"

@@ -1,9 +1,9 @@
 #include "content/social/FriendsPage.h"
 
+#include "content/scenes/SocialServices.h"
 #include "content/social/FriendRows.h"
 #include "content/social/FriendsPanel.h"
 #include "content/social/InviteList.h"
-#include "content/social/SocialServices.h"
 #include "content/ui/Motions.h"
 #include "content/ui/Watcher.h"
 #include "engine/core/Strings.h"

@@ -1,7 +1,7 @@
 #include "content/social/FriendsPanel.h"
 
 #include "app/ui/cUIBackButtonManager.h"
-#include "content/social/SocialServices.h"
+#include "content/scenes/SocialServices.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Terms.h"
 #include "engine/ui/Text.h"

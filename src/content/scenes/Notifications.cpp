@@ -1,6 +1,5 @@
-#include "content/Notifications.h"
-
 #include "app/notifications/cUserNotificationManager.h"
+#include "content/scenes/Scenes.h"
 #include "engine/scene/GameObject.h"
 #include "store/gifts/cLocalNotificationFreeGift.h"
 #include "store/gifts/cLocalNotificationRules_ZF.h"
@@ -36,8 +35,9 @@ cLocalNotificationSchedule InTheDaytime(std::string name, int daysAway, std::vec
 }
 } // namespace
 
-void BuildNotifications(GameObject& object)
+void AddNotifications()
 {
+    GameObject& object = AddLongLived("NotificationManager");
     auto& manager = object.AddComponent<cUserNotificationManager>();
     manager.m_LocalNotificationChannels = {{General, "Notifications/GeneralChannel"},
                                            {FreeGift, "Notifications/FreeGiftChannel"}};

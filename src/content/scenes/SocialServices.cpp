@@ -1,4 +1,4 @@
-#include "content/social/SocialServices.h"
+#include "content/scenes/SocialServices.h"
 
 #include "content/scenes/Scenes.h"
 #include "engine/scene/Scene.h"

@@ -1,5 +1,3 @@
-#include "content/AppServices.h"
-
 #include "ads/AdFrameworkInterface.h"
 #include "ads/AdFrameworkManager.h"
 #include "ads/cAnalyticsManager.h"
@@ -11,7 +9,6 @@
 #include "app/rateme/cRateMeManager.h"
 #include "app/rateme/cRateMeRules_ZarvyFootball.h"
 #include "app/ui/cUIBackButtonManager.h"
-#include "content/Notifications.h"
 #include "content/scenes/Scenes.h"
 #include "engine/storage/Settings.h"
 #include "engine/storage/Tables.h"
@@ -62,7 +59,7 @@ void AddPromptServices()
     rateMe.AddComponent<cRateMeManager>();
     rateMe.AddComponent<cRateMeRules_ZarvyFootball>();
 
-    BuildNotifications(AddLongLived("NotificationManager"));
+    AddNotifications();
 }
 
 void AddAdvertServices()
