@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+inline constexpr std::int64_t StartTime = 1'780'000'000; // of every test: Thursday 28 May 2026, 20:26:40 UTC
+
 Path FixtureFile(std::string_view name); // under tests/fixtures/
 
 // An empty folder that is removed with everything in it.
@@ -47,7 +49,6 @@ class EngineTest : public testing::Test
 {
 protected:
     static constexpr float FrameTime = 1.0f / 30;
-    static constexpr std::int64_t StartTime = 1'780'000'000; // Thursday 28 May 2026, 20:26:40 UTC
 
     EngineTest();
 

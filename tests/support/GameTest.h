@@ -7,8 +7,6 @@
 class GameTest : public testing::Test
 {
 protected:
-    static constexpr std::int64_t StartTime = 1'780'000'000; // Thursday 28 May 2026, 20:26:40 UTC
-
     // Starts the game, closing the one that runs, and goes on from its wall clock. `settings` are JSON overrides; the
     // time zone is "Asia/Tokyo", where nobody is asked for consent, unless they name another. Each `phone` has a data
     // folder of its own; all share the local services.

@@ -4,6 +4,7 @@
 #include "content/courts/Surfaces.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/TableValues.h"
 #include "engine/storage/Tables.h"
 #include "store/collection/cPitchManager.h"
 
@@ -36,13 +37,6 @@ SharedShader MakeCourtShader(bool reflects)
                .m_Surface = fmt::format("const float TILE = {:f};{}", SurfaceTile, CourtSurface),
                .m_Lit = false,
                .m_Reflects = reflects});
-}
-
-Colour ReadColour(const Json& text)
-{
-    if (const std::optional<Colour> colour = Colour::Parse(text.get<std::string>()))
-        return *colour;
-    throw std::invalid_argument(fmt::format("{} is not a colour", text.dump()));
 }
 
 SharedMesh MakePlinth(Colour colour)
@@ -84,7 +78,8 @@ void BuildSelectModel(GameObject& root, const cPitchManager::cPitch& court, cons
 cPitchManager::cPitch ReadCourt(const Json& row, const SharedShader& shader)
 {
     std::vector<Colour> colours;
-    std::ranges::transform(row.at("colours"), back_inserter(colours), ReadColour);
+    for (const Json& text : row.at("colours"))
+        colours.push_back(ColourInTable(text));
     const SharedTexture surface = MakeSurface(row.at("surface").get<std::string>(), colours);
     const auto painted = [&](Colour paint) {
         const auto material = std::make_shared<Material>(shader);
@@ -96,10 +91,10 @@ cPitchManager::cPitch ReadCourt(const Json& row, const SharedShader& shader)
 
     cPitchManager::cPitch court{.m_StoreID = row.at("id").get<std::string>(),
                                 .m_RunningMaterial = painted(Transparent),
-                                .m_LineWhite = painted(ReadColour(row.at("white"))),
-                                .m_LineRed = painted(ReadColour(row.at("red"))),
-                                .m_LineBlue = painted(ReadColour(row.at("blue")))};
-    court.m_PitchSelectModel = [court, plinth = MakePlinth(ReadColour(row.at("blue")))](GameObject& root) {
+                                .m_LineWhite = painted(ColourInTable(row.at("white"))),
+                                .m_LineRed = painted(ColourInTable(row.at("red"))),
+                                .m_LineBlue = painted(ColourInTable(row.at("blue")))};
+    court.m_PitchSelectModel = [court, plinth = MakePlinth(ColourInTable(row.at("blue")))](GameObject& root) {
         BuildSelectModel(root, court, plinth);
     };
     return court;

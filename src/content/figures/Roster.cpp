@@ -4,6 +4,7 @@
 #include "content/figures/Shirt.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Strings.h"
+#include "engine/storage/TableValues.h"
 #include "run/looks/cColoursManager.h"
 #include "store/lockers/LockerParts.h"
 
@@ -15,14 +16,6 @@ using Character = cCharacterManager::cCharacterItem;
 
 constexpr std::string_view TableName = "roster.json";
 constexpr float LeastKitContrast = 0.3f;
-
-template <class Enum>
-Enum ReadEnum(const std::string& name)
-{
-    if (const std::optional<Enum> value = EnumFromName<Enum>(name))
-        return *value;
-    throw std::runtime_error("\"" + name + "\" is not one of the choices");
-}
 
 // Reads the entries of the table, which refer to its palette, its sets of garments and its physiques by name.
 class RosterReader
@@ -47,9 +40,7 @@ private:
 
 Colour RosterReader::ReadColour(const std::string& text) const
 {
-    if (const std::optional<Colour> colour = Colour::Parse(m_Table.at("palette").value(text, text)))
-        return *colour;
-    throw std::runtime_error("\"" + text + "\" is not a colour");
+    return ColourInTable(m_Table.at("palette").value(text, text));
 }
 
 std::vector<Colour> RosterReader::ReadColours(const char* list) const
@@ -134,8 +125,8 @@ Character RosterReader::ReadCharacter(const Json& entry)
     character.m_TeamColours = ReadKit(entry.at("kit"));
     character.m_SkinColour = ReadColour(entry.at("skin"));
     character.m_HairColour = ReadColour(entry.value("hair", "black"));
-    character.m_HeadType = ReadEnum<cRandomiseHead::eHeads>(entry.value("head", "HEAD_NONE"));
-    character.m_RunType = ReadEnum<cCharacterManager::eCharacterRunType>(entry.at("run"));
+    character.m_HeadType = EnumInTable<cRandomiseHead::eHeads>(entry.value("head", "HEAD_NONE"));
+    character.m_RunType = EnumInTable<cCharacterManager::eCharacterRunType>(entry.at("run"));
 
     FigureModel model = ReadBody(entry);
     character.m_bMascot = !model.heads;

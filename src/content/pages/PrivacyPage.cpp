@@ -1,7 +1,7 @@
 #include "app/privacy/cPrivacyHelper.h"
 #include "app/privacy/cPrivacyScreen.h"
-#include "app/ui/cUIBackButtonManager.h"
 #include "content/pages/Pages.h"
+#include "content/ui/BackKey.h"
 #include "content/ui/Page.h"
 #include "game/audio/cAudioManager.h"
 #include "game/cMasterManager.h"
@@ -12,32 +12,15 @@ using enum cButton::eButton;
 namespace
 {
 // The back key closes the page. That refuses a question which is still open, and leaves an earlier answer as it is.
-class PrivacyBackKey : public Component, public IUIBackButtonListener
+void BackOut()
 {
-public:
-    void RegisterBackButton() override { Hub().m_BackButtonManager()->RegisterBackButton(this); }
-
-    void DeregisterBackButton() override
-    {
-        if (cUIBackButtonManager::m_Instance)
-            cUIBackButtonManager::m_Instance->DeRegisterBackButton(this);
-    }
-
-    bool BackButtonPressed() override
-    {
-        if (Hub().m_UIMAnager->IsTransitioning())
-            return true;
-        PlaySound(cAudioManager::eSound::BUTTON_PRESS);
-        if (cPrivacyHelper::GetConsentRequired())
-            cPrivacyHelper::SetConsentGiven(false);
-        Hub().m_UIMAnager->HidePage(cPage::ePage::PRIVACY_SCREEN);
-        return true;
-    }
-
-private:
-    void OnEnable() override { RegisterBackButton(); }
-    void OnDisable() override { DeregisterBackButton(); }
-};
+    if (Hub().m_UIMAnager->IsTransitioning())
+        return;
+    PlaySound(cAudioManager::eSound::BUTTON_PRESS);
+    if (cPrivacyHelper::GetConsentRequired())
+        cPrivacyHelper::SetConsentGiven(false);
+    Hub().m_UIMAnager->HidePage(cPage::ePage::PRIVACY_SCREEN);
+}
 
 GameObject& AddWording(Widget parent, std::string_view bodyTerm, std::string_view acceptTerm, std::string_view denyTerm)
 {
@@ -55,7 +38,7 @@ void BuildPrivacyPage(Interface& ui)
 {
     const Popup popup = ui.AddPopup(cPage::ePage::PRIVACY_SCREEN, "Privacy/Title", Palette::Blue);
     popup.AddEmblem(Icon::Shield, Palette::Blue);
-    popup.Card().Add<PrivacyBackKey>();
+    popup.Card().Add<BackKey>(BackOut);
 
     auto& screen = popup.Card().Add<cPrivacyScreen>();
     screen.m_EuropeanPopup =

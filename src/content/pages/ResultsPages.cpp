@@ -41,13 +41,6 @@ Text& AddAmount(Widget reward)
         .Get<Text>();
 }
 
-Clip Reveal(std::string name, const std::string& holder)
-{
-    return Clip(std::move(name), 0.25f)
-        .Animate(holder, Channels::Active, {{0, 1.0f}})
-        .Animate(holder, Channels::Scale, {{0, 0.3f}, {0.25f, 1.0f, Ease::OutBack}});
-}
-
 void AddRewards(Widget parent, cResultsRoundUpScreen& results)
 {
     const Widget time = AddReward(parent, "Time", Sprites::Of(Icon::Stopwatch), "UI/ResultsExtraTime", Palette::Blue);
@@ -58,8 +51,9 @@ void AddRewards(Widget parent, cResultsRoundUpScreen& results)
     token.At({0, -196}).Add<cTokenRewardDisplay>().m_Text = AddAmount(token);
     results.m_TokenHolder = token.Object();
 
-    results.m_Anims =
-        parent.Add<ClipPlayer>().Add(Reveal("Results_Show_Time", "Time")).Add(Reveal("Results_Show_Token", "Token"));
+    results.m_Anims = parent.Add<ClipPlayer>()
+                          .Add(Motions::Reveal("Results_Show_Time", "Time"))
+                          .Add(Motions::Reveal("Results_Show_Token", "Token"));
 }
 
 // Where the points came from.

@@ -1,6 +1,7 @@
 #include "content/scenes/CourtLabels.h"
 
 #include "content/scenes/CourtCameras.h"
+#include "content/ui/Motions.h"
 #include "content/ui/Theme.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/scene/GameObject.h"
@@ -22,13 +23,6 @@ Text3D& AddText(GameObject& parent, float height, Colour colour)
     return text;
 }
 
-Clip PopIn(std::string name, float seconds)
-{
-    return Clip(std::move(name), seconds)
-        .Animate("Text", Channels::Active, {{0, 1.0f}})
-        .Animate("Text", Channels::Scale, {{0, 0.3f}, {seconds, 1.0f, Ease::OutBack}});
-}
-
 Clip PopOut(std::string name, float seconds)
 {
     return Clip(std::move(name), seconds)
@@ -41,7 +35,9 @@ Text3D& AddNumberSlot(GameObject& holder)
     Text3D& text = AddText(holder, 0.85f, Palette::Gold);
     text.Object().SetLocalPosition({0, OverHead, 0});
     text.Object().SetLocalRotation(FromEuler(-cAbovePlayerNumberManager::HolderAngles) * FromEuler(RunCameraAngles));
-    holder.AddComponent<ClipPlayer>().Add(PopIn("AboveNumberEnter", 0.25f)).Add(PopOut("AboveNumberExit", 0.2f));
+    holder.AddComponent<ClipPlayer>()
+        .Add(Motions::Reveal("AboveNumberEnter", "Text", 0.25f))
+        .Add(PopOut("AboveNumberExit", 0.2f));
     return text;
 }
 
@@ -78,6 +74,7 @@ void AddMultiplierText(cMultiplierManager& manager)
     manager.m_Text->Object().SetActive(false);
 
     const Vec3 raised{0, 1.4f, -1};
-    Clip enter = PopIn("MultiplierEnter", 0.4f).Animate("", Channels::Position, {{0, 0.0f}, {0.4f, raised, Ease::Out}});
+    Clip enter = Motions::Reveal("MultiplierEnter", "Text", 0.4f)
+                     .Animate("", Channels::Position, {{0, 0.0f}, {0.4f, raised, Ease::Out}});
     manager.m_TextAnims = holder.AddComponent<ClipPlayer>().Add(std::move(enter)).Add(PopOut("MultiplierExit", 0.25f));
 }

@@ -4,9 +4,9 @@
 #include "content/social/FriendRows.h"
 #include "content/social/FriendsPanel.h"
 #include "content/social/InviteList.h"
+#include "content/ui/BackKey.h"
 #include "content/ui/Motions.h"
 #include "content/ui/Watcher.h"
-#include "engine/core/Strings.h"
 #include "engine/storage/Terms.h"
 #include "game/pages/cSafeRegionHelper.h"
 #include "social/database/cVNDatabaseController.h"
@@ -27,11 +27,6 @@ constexpr Vec2 CardSize{576, 630};
 constexpr Vec2 TabSize{142, 60};
 constexpr float CaptionHeight = 62;
 constexpr float RowSpacing = 10;
-
-std::string WithAmount(std::string_view term, std::string_view amount)
-{
-    return Replace(Terms::Get(term), "[amount]", amount);
-}
 
 std::string Duration(int minutes)
 {
@@ -89,7 +84,7 @@ Widget AddLoginPrompt(Widget list)
     const Widget offer = prompt.AddPlate("Offer", {340, 58}).At({0, -176});
     offer.AddText("Reward", Lettering::Body(30, Palette::Gold))
         .Get<Text>()
-        .SetText(WithAmount("Social/LoginReward", std::to_string(LoginRewardKeys)));
+        .SetText(Terms::WithAmount("Social/LoginReward", std::to_string(LoginRewardKeys)));
     prompt.Add<Watcher>([] { return cFacebookManager::m_Instance->m_FBLoginRewards->GetRewardCount(); },
                         [offer](int received) { offer.Object().SetActive(received == 0); });
     return prompt;
@@ -113,7 +108,7 @@ Widget AddThisWeekView(Widget card)
     Text& caption = view.caption.Get<Text>();
     view.caption.Add<Watcher>(
         [] { return cVNDatabaseController::m_Instance->GetTimeLeftThisWeek() / 60; },
-        [&caption](int minutes) { caption.SetText(WithAmount("Social/EndsIn", Duration(minutes))); });
+        [&caption](int minutes) { caption.SetText(Terms::WithAmount("Social/EndsIn", Duration(minutes))); });
     return view.root;
 }
 
@@ -199,6 +194,7 @@ void AddFriendsPanel(Widget page, Widget opener)
 {
     const Widget root = page.AddGroup("FriendsPanel").Hidden();
     auto& panel = root.Add<FriendsPanel>();
+    root.Add<BackKey>([&panel] { panel.Close(); });
     opener.OnClick(panel, &FriendsPanel::Open);
 
     root.AddBackdrop(Palette::Blue);

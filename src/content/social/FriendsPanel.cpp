@@ -1,8 +1,6 @@
 #include "content/social/FriendsPanel.h"
 
-#include "app/ui/cUIBackButtonManager.h"
 #include "content/scenes/SocialServices.h"
-#include "engine/core/Strings.h"
 #include "engine/storage/Terms.h"
 #include "engine/ui/Text.h"
 #include "social/database/cVNDatabaseController.h"
@@ -32,14 +30,13 @@ void FriendsPanel::Awake()
     cQorStoreManager::OnGiveCurrencyForFree.Subscribe(
         this, [this](const std::string&, int amount, const std::string& why) {
             if (why == cFBLoginRewards::GrantReason)
-                Notify(Replace(Terms::Get("Social/RewardGiven"), "[amount]", std::to_string(amount)));
+                Notify(Terms::WithAmount("Social/RewardGiven", std::to_string(amount)));
         });
     cFacebookManager::OnFBLogout.Subscribe(this, &FriendsPanel::OnLogout);
 }
 
 void FriendsPanel::OnEnable()
 {
-    RegisterBackButton();
     m_Notice->SetActive(false);
     ShowView(0);
 }
@@ -91,21 +88,4 @@ Routine FriendsPanel::ShowNotice(std::string text)
     m_Notice->SetActive(true);
     co_await WaitSeconds(NoticeTime);
     m_Notice->SetActive(false);
-}
-
-void FriendsPanel::RegisterBackButton()
-{
-    cUIBackButtonManager::m_Instance->RegisterBackButton(this);
-}
-
-void FriendsPanel::DeregisterBackButton()
-{
-    if (cUIBackButtonManager::m_Instance)
-        cUIBackButtonManager::m_Instance->DeRegisterBackButton(this);
-}
-
-bool FriendsPanel::BackButtonPressed()
-{
-    Close();
-    return true;
 }

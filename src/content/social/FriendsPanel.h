@@ -1,13 +1,12 @@
 #pragma once
 
-#include "app/ui/IUIBackButtonListener.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
 
 class Text;
 
-// Runs the friends panel, which opens over the settings page: its tabs, its notices and the back key.
-class FriendsPanel : public Component, public IUIBackButtonListener
+// Runs the friends panel, which opens over the settings page: its tabs and its notices.
+class FriendsPanel : public Component
 {
 public:
     struct View
@@ -29,14 +28,9 @@ public:
     void ShowInvites();
     void ShareHighScore();
 
-    void RegisterBackButton() override;
-    void DeregisterBackButton() override;
-    bool BackButtonPressed() override;
-
 private:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override { DeregisterBackButton(); }
 
     void OnLogout();
     void Notify(std::string text);

@@ -33,6 +33,13 @@ float Distance::Polygon(Vec2 point, std::initializer_list<Vec2> corners)
     return inside ? -nearest : nearest;
 }
 
+float Distance::BallSeams(Vec2 point)
+{
+    const Vec2 p = glm::abs(Turned(point, -24));
+    const float seams = std::min({p.x, p.y, std::abs(Circle(p, {0.64f, 0}, 0.4f))}) - 0.02f;
+    return std::max(seams, Circle(p, {}, 0.5f));
+}
+
 float Distance::Line(float distance, float width)
 {
     return std::abs(distance) - width / 2;

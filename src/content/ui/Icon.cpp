@@ -19,9 +19,7 @@ float SpeedLines(Vec2 point)
 
 float Seams(Vec2 point)
 {
-    const Vec2 p = glm::abs(Turned(point - BallCentre, -24)) / BallRadius;
-    const float seams = std::min({p.x, p.y, std::abs(Circle(p, {1.28f, 0}, 0.8f))}) - 0.045f;
-    return std::max(seams, Circle(p, {}, 1)) * BallRadius;
+    return BallSeams((point - BallCentre) / (2 * BallRadius)) * 2 * BallRadius;
 }
 
 // `p` runs from -0.5 to 0.5, and `pixel` is the width of one.

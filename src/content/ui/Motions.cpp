@@ -57,3 +57,10 @@ Widget Motions::Bounce(Widget ball, float height)
                           .Animate("", Channels::Scale, scale)
                           .Looping());
 }
+
+Clip Motions::Reveal(std::string name, const std::string& path, float seconds)
+{
+    return Clip(std::move(name), seconds)
+        .Animate(path, Channels::Active, {{0, 1.0f}})
+        .Animate(path, Channels::Scale, {{0, 0.3f}, {seconds, 1.0f, Ease::OutBack}});
+}

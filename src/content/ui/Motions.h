@@ -14,4 +14,6 @@ Widget Bob(Widget widget, Vec2 reach, float period = 1);
 Widget Wiggle(Widget widget);             // now and then, to be noticed
 Widget Spin(Widget widget, float period); // clockwise
 Widget Bounce(Widget ball, float height); // like a dribbled ball
+
+Clip Reveal(std::string name, const std::string& path, float seconds = 0.25f); // only the clip: on, and springs to size
 } // namespace Motions

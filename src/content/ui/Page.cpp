@@ -132,8 +132,7 @@ Widget Popup::AddEmblem(Icon icon, Colour colour) const
 Widget Popup::AddBody(std::string_view term, int lines) const
 {
     const Lettering lettering = Lettering::Body(32);
-    const Widget body = term.empty() ? m_Card.AddText("Body", lettering) : m_Card.AddLabel(term, lettering);
-    return body.Sized({Width, float(lines) * lettering.size * TextLayout::LineHeight});
+    return m_Card.AddLabel(term, lettering).Sized({Width, float(lines) * lettering.size * TextLayout::LineHeight});
 }
 
 Widget Popup::AddButton(const ButtonId& id, std::string_view term, Colour style, Icon icon) const

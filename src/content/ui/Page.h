@@ -64,8 +64,6 @@ class Interface
 public:
     explicit Interface(GameObject& root) : m_Root(root) {}
 
-    GameObject& Root() const { return m_Root; }
-
     Page AddPage(cPage::ePage id, Page::Transition transition = Page::Transition::Animated) const
     {
         return {m_Root, id, transition};

@@ -50,13 +50,6 @@ float KeyOutline(Vec2 point)
     return Without(std::min(Circle(p, bow, 0.27f), blade), Circle(p, {-0.31f, 0}, 0.1f));
 }
 
-float BallSeams(Vec2 point)
-{
-    const Vec2 p = glm::abs(Turned(point, -24));
-    const float seams = std::min({p.x, p.y, std::abs(Circle(p, {0.64f, 0}, 0.4f))}) - 0.02f;
-    return std::max(seams, Circle(p, {}, 0.5f));
-}
-
 float HandOutline(Vec2 p)
 {
     return std::min(

@@ -226,8 +226,7 @@ Widget Widget::AddRibbon(std::string_view term, Vec2 size, Colour colour) const
     AddBase(ribbon, Palette::Darker(colour), 26);
     const Widget face = ribbon.AddGroup("Face").Stretched({0, 4}).At({0, 4});
     AddTop(face, colour, 26);
-    const Lettering lettering = Lettering::Headline(size.y * 0.56f);
-    (term.empty() ? face.AddText("Heading", lettering) : face.AddLabel(term, lettering)).Stretched({24, 10}).At({0, 2});
+    face.AddLabel(term, Lettering::Headline(size.y * 0.56f)).Stretched({24, 10}).At({0, 2});
     return ribbon;
 }
 
@@ -264,7 +263,8 @@ Widget Widget::AddText(std::string name, const Lettering& lettering) const
 Widget Widget::AddLabel(std::string_view term, const Lettering& lettering) const
 {
     const Widget label = AddText("Label", lettering);
-    label.Get<Text>().SetText(Terms::Get(term));
+    if (!term.empty())
+        label.Get<Text>().SetText(Terms::Get(term));
     return label;
 }
 

@@ -94,8 +94,8 @@ public:
     Widget AddIcon(Icon icon, float size, Colour colour = White) const;
     Widget AddRays(float size, Colour colour) const; // slowly turning
 
-    Widget AddText(std::string name, const Lettering& lettering) const; // empty, for a component to fill
-    Widget AddLabel(std::string_view term, const Lettering& lettering) const;
+    Widget AddText(std::string name, const Lettering& lettering) const;       // empty, for a component to fill
+    Widget AddLabel(std::string_view term, const Lettering& lettering) const; // so is one without a term
 
     // An empty term makes a button with only an icon, or with a face to be filled: button.Face().
     Widget AddButton(const ButtonId& id, std::string_view term, Colour style, Icon icon = Icon::None,

@@ -1,6 +1,7 @@
 #include "engine/storage/Terms.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Tables.h"
 
@@ -38,6 +39,11 @@ std::string Terms::GetOr(std::string_view key, std::string_view fallback)
 {
     const std::string* text = Find(key);
     return text ? *text : std::string(fallback);
+}
+
+std::string Terms::WithAmount(std::string_view key, std::string_view amount)
+{
+    return Replace(Get(key), "[amount]", amount);
 }
 
 void Terms::Load()

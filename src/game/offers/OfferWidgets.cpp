@@ -2,7 +2,6 @@
 
 #include "ads/AdFrameworkInterface.h"
 #include "ads/AdFrameworkManager.h"
-#include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Terms.h"
 #include "engine/ui/Button.h"
@@ -24,7 +23,7 @@ std::string ContinueWording()
     case cRunManager::eFailState::FAIL_SHOOTING: return Terms::Get("In Game UI/ContinueShooting");
     case cRunManager::eFailState::FAIL_PASS: return Terms::Get("In Game UI/ContinuePass");
     case cRunManager::eFailState::FAIL_TIME:
-        return Replace(Terms::Get("In Game UI/ContinueTime"), "[amount]", fmt::format("{:.1f}", seconds));
+        return Terms::WithAmount("In Game UI/ContinueTime", fmt::format("{:.1f}", seconds));
     }
     return "Temp";
 }
@@ -42,8 +41,7 @@ void cDisableAdsText::OnEnable()
         return;
     const int minutes =
         AdFrameworkInterface::ms_Instance->GetRewardForNonPremiumCurrency(cDisableAdsVideo::m_AdCurrency);
-    m_DisableText->SetText(
-        Replace(Terms::Get("In Game UI/AdvertsDisable"), "[amount]", std::to_string(minutes != 0 ? minutes : 1)));
+    m_DisableText->SetText(Terms::WithAmount("In Game UI/AdvertsDisable", std::to_string(minutes != 0 ? minutes : 1)));
 }
 
 void cRemoveAdsPage::OnEnable()

@@ -201,7 +201,7 @@ void LocalGameService::ShowAchievements()
     const auto firstOpen = std::ranges::stable_partition(rows, &Overlay::Row::highlighted).begin();
     const std::string count = fmt::format("{} / {}", firstOpen - rows.begin(), rows.size());
     Overlay::Sheet sheet =
-        ServiceSheet("LocalGames/Achievements", Replace(Terms::Get("LocalGames/UnlockedCount"), "[amount]", count));
+        ServiceSheet("LocalGames/Achievements", Terms::WithAmount("LocalGames/UnlockedCount", count));
     sheet.rows = std::move(rows);
     Overlay::Show(std::move(sheet));
 }

@@ -1,6 +1,5 @@
 #include "store/collection/cPitchSelectScreen.h"
 
-#include "engine/core/Strings.h"
 #include "engine/storage/Terms.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -18,8 +17,7 @@ cPitchManager& Courts()
 
 std::string RequirementOf(const cPitchManager::cPitch& pitch)
 {
-    return Replace(Terms::Get("UI/CharacterAmount"), "[amount]",
-                   Hub().m_StoreManager()->GetItemCost(pitch.m_StoreID, ""));
+    return Terms::WithAmount("UI/CharacterAmount", Hub().m_StoreManager()->GetItemCost(pitch.m_StoreID, ""));
 }
 } // namespace
 

@@ -2,7 +2,6 @@
 
 #include "ads/AdFrameworkManager.h"
 #include "engine/animation/Animator.h"
-#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Terms.h"
 #include "engine/ui/Button.h"
@@ -112,8 +111,8 @@ void cFreeGiftScreen::DisplayPrize()
 {
     if (m_RewardText)
         m_RewardText->SetText(
-            Replace(Terms::Get(m_NumItemsToGive == 1 ? "In Game UI/KeyReward" : "In Game UI/KeysReward"), "[amount]",
-                    std::to_string(m_NumItemsToGive)));
+            Terms::WithAmount(m_NumItemsToGive == 1 ? "In Game UI/KeyReward" : "In Game UI/KeysReward",
+                              std::to_string(m_NumItemsToGive)));
     m_NumKeysMoved = 0;
     m_MovementTimer = 0;
     m_State = eState::PRIZE_ANIMIATE;

@@ -248,8 +248,7 @@ void cLockerManager::OpenedLocker(const Team& team)
 void cLockerManager::UpdateNumberOfLockersLeftToOpen(int numLockers)
 {
     const int left = numLockers < 0 ? KeysHeld() : numLockers;
-    Write(m_NumLockers,
-          left > 0 ? Replace(Terms::Get("In Game UI/ChooseLocker"), "[amount]", std::to_string(left)) : "");
+    Write(m_NumLockers, left > 0 ? Terms::WithAmount("In Game UI/ChooseLocker", std::to_string(left)) : "");
 }
 
 void cLockerManager::UpdateNumberOfLockersLeftToOpen(std::string_view overrideText)

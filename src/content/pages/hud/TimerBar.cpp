@@ -10,10 +10,7 @@ namespace
 {
 Clip Swap(std::string name, const std::string& leaving, const std::string& coming)
 {
-    return Clip(std::move(name), 0.25f)
-        .Animate(leaving, Channels::Active, {{0, 0.0f}})
-        .Animate(coming, Channels::Active, {{0, 1.0f}})
-        .Animate(coming, Channels::Scale, {{0, 0.3f}, {0.25f, 1.0f, Ease::OutBack}});
+    return Motions::Reveal(std::move(name), coming).Animate(leaving, Channels::Active, {{0, 0.0f}});
 }
 
 // It covers the part of the bar that never drains.

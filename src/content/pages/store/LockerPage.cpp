@@ -165,10 +165,7 @@ Widget AddResult(Widget area, const char* name)
 
 Widget AddMessage(Widget result, std::string_view term)
 {
-    const Lettering lettering = Lettering::Body(34, White);
-    return (term.empty() ? result.AddText("Message", lettering) : result.AddLabel(term, lettering))
-        .Sized({580, 44})
-        .At({0, 62});
+    return result.AddLabel(term, Lettering::Body(34, White)).Sized({580, 44}).At({0, 62});
 }
 
 Widget AddContinueButton(Widget result)

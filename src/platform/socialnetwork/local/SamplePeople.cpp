@@ -1,8 +1,8 @@
 #include "platform/socialnetwork/local/SamplePeople.h"
 
-#include "engine/core/EnumNames.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Descriptor.h"
+#include "engine/storage/TableValues.h"
 #include "engine/storage/Tables.h"
 #include "platform/localservices/LocalServices.h"
 #include "services/players/PlayerStore.h"
@@ -17,25 +17,14 @@ namespace
 constexpr int PictureSize = 128;
 constexpr std::int64_t MinutesPerWeek = 7 * 24 * 60;
 
-Colour ColourAt(const Json& entry, const char* key)
-{
-    return Colour::Parse(entry.at(key).get<std::string>()).value();
-}
-
-template <class Enum>
-Enum EnumAt(const Json& entry, const char* key)
-{
-    return EnumFromName<Enum>(entry.at(key).get<std::string>()).value();
-}
-
 SamplePerson ReadPerson(const Json& entry)
 {
     return {entry.at("id"),
-            EnumAt<SamplePerson::Role>(entry, "role"),
+            EnumInTable<SamplePerson::Role>(entry.at("role")),
             entry.at("first_name"),
             entry.at("last_name"),
-            {ColourAt(entry, "background"), ColourAt(entry, "shirt"), ColourAt(entry, "skin"),
-             ColourAt(entry, "hair_colour"), EnumAt<Portrait::Hair>(entry, "hair"), true},
+            {ColourInTable(entry.at("background")), ColourInTable(entry.at("shirt")), ColourInTable(entry.at("skin")),
+             ColourInTable(entry.at("hair_colour")), EnumInTable<Portrait::Hair>(entry.at("hair")), true},
             entry.value("weekly_scores", std::vector<int>())};
 }
 
