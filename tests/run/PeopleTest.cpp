@@ -1,5 +1,5 @@
 #include "engine/scene/Scene.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Text3D.h"
 #include "run/characters/cAbovePlayerNumberManager.h"
 #include "run/characters/cObstacleNumbersManager.h"
 #include "run/characters/cObstaclesManager.h"

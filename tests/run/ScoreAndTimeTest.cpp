@@ -2,6 +2,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Text3D.h"
 #include "run/score/cMultiplierManager.h"
 #include "run/score/cScoreManager.h"
 #include "run/timer/cScreenEdgeWarningManager.h"

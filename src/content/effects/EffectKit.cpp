@@ -113,9 +113,9 @@ ParticleSystem& AddLayers(GameObject& object, std::vector<Emitter> layers, float
 }
 } // namespace
 
-Curve Effects::FadeOut(float alpha)
+Curve Effects::FadeOut()
 {
-    return {{0.3f, White.WithAlpha(alpha)}, {1, Transparent, Ease::Linear}};
+    return {{0.3f, White}, {1, Transparent, Ease::Linear}};
 }
 
 Curve Effects::PopAndShrink()
@@ -135,10 +135,9 @@ Emitter Effects::Flash(float size, Colour colour)
             .colourOverLife = FadeOut()};
 }
 
-Emitter Effects::Shockwave(float size, Colour colour, float delay)
+Emitter Effects::Shockwave(float size, Colour colour)
 {
     return {.burst = 1,
-            .delay = delay,
             .lifetime{0.32f},
             .sprite = Ring,
             .size{size},

@@ -18,12 +18,12 @@ inline const std::vector<Colour> Golds{Rgb(0xFFD23F), Rgb(0xFFB41F), Rgb(0xFFF0A
 inline const std::vector<Colour> Party{Rgb(0xFF5A5F), Rgb(0xFFD23F), Rgb(0x3DDC84),
                                        Rgb(0x2EC4F1), Rgb(0xC77DFF), White};
 
-Curve FadeOut(float alpha = 1);
+Curve FadeOut();
 Curve PopAndShrink();
 
 // Stock emitters, of about that reach, to use as they are or to alter.
 Emitter Flash(float size, Colour colour);
-Emitter Shockwave(float size, Colour colour, float delay = 0);
+Emitter Shockwave(float size, Colour colour);
 Emitter Burst(const Rect& sprite, int count, float reach, float size, std::vector<Colour> tints);
 Emitter Confetti(int count, float reach, float size);
 Emitter Sparkles(float rate, Vec3 extent, float size, std::vector<Colour> tints);

@@ -5,7 +5,7 @@
 #include "content/ui/Theme.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Text3D.h"
 #include "run/characters/cAbovePlayerNumberManager.h"
 #include "run/score/cMultiplierManager.h"
 

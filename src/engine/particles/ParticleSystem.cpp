@@ -35,12 +35,11 @@ Axes Orient(Emitter::Facing facing, const Axes& view, float radians, Vec3 veloci
 
 void AppendQuad(Mesh& batch, Vec3 centre, const Axes& half, const Rect& sprite, Colour colour)
 {
-    const auto first = std::uint32_t(batch.m_Vertices.size());
     for (const Vec2& corner : {Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1)})
         batch.m_Vertices.push_back({.position = centre + half.right * corner.x + half.up * corner.y,
                                     .uv = sprite.Centre() + sprite.Size() * Vec2(0.5f, -0.5f) * corner,
                                     .colour = colour});
-    batch.m_Indices.insert(batch.m_Indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    batch.CloseQuad();
 }
 } // namespace
 

@@ -45,9 +45,3 @@ SharedShader Shaders::Translucent()
     static const SharedShader shader = Standard("Translucent", Shader::Blending::Alpha, false);
     return shader;
 }
-
-SharedShader Shaders::Additive()
-{
-    static const SharedShader shader = Standard("Additive", Shader::Blending::Additive, false);
-    return shader;
-}

@@ -68,7 +68,6 @@ namespace Shaders
 SharedShader Lit();
 SharedShader Unlit();
 SharedShader Translucent();
-SharedShader Additive();
 } // namespace Shaders
 
 struct Material : PropertyBlock

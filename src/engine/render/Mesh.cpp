@@ -11,3 +11,9 @@ const std::vector<Bounds>& Mesh::JointBounds() const
         }
     return m_JointBounds;
 }
+
+void Mesh::CloseQuad()
+{
+    const auto first = std::uint32_t(m_Vertices.size() - 4);
+    m_Indices.insert(m_Indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}

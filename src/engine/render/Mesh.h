@@ -17,6 +17,7 @@ struct Vertex
 struct Mesh
 {
     const std::vector<Bounds>& JointBounds() const; // of the vertices of each joint
+    void CloseQuad();                               // makes two triangles of the last four vertices
 
     std::vector<Vertex> m_Vertices;
     std::vector<std::uint32_t> m_Indices;

@@ -21,7 +21,6 @@ public:
     std::vector<Ref<GameObject>>
         m_Joints; // if any: each vertex is in its joint's space, and hidden while that is inactive
     bool m_CastsShadows = true;
-    bool m_ReceivesShadows = true;
     bool m_ShowsInReflections = true;
     int m_SortOrder = 0; // lower first; opaque things still come before translucent ones
 

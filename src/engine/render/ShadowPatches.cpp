@@ -60,7 +60,6 @@ void ShadowPatches::AddPatch(const Bounds& bounds, const Mat4& placement)
     // Two directions that span that ellipse (its Cholesky factor).
     const Vec2 first = Vec2(spread.x, spread.y) / std::sqrt(spread.x);
     const Vec2 second(0, std::sqrt(spread.z - first.y * first.y));
-    const auto index = std::uint32_t(m_Mesh.m_Vertices.size());
     for (const Vec2& corner : {Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1)})
     {
         const Vec2 point = OnFloor(centre) + first * corner.x + second * corner.y;
@@ -68,5 +67,5 @@ void ShadowPatches::AddPatch(const Bounds& bounds, const Mat4& placement)
                                      .uv = corner,
                                      .colour = Ink.WithAlpha(Ink.a * (1 - centre.y / FadesOutAt))});
     }
-    m_Mesh.m_Indices.insert(m_Mesh.m_Indices.end(), {index, index + 1, index + 2, index, index + 2, index + 3});
+    m_Mesh.CloseQuad();
 }

@@ -4,8 +4,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/paint/Painter.h"
 
-#include <utility>
-
 void Image::SetNativeSize()
 {
     if (auto* rect = Object().GetComponent<RectTransform>())
@@ -14,15 +12,10 @@ void Image::SetNativeSize()
 
 void Image::Paint(Painter& painter, const Rect& rect, const Brush& brush)
 {
-    const Rect filled{rect.min, {Lerp(rect.min.x, rect.max.x, m_FillAmount), rect.max.y}};
-    if (IsEmpty(filled))
+    if (IsEmpty(rect))
         return;
-    if (!m_Sprite.texture && m_Sprite.coats.empty())
-        return painter.Panel(filled, m_CornerRadius, brush);
-    if (m_FillAmount >= 1)
-        return painter.Picture(m_Sprite, rect, brush);
-
-    const Rect clip = std::exchange(painter.m_Clip, Overlap(painter.m_Clip, painter.m_Placement.Bounds(filled)));
-    painter.Picture(m_Sprite, rect, brush);
-    painter.m_Clip = clip;
+    if (m_Sprite.texture || !m_Sprite.coats.empty())
+        painter.Picture(m_Sprite, rect, brush);
+    else
+        painter.Panel(rect, m_CornerRadius, brush);
 }

@@ -9,7 +9,6 @@ class Image : public Graphic
 public:
     Sprite m_Sprite;
     float m_CornerRadius = 0; // of the plain rectangle; too large a one makes a pill or a disc
-    float m_FillAmount = 1;   // the fraction shown, from the left
 
     void SetNativeSize();
 

@@ -20,7 +20,6 @@ public:
 
     Vec2 NormalisedPosition() const; // (0, 0) shows the content's left and bottom edges, (1, 1) its right and top
     void SetNormalisedPosition(Vec2 position);
-    bool IsDragging() const { return m_Dragging; }
 
     bool IsADrag(Vec2 from, Vec2 to) const; // far enough along its axes to be no tap
 

@@ -14,16 +14,14 @@ struct Coat
     float scale = 1;
 };
 
-// A region of a texture, or coats of shapes, which are sharp at any size and keep their proportions.
+// A texture, or coats of shapes, which are sharp at any size and keep their proportions.
 struct Sprite
 {
     SharedTexture texture;
-    Rect uv{{0, 0}, {1, 1}};
     Vec2 size;               // natural, in canvas units
-    float border = 0;        // above 0 it is sliced: this much at each edge keeps its size
     std::vector<Coat> coats; // from the back
 
-    static Sprite Of(SharedTexture texture); // all of it, a unit to a pixel
+    static Sprite Of(SharedTexture texture); // a unit to a pixel
     static Sprite Drawn(std::vector<Coat> coats, Vec2 size = {64, 64});
 
     // For <sprite=NAME> in texts.

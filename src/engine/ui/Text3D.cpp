@@ -1,6 +1,6 @@
+#include "engine/ui/Text3D.h"
+
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/paint/Shape.h"
 
 namespace
 {
@@ -29,8 +29,7 @@ SharedMaterial Lettering()
 Text3D::Text3D()
 {
     m_Material = Lettering();
-    m_Material->m_Texture = Shape::Disc().GetField().texture; // the atlas, so that the right program is warmed up
-    m_CastsShadows = m_ReceivesShadows = m_ShowsInReflections = false;
+    m_CastsShadows = m_ShowsInReflections = false;
 }
 
 void Text3D::SetText(std::string_view text)
@@ -63,7 +62,6 @@ void Text3D::AppendLine(Mesh& batch, Colour colour, std::uint8_t paint) const
         if (const Field* field = mark.glyph ? &mark.glyph->field : nullptr; field && field->texture)
         {
             m_Material->m_Texture = field->texture;
-            const auto first = std::uint32_t(batch.m_Vertices.size());
             for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
             {
                 const Vec3 local(pen + glm::mix(field->bounds.min, field->bounds.max, corner) * em, 0);
@@ -72,8 +70,7 @@ void Text3D::AppendLine(Mesh& batch, Colour colour, std::uint8_t paint) const
                                             .colour = colour,
                                             .paint = paint});
             }
-            for (const std::uint32_t index : {0, 1, 2, 0, 2, 3})
-                batch.m_Indices.push_back(first + index);
+            batch.CloseQuad();
         }
         pen.x += mark.advance * em;
     }

@@ -20,6 +20,6 @@ void cDisableOnQuality::Awake()
             clock->SetEnabled(false);
     }
     if (renderer && !isHigh && m_bDisableShadowsOnLowEnd)
-        renderer->m_CastsShadows = renderer->m_ReceivesShadows = false;
+        renderer->m_CastsShadows = false; // only the floor ever receives any
     SetEnabled(false);
 }

@@ -1,7 +1,7 @@
 #include "run/characters/cAbovePlayerNumberManager.h"
 
 #include "engine/animation/ClipPlayer.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Text3D.h"
 #include "game/cMasterManager.h"
 #include "run/characters/cObstacle.h"
 

@@ -1,7 +1,7 @@
 #include "run/score/CourtGauges.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Text3D.h"
 
 #include <fmt/core.h>
 

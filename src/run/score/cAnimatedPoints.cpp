@@ -2,7 +2,7 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Text3D.h"
 
 #include <fmt/core.h>
 

@@ -3,7 +3,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Text3D.h"
 #include "game/audio/cAudioManager.h"
 #include "game/cMasterManager.h"
 #include "run/RunSupport.h"

@@ -56,15 +56,8 @@ void Painter::Picture(const Sprite& sprite, const Rect& rect, const Brush& brush
 {
     if (!sprite.texture)
         return Coats(sprite, rect, brush);
-    if (brush.isBacking)
-        return;
-
-    const Ink ink{sprite.texture.get(), {1, 0}, rect, brush};
-    if (sprite.border > 0)
-        Sliced(rect, std::min({sprite.border, rect.Size().x / 2, rect.Size().y / 2}), sprite.uv,
-               sprite.uv.Size() * sprite.border / sprite.size, ink);
-    else
-        Quad(rect, sprite.uv, ink);
+    if (!brush.isBacking)
+        Quad(rect, {{0, 0}, {1, 1}}, {sprite.texture.get(), {1, 0}, rect, brush});
 }
 
 void Painter::Model(Renderer& renderer)
