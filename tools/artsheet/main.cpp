@@ -40,7 +40,8 @@ class Studio
 public:
     Studio(const Options& options, Size2 cell, int cells)
         : m_Options(options),
-          m_Engine({.dataFolder = std::filesystem::temp_directory_path(), .screenSize = cell, .seed = 1}),
+          m_Engine(
+              {.dataFolder = std::filesystem::temp_directory_path() / "zarvy-artsheet", .screenSize = cell, .seed = 1}),
           m_Sheet(cell * Size2(options.columns, (cells + options.columns - 1) / options.columns), White)
     {
         Screen::SetQuality({.m_Samples = 4});
@@ -107,9 +108,13 @@ const Clip& ClipNamed(const std::string& name)
 
 Picture DrawCharacters(const Options& options)
 {
-    Studio studio(options, {options.cell, options.cell * 3 / 2}, options.count);
     const std::vector<Character> roster = LoadRoster();
-    for (int index = options.first; index < options.first + options.count; ++index)
+    const int count = std::min(options.count, int(roster.size()) - options.first);
+    if (count < 1)
+        throw std::runtime_error("the roster is not that long");
+
+    Studio studio(options, {options.cell, options.cell * 3 / 2}, count);
+    for (int index = options.first; index < options.first + count; ++index)
     {
         studio.Dress(roster.at(std::size_t(index)), false);
         studio.Shoot(ClipNamed(IdleClip), 0);

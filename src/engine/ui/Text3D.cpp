@@ -30,6 +30,11 @@ Text3D::Text3D()
 {
     m_Material = Lettering();
     m_CastsShadows = m_ShowsInReflections = false;
+
+    // One call reads one sheet of the atlas, so the figures go in before foreign names can fill it. The material
+    // has that sheet from the start, so that the right program is warmed up.
+    for (const char figure : std::string_view("0123456789+x"))
+        m_Material->m_Texture = m_Font->GlyphFor(figure).field.texture;
 }
 
 void Text3D::SetText(std::string_view text)
@@ -37,17 +42,14 @@ void Text3D::SetText(std::string_view text)
     if (text == m_Text)
         return;
     m_Text = text;
-    m_LaidOut = false;
+    m_Layout.Read(m_Text, {m_Font});
+    m_Layout.Fit(Vec2(INFINITY), 1, false);
 }
 
 void Text3D::AppendTriangles(Mesh& batch, const Camera&) const
 {
-    if (!m_LaidOut)
-    {
-        m_Layout.Read(m_Text, {m_Font});
-        m_Layout.Fit(Vec2(INFINITY), 1, false);
-        m_LaidOut = true;
-    }
+    if (m_Text.empty())
+        return;
     if (m_OutlineColour.a > 0)
         AppendLine(batch, m_OutlineColour.WithAlpha(m_OutlineColour.a * m_Colour.a), OutlinePaint);
     AppendLine(batch, m_Colour, LetterPaint);

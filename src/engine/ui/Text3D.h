@@ -9,8 +9,8 @@ class Text3D : public Renderer
 public:
     Text3D();
 
-    Font* m_Font = &Font::Named("LeagueSpartan-Black");
-    float m_Height = 1; // of its capitals and digits
+    Font* m_Font = &Font::Named("LeagueSpartan-Black"); // set it before the text
+    float m_Height = 1;                                 // of its capitals and digits
     Colour m_Colour = White;
     Colour m_OutlineColour = Rgb(0x16204A); // transparent for none
 
@@ -23,6 +23,5 @@ private:
     void AppendLine(Mesh& batch, Colour colour, std::uint8_t paint) const;
 
     std::string m_Text;
-    mutable TextLayout m_Layout;
-    mutable bool m_LaidOut = false;
+    TextLayout m_Layout;
 };

@@ -3,6 +3,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Text3D.h"
 
 #include <gmock/gmock.h>
 
@@ -79,4 +80,26 @@ TEST_F(Drawing, MarkupColoursLettersAndDrawsSpritesButIsNotRead)
         colours.push_back(list.m_Vertices[index].colour);
     EXPECT_THAT(colours, ElementsAre(White, Rgb(0xFF0000), Rgb(0x00FF00), White));
     EXPECT_THAT(Canvas::VisibleTexts(), ElementsAre("abdotc"));
+}
+
+TEST_F(Drawing, ANameInAScriptThatTheFontLacksStillShows)
+{
+    Add<Text>(m_Canvas, {200, 100}).SetText("\u0418\u4E00");
+    EXPECT_EQ(Draw().m_Vertices.size(), 2 * 4u);
+}
+
+TEST_F(Drawing, FiguresInTheWorldStayOnOneSheetWhenTheAtlasFills)
+{
+    auto& text = Scene::AddObject("Number").AddComponent<Text3D>();
+    const auto sheetOf = [&](const char* figure) {
+        Mesh batch;
+        text.SetText(figure);
+        text.AppendTriangles(batch, *m_Canvas.m_Camera);
+        return text.m_Material->m_Texture;
+    };
+    const SharedTexture first = sheetOf("1");
+    const std::vector<std::uint8_t> filler(200 * 200);
+    while (Atlas::Add({200, 200}, filler, {}, 1).texture == first)
+        continue;
+    EXPECT_EQ(sheetOf("8"), first);
 }

@@ -45,8 +45,11 @@ Font& Font::Named(std::string_view name)
 
 const Font::Glyph& Font::GlyphFor(char32_t character)
 {
-    const auto found = m_Glyphs.find(character);
-    return (found != m_Glyphs.end() ? found : m_Glyphs.emplace(character, Render(character)).first)->second;
+    const unsigned index = Face() ? FT_Get_Char_Index(Face(), character) : 0;
+    if (index == 0 && character != '?')
+        return GlyphFor('?'); // the font's own stand-in is blank, and a foreign name would vanish
+    const auto found = m_Glyphs.find(index);
+    return (found != m_Glyphs.end() ? found : m_Glyphs.emplace(index, Render(index)).first)->second;
 }
 
 float Font::Kerning(const Glyph& left, const Glyph& right)
@@ -64,14 +67,14 @@ FT_Face Font::Face()
     return m_Face->get();
 }
 
-Font::Glyph Font::Render(char32_t character)
+Font::Glyph Font::Render(unsigned index)
 {
-    if (!Face() || FT_Load_Char(Face(), character, FT_LOAD_NO_HINTING) != 0)
+    if (!Face() || FT_Load_Glyph(Face(), index, FT_LOAD_NO_HINTING) != 0)
         return {};
 
     const FT_GlyphSlot slot = Face()->glyph;
     const FT_Glyph_Metrics metrics = slot->metrics;
     const Vec2 corner(metrics.horiBearingX, metrics.horiBearingY - metrics.height);
     const Rect ink{corner * EmsPerStep, (corner + Vec2(metrics.width, metrics.height)) * EmsPerStep};
-    return {MakeGlyphField(*slot, TexelsPerEm), ink, float(metrics.horiAdvance) * EmsPerStep, slot->glyph_index};
+    return {MakeGlyphField(*slot, TexelsPerEm), ink, float(metrics.horiAdvance) * EmsPerStep, index};
 }

@@ -30,9 +30,9 @@ public:
 
 private:
     FT_FaceRec_* Face();
-    Glyph Render(char32_t character);
+    Glyph Render(unsigned index);
 
     std::string m_Name;
     std::optional<std::shared_ptr<FT_FaceRec_>> m_Face; // null once it has failed to open
-    std::unordered_map<char32_t, Glyph> m_Glyphs;
+    std::unordered_map<unsigned, Glyph> m_Glyphs;       // by index: all the characters that it lacks share one
 };
