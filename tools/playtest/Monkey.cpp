@@ -20,7 +20,7 @@ void Monkey::Act(Player& player)
         Drag(player);
     else if (choice < 70)
         player.PressKey(std::array{Key::Left, Key::Right, Key::Jump}[Roll(3)]);
-    else if (choice < 73 && seen.pages != std::vector<std::string>{"TITLE_SCREEN"}) // there it would quit
+    else if (choice < 73 && !seen.ShowsOnlyTheTitle()) // there it would quit
         player.PressKey(Key::Back);
     else if (choice < 74)
         player.Away(std::array{1.0, 400.0, 90'000.0, 700'000.0, -5'000.0}[Roll(5)]);

@@ -121,6 +121,11 @@ bool Observation::HasPage(std::string_view name) const
     return std::ranges::find(pages, name) != pages.end();
 }
 
+bool Observation::ShowsOnlyTheTitle() const
+{
+    return HasPage("TITLE_SCREEN") && pages.size() == (HasPage("FRAMERATE_OVERLAY_SCREEN") ? 2 : 1);
+}
+
 bool Observation::HasText(std::string_view part) const
 {
     return std::ranges::any_of(texts, [&](const std::string& text) { return text.find(part) != text.npos; });

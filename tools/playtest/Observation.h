@@ -18,6 +18,7 @@ struct Observation
     std::string ToJson() const;
 
     bool HasPage(std::string_view name) const;
+    bool ShowsOnlyTheTitle() const; // a debug build's frame counter aside
     bool HasText(std::string_view part) const;
     const Target* FindButton(std::string_view name) const;
 

@@ -99,7 +99,7 @@ bool Player::DismissPrompt(const Observation& seen)
 void Player::ReachTitle()
 {
     const auto actOn = [this](const Observation& seen) {
-        if (seen.game == "TITLE_SCREEN_MENU" && seen.pages.size() == 1 && !seen.transitioning && seen.overlay.empty())
+        if (seen.game == "TITLE_SCREEN_MENU" && seen.ShowsOnlyTheTitle() && !seen.transitioning && seen.overlay.empty())
             return true;
         if (seen.game.empty() || DismissPrompt(seen) || (seen.transitioning && seen.overlay.empty()))
             return false;
@@ -109,7 +109,7 @@ void Player::ReachTitle()
             TapSide((seen.side == "LEFT") == seen.HasPage("TUTORIAL_MOVE")); // the tutorial takes only correct passes
         else if (seen.run == "SHOOTING" || seen.game == "RESULTS_SCREEN_SUCCESS" || seen.game == "FREE_GIFT_DISPLAY")
             seen.FindButton("FREE_GIFT_LEAVE") ? Press("FREE_GIFT_LEAVE") : TapScreen();
-        else if (!seen.overlay.empty() || seen.pages != std::vector<std::string>{"TITLE_SCREEN"})
+        else if (!seen.overlay.empty() || !seen.ShowsOnlyTheTitle())
             PressKey(Key::Back);
         return false;
     };
