@@ -1,6 +1,6 @@
 #include "desktop/GameWindow.h"
 
-#include "content/ui/Icon.h"
+#include "content/ui/ApplicationIcon.h"
 #include "engine/Application.h"
 #include "engine/input/Input.h"
 

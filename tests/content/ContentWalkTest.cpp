@@ -1,7 +1,7 @@
 // Clips, events, triggers and terms are named by text, so the compiler cannot see a slip in one. This walk does.
 
 #include "app/notifications/cUserNotificationManager.h"
-#include "content/social/InviteList.h"
+#include "content/pages/friends/InviteList.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/EnumNames.h"

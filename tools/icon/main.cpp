@@ -1,6 +1,6 @@
 // Writes the application's icon for the desktop entry: icon FILE
 
-#include "content/ui/Icon.h"
+#include "content/ui/ApplicationIcon.h"
 #include "engine/storage/Files.h"
 
 int main(int argc, char** argv)

@@ -1,7 +1,7 @@
 #include "app/ui/DisableComponents.h"
 #include "app/ui/LabelComponents.h"
 #include "content/pages/Pages.h"
-#include "content/social/FriendsPage.h"
+#include "content/pages/friends/FriendsPage.h"
 #include "content/ui/Logo.h"
 #include "content/ui/Page.h"
 #include "engine/Application.h"

@@ -1,4 +1,4 @@
-#include "content/social/FriendsPanel.h"
+#include "content/pages/friends/FriendsPanel.h"
 
 #include "content/scenes/SocialServices.h"
 #include "engine/storage/Terms.h"

@@ -1,9 +1,9 @@
-#include "content/social/FriendsPage.h"
+#include "content/pages/friends/FriendsPage.h"
 
+#include "content/pages/friends/FriendRows.h"
+#include "content/pages/friends/FriendsPanel.h"
+#include "content/pages/friends/InviteList.h"
 #include "content/scenes/SocialServices.h"
-#include "content/social/FriendRows.h"
-#include "content/social/FriendsPanel.h"
-#include "content/social/InviteList.h"
 #include "content/ui/BackKey.h"
 #include "content/ui/Motions.h"
 #include "content/ui/Watcher.h"

@@ -1,4 +1,4 @@
-#include "content/ui/Icon.h"
+#include "content/ui/ApplicationIcon.h"
 
 #include "content/ui/Distances.h"
 #include "content/ui/Theme.h"

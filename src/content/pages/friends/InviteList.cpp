@@ -1,4 +1,4 @@
-#include "content/social/InviteList.h"
+#include "content/pages/friends/InviteList.h"
 
 #include "engine/storage/Terms.h"
 #include "social/network/cFacebookManager.h"

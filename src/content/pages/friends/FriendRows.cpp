@@ -1,4 +1,4 @@
-#include "content/social/FriendRows.h"
+#include "content/pages/friends/FriendRows.h"
 
 #include "content/ui/Watcher.h"
 #include "content/ui/Widget.h"
