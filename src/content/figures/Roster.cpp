@@ -30,7 +30,7 @@ private:
     Colour ReadColour(const std::string& text) const;
     Dye ReadDye(const std::string& text) const;
     cTeamColours ReadKit(const std::string& text) const;
-    void ReadOutfit(const std::string& text, Outfit& outfit) const;
+    void ReadOutfit(const std::string& text, Outfit& outfit, int depth = 0) const;
     SharedCostume ReadCostume(const std::string& text, const std::string& physique = "ordinary") const;
     FigureModel ReadBody(const Json& entry);
 
@@ -65,14 +65,17 @@ cTeamColours RosterReader::ReadKit(const std::string& text) const
         .Shoe = colour(3), .JerseyMain = colour(0), .JerseyAlt = colour(1), .Shorts = colour(2), .Number = colour(4)};
 }
 
-void RosterReader::ReadOutfit(const std::string& text, Outfit& outfit) const
+void RosterReader::ReadOutfit(const std::string& text, Outfit& outfit, int depth) const
 {
+    constexpr int DeepestSet = 16;
+    if (depth > DeepestSet)
+        throw std::runtime_error("a set includes itself: " + text);
     for (const std::string& item : Split(text, ','))
     {
         const std::vector<std::string> words = Split(Trim(item), ' ');
         const std::string& name = words.front();
         if (name.starts_with('@'))
-            ReadOutfit(m_Table.at("sets").at(name.substr(1)), outfit);
+            ReadOutfit(m_Table.at("sets").at(name.substr(1)), outfit, depth + 1);
         else if (!Wardrobe::Get().Has(name))
             throw std::runtime_error("the wardrobe has no \"" + name + "\"");
         else

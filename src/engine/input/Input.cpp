@@ -112,11 +112,6 @@ void Input::SetMultiTouch(bool enabled)
     g_Input.multiTouch = enabled;
 }
 
-bool Input::IsMultiTouch()
-{
-    return g_Input.multiTouch;
-}
-
 void Input::SetCaptured(bool captured)
 {
     g_Input.captured = captured;

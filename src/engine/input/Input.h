@@ -44,7 +44,6 @@ const Pointer& GetPointer();
 bool KeyWentDown(Key key);
 std::span<const Touch> Touches();
 void SetMultiTouch(bool enabled); // off: only the first finger is reported
-bool IsMultiTouch();
 
 // While the system shows something over the game, the game sees no input; only the Raw forms do.
 void SetCaptured(bool captured);

@@ -12,7 +12,7 @@
 
 namespace
 {
-using Value = std::variant<std::int32_t, float, std::string>;
+using Value = std::variant<std::int32_t, std::string>;
 
 std::map<std::string, Value, std::less<>> g_Values;
 bool g_Changed;    // since the file was last written
@@ -52,8 +52,6 @@ void TakeValues(const Json& stored)
             g_Values[key] = value.get<std::string>();
         else if (value.is_number_integer())
             g_Values[key] = Saturate(value.get<double>());
-        else if (value.is_number_float())
-            g_Values[key] = float(std::clamp(value.get<double>(), -1e38, 1e38));
 }
 } // namespace
 
@@ -67,22 +65,12 @@ std::int32_t StoredSettings::GetInt(std::string_view key, std::int32_t fallback)
     return Get(key, fallback);
 }
 
-float StoredSettings::GetFloat(std::string_view key, float fallback)
-{
-    return Get(key, fallback);
-}
-
 std::string StoredSettings::GetString(std::string_view key, std::string_view fallback)
 {
     return Get(key, std::string(fallback));
 }
 
 void StoredSettings::SetInt(std::string_view key, std::int32_t value)
-{
-    Set(key, value);
-}
-
-void StoredSettings::SetFloat(std::string_view key, float value)
 {
     Set(key, value);
 }

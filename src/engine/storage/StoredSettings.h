@@ -9,10 +9,8 @@ namespace StoredSettings
 {
 bool HasKey(std::string_view key);
 std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0); // `fallback` also for a value of another kind
-float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = "");
 void SetInt(std::string_view key, std::int32_t value);
-void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
