@@ -229,6 +229,19 @@ TEST_F(DatabaseClient, ASubscriberThatThrowsDoesNotLeaveItBusy)
     EXPECT_EQ(m_Log.Count("Player database request failed: no"), 1);
 }
 
+TEST_F(DatabaseClient, AFriendsPassEndsEvenIfThePlayersWentWhileItWasOnItsWay)
+{
+    LogIn();
+    m_Server.Script(Friends, WriteJson(Listing("me", {{"scores", {40}}})));
+    Note(cVNDatabaseController::OnDownloadedFriendData, "friends");
+    Database().RefreshDataRequest(true);
+    StepUntil(STATE_GET_FRIENDS_DATA_REQUESTED);
+    DestroyImmediate(&Players());
+    Wait(1);
+    EXPECT_EQ(Database().GetState(), STATE_NONE);
+    EXPECT_THAT(m_Events, ElementsAre("friends"));
+}
+
 TEST_F(DatabaseClient, TheWeekTurnsOnSundayAt23ByTheServersClock)
 {
     using namespace std::chrono;

@@ -297,7 +297,8 @@ Routine cVNDatabaseController::GetFriendsData()
     if (!request.Succeeded())
         co_return FailFriendsPass();
 
-    MergeFriendsDocuments(ParseJson(request.Body()).value_or(Json()));
+    if (cSocialPlayerManager::m_Instance) // it may have gone while the request was on its way
+        MergeFriendsDocuments(ParseJson(request.Body()).value_or(Json()));
     CompleteFriendsPass();
 }
 
@@ -311,7 +312,16 @@ std::string cVNDatabaseController::BuildFriendsBody(const std::vector<std::strin
 
 void cVNDatabaseController::CompleteFriendsPass()
 {
-    cSocialPlayerManager::m_Instance->HasDownloadedDataFromDatabase();
+    // What the players make of the documents is theirs: the pass is complete either way.
+    try
+    {
+        if (cSocialPlayerManager::m_Instance)
+            cSocialPlayerManager::m_Instance->HasDownloadedDataFromDatabase();
+    }
+    catch (const std::exception& error)
+    {
+        Log::Error("The friends' documents could not be taken in: {}", error.what());
+    }
     OnDownloadedFriendData.Raise();
     EndConflict();
     FinishRequest();
