@@ -76,6 +76,9 @@ TEST(Numbers, AreParsedWholeAndSaturate)
     EXPECT_EQ(ParseFloat("-1.5e1"), -15);
     for (const char* bad : {"", "+-1", "1,5", "12abc", "2147483648"})
         EXPECT_EQ(ParseInt(bad), std::nullopt) << bad;
+    for (const char* bad : {"nan", "-inf", "infinity", "1e40"})
+        EXPECT_EQ(ParseFloat(bad), std::nullopt) << bad;
+    EXPECT_EQ(ParseDouble("NaN"), std::nullopt);
     EXPECT_EQ(Saturate(1e30f), INT32_MAX);
     EXPECT_EQ(Saturate(NAN), 0);
     EXPECT_EQ(SaturatingMultiply(INT32_MAX, -2), INT32_MIN);

@@ -3,6 +3,8 @@
 #include "engine/core/Strings.h"
 
 #include <charconv>
+#include <cmath>
+#include <type_traits>
 
 namespace
 {
@@ -15,7 +17,12 @@ std::optional<Number> Parse(std::string_view text)
     Number value{};
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
-    return result.ec == std::errc() && result.ptr == end ? std::optional(value) : std::nullopt;
+    if (result.ec != std::errc() || result.ptr != end)
+        return std::nullopt;
+    if constexpr (std::is_floating_point_v<Number>)
+        if (!std::isfinite(value)) // "nan" and "inf" parse, but no table or peer means them
+            return std::nullopt;
+    return value;
 }
 } // namespace
 

@@ -7,7 +7,8 @@
 #include <optional>
 #include <string_view>
 
-// Parsing ignores the locale and blanks around the number; anything else in the text, or an overflow, answers none.
+// Parsing ignores the locale and blanks around the number; anything else in the text, an overflow, "nan" or "inf"
+// answers none.
 std::optional<std::int32_t> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);

@@ -26,7 +26,7 @@ bool Parse(std::string_view text, float& field)
 {
     const auto value = ParseFloat(text);
     field = value.value_or(0);
-    return value && std::isfinite(*value);
+    return value.has_value();
 }
 
 // True when `text` is exactly these fields, with commas between them.
