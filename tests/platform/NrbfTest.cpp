@@ -76,6 +76,7 @@ TEST(Nrbf, RefusesStreamsThatLie)
         {"a huge member count", '\x04' + Int32(1) + Name("Holder") + Int32(INT32_MAX)},
         {"an endless text length", '\x04' + Int32(1) + std::string(9, '\xFF')},
         {"a reference to nothing", Holder(1) + Reference(9)},
+        {"a class in no library", '\x05' + Int32(1) + Name("Holder") + Int32(0) + Int32(2)},
         {"a list that holds itself", Holder(1) + Reference(2) + Holder(2, ListName) + Reference(2)},
         {"a list larger than its array", Holder(1) + ListOfSize(2)},
         {"a list of negative size", Holder(1) + ListOfSize(-1)},

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <map>
+#include <set>
 
 namespace Nrbf
 {
@@ -112,13 +113,13 @@ private:
         return header[0];
     }
 
-    // Libraries are passed over: a record is known by its class name, under any assembly name.
+    // A record is known by its class name, under any assembly name, so a library only needs to exist.
     RecordType NextRecordType()
     {
         RecordType type;
         while ((type = m_Input.Get<RecordType>()) == RecordType::BinaryLibrary)
         {
-            m_Input.Get<std::int32_t>();
+            m_Libraries.insert(m_Input.Get<std::int32_t>());
             m_Input.GetText();
         }
         return type;
@@ -170,7 +171,7 @@ private:
         for (const Slot& slot : record.slots)
             ReadTypeDetail(slot.type);
         if (hasLibrary)
-            m_Input.Get<std::int32_t>();
+            Require(m_Libraries.contains(m_Input.Get<std::int32_t>()), "a class is in no library of the stream");
         for (Slot& slot : record.slots)
             slot.content = slot.type == BinaryType::Primitive ? m_Input.Get<std::int32_t>()
                                                               : ReadRecord(NextRecordType(), depth + 1);
@@ -227,6 +228,7 @@ private:
     Input m_Input;
     std::map<std::int32_t, ClassRecord> m_Classes;
     std::map<std::int32_t, Value> m_Arrays;
+    std::set<std::int32_t> m_Libraries;
 };
 } // namespace
 
