@@ -118,6 +118,22 @@ TEST_F(Collection, OnlyAnOwnedCharacterTurnsAndCanBeSelected)
     EXPECT_EQ(Position(), 3);
 }
 
+TEST_F(Collection, ACharacterWonOnTheScreenSparesOnlyTheNextAdvert)
+{
+    const int before = m_Log.Count("Show Interstitial");
+    const auto visit = [this](bool winOnTheWay) {
+        Open("CHARACTER_SELECT");
+        if (winOnTheWay)
+            Roster().GiveCharacterForFree("zb_boston", "Test", false, false);
+        m_Player->Press("CHARACTER_SELECT_LEAVE");
+        m_Player->Wait(1.5f);
+    };
+    visit(true);
+    EXPECT_EQ(m_Log.Count("Show Interstitial"), before);
+    visit(false);
+    EXPECT_EQ(m_Log.Count("Show Interstitial"), before + 1);
+}
+
 TEST_F(Collection, ADraggedRowAlwaysSnapsToAFigure)
 {
     Open("CHARACTER_SELECT");
