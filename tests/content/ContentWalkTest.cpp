@@ -175,15 +175,16 @@ protected:
         }
     }
 
-    // Code names these by their enumerations, so every member must have a file.
+    // Code names these by their enumerations, so every member must have a row. Of two rows with one id the manager
+    // keeps the later, so every row's file must load, not just the first.
     template <class Id, class Info>
     void WalkAudio(const std::vector<Info>& list, Id Info::*id, Id end)
     {
         for (int member = 0; member < int(end); ++member)
-        {
-            const auto info = std::ranges::find(list, Id(member), id);
-            Require(info != list.end() && AudioClip::Load(info->filePath), "sound", EnumName(Id(member)), "audio.json");
-        }
+            Require(std::ranges::find(list, Id(member), id) != list.end(), "sound", EnumName(Id(member)), "audio.json");
+        for (const Info& info : list)
+            if (int(info.*id) >= 0 && info.*id != end) // the manager skips a row without an id
+                Require(AudioClip::Load(info.filePath) != nullptr, "sound file", info.filePath, EnumName(info.*id));
     }
 
     // Those that are put together from pieces, and so are not to be found in the sources.

@@ -157,6 +157,10 @@ TEST_F(AudioManager, AnEmitterObeysThePauseAndTheSwitchUntilItIsDestroyed)
         object.SetActive(true);
         EXPECT_EQ(source.IsPlaying(), enabled) << "on being shown again";
     }
+    DestroyImmediate(&source); // the emitter outlives its source
+    emitter.PlaySound(cIngameSound::eSound::FOOTSTEP_LEFT);
+    Audio().PauseIngameSounds(true);
+    Audio().PauseIngameSounds(false);
     DestroyImmediate(&object);
     player.Step();
     Audio().PauseIngameSounds(true);

@@ -32,7 +32,7 @@ void cIngameSound::SetSoundEnabled(bool bEnabled)
 
 void cIngameSound::PlaySound(eSound sound, float fMinPitch, float fMaxPitch)
 {
-    if (!m_AudioManager->IsAudioEnabled() || !m_SoundSource->IsEnabled())
+    if (!m_SoundSource || !m_AudioManager->IsAudioEnabled() || !m_SoundSource->IsEnabled())
         return;
     m_SoundSource->m_Clip = m_AvailableSounds.at(std::size_t(sound));
     if (fMaxPitch > 0)
