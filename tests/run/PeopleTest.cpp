@@ -1,6 +1,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text3D.h"
+#include "game/audio/cAudioManager.h"
 #include "run/characters/cAbovePlayerNumberManager.h"
+#include "run/characters/cCharacterAnimationEvents.h"
 #include "run/characters/cObstacleNumbersManager.h"
 #include "run/characters/cObstaclesManager.h"
 #include "run/court/cBallManager.h"
@@ -9,9 +11,18 @@
 #include "run/looks/cCharacterNumbers.h"
 #include "run/score/cMultiplierManager.h"
 #include "store/collection/cCharacterManager.h"
+#include "store/collection/cPitchManager.h"
+#include "store/economy/cQorStoreManager.h"
+#include "store/economy/cSingleSelectionCategory.h"
 #include "support/CourtTest.h"
 
+#include <gmock/gmock.h>
+
 #include <set>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
 
 namespace
 {
@@ -152,4 +163,58 @@ TEST_F(People, TheFlamesGoWithTheBall)
             flames.push_back(effect->Object().Position());
     ASSERT_EQ(flames.size(), 1u);
     EXPECT_LT(glm::distance(flames[0], Hub().m_ObstaclesManager->m_CurrentPlayer->m_Parent->Position()), 0.01f);
+}
+
+TEST_F(People, AFootstepLeavesTheCourtsOwnMarkButIsHeardOnlyInPlay)
+{
+    cParticlesManager& effects = *Hub().m_ParticlesManager;
+    const auto marked = [](std::string mark) -> ObjectTemplate {
+        return [mark](GameObject& object) {
+            object.m_Name = mark;
+            object.AddComponent<cParticle>();
+        };
+    };
+    effects.PFX_FootstepWood = marked("wood");
+    effects.PFX_FootstepConcrete = marked("concrete");
+    effects.PFX_FootstepBlue = marked("blue");
+    effects.PFX_FootstepGreen = marked("green");
+    effects.PFX_FootstepIce = marked("ice");
+    const auto shownMarks = [&] {
+        std::vector<std::pair<std::string, Vec3>> shown;
+        for (const cParticle* mark : Scene::FindAll<cParticle>())
+            if (mark->Object().Parent() == &effects.Object() && mark->m_Type == cParticle::ePFX::NONE)
+                shown.emplace_back(mark->Object().m_Name, mark->Object().Position());
+        return shown;
+    };
+
+    const struct
+    {
+        const char *court, *mark;
+    } courts[] = {{"court_concrete", "concrete"}, {"court_green_asphalt", "green"},  {"court_blue_asphalt", "blue"},
+                  {"court_ice", "ice"},           {"court_rainbow_asphalt", "wood"}, {"court_hardwood", "wood"}};
+    auto& events = *Carrier().m_Parent->GetComponentInChildren<cCharacterAnimationEvents>();
+    for (const auto& court : courts)
+    {
+        Hub().m_StoreManager()->GiveItemForFree(court.court, 1, "test", true);
+        Step();
+        Hub().m_PitchManager->EquipPitch(court.court);
+        ASSERT_EQ(Hub().Courts->SelectedItem(), court.court);
+        Step();
+
+        events.FootStepLeft();
+        const Vec3 foot = Carrier().GetLeftFoot()->Position();
+        EXPECT_THAT(shownMarks(), ElementsAre(Pair(court.mark, Vec3(foot.x, 0.05f, foot.z)))) << court.court;
+        EXPECT_FALSE(cAudioManager::m_Instance->IsSoundPlaying(cAudioManager::eSound::FOOTSTEP_LEFT)) << "on the title";
+        effects.UpdateCourt(); // puts the mark out
+    }
+
+    Step();
+    Carrier().SetEnabled(false);
+    events.FootStepRight();
+    EXPECT_THAT(shownMarks(), IsEmpty()) << "the figure is not on court";
+    Carrier().SetEnabled(true);
+
+    StartLevel("9,30,0,0,0");
+    events.FootStepRight();
+    EXPECT_TRUE(cAudioManager::m_Instance->IsSoundPlaying(cAudioManager::eSound::FOOTSTEP_RIGHT));
 }
