@@ -55,8 +55,12 @@ void cAudioManager::ReadLists()
     {
         if (info.sound == eSound::NOT_SET)
             continue;
+        // A later row with the same id replaces every flag of the earlier one, not only those that it sets.
         m_SoundsPath[info.sound] = info.filePath;
         m_SoundVolume[info.sound] = info.volume;
+        m_SoundIsLooped.erase(info.sound);
+        m_SoundIsDelayed.erase(info.sound);
+        m_SoundIsUsedInUI.erase(info.sound);
         if (info.looped)
             m_SoundIsLooped.insert(info.sound);
         if (info.delay > 0)
