@@ -1,5 +1,7 @@
+#include "app/ui/DisableComponents.h"
 #include "app/ui/cUIBackButtonManager.h"
 #include "platform/phone/Overlay.h"
+#include "social/gameservice/cGameCenterManager.h"
 #include "support/PhoneTest.h"
 
 namespace
@@ -75,4 +77,37 @@ TEST_F(BackKeyTest, ThePressThatClosesAnOverlayDoesNotReachTheGame)
     EXPECT_EQ(AskedByAPress(), "");
     EXPECT_EQ(Overlay::Kind(), "");
     EXPECT_EQ(AskedByAPress(), "a");
+}
+
+TEST_F(BackKeyTest, AGameServiceButtonShowsOnlyWithTheServiceThatItNeeds)
+{
+    using Flag = bool cDisableWithoutNativeSocial::*;
+    const Flag any = &cDisableWithoutNativeSocial::m_DisableWithoutAny;
+    const Flag gameCenter = &cDisableWithoutNativeSocial::m_DisableWithoutGameCenter;
+    const Flag googlePlay = &cDisableWithoutNativeSocial::m_DisableWithoutGooglePlay;
+    const Flag amazon = &cDisableWithoutNativeSocial::m_DisableWithoutAmazonGames;
+    const auto shows = [this](Flag flag) {
+        GameObject* object = nullptr;
+        Add<cDisableWithoutNativeSocial>([&](cDisableWithoutNativeSocial& widget) {
+            widget.*flag = true;
+            object = &widget.Object();
+        });
+        return object->IsActiveSelf();
+    };
+
+    for (const Flag flag : {any, gameCenter, googlePlay, amazon})
+        EXPECT_FALSE(shows(flag)) << "without any game service";
+
+    Add<cGameCenterManager>().becomeAgent();
+    const struct
+    {
+        const char* needs;
+        Flag flag;
+        bool visible;
+    } cases[] = {{"any", any, true},
+                 {"Game Center", gameCenter, true},
+                 {"Google Play", googlePlay, false},
+                 {"Amazon", amazon, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(shows(c.flag), c.visible) << c.needs;
 }

@@ -32,6 +32,24 @@ TEST_F(QorAppTest, ReadsItsVersionsAndSurvivesABadResource)
     EXPECT_TRUE(App().IsOnline()) << "the wake went on to start the poll";
 }
 
+TEST_F(QorAppTest, ALaterCopyDestroysItselfAndTheFirstKeepsServing)
+{
+    QorApp& first = App();
+    Ref<GameObject> copy;
+    Add<QorApp>([&](QorApp& app) {
+        app.m_VersionXML = "<Version><P4>7</P4></Version>";
+        copy = &app.Object();
+    });
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(&App(), &first);
+    EXPECT_EQ(App().m_P4Version, 100);
+
+    int changes = 0;
+    QorApp::OnReachabilityChanged.Subscribe(&App(), [&](auto, bool) { ++changes; });
+    Wait(3.1f);
+    EXPECT_EQ(changes, 1) << "one poll";
+}
+
 TEST_F(QorAppTest, ReportsEachChangeOfReachabilityOnce)
 {
     int reachability = 0;
