@@ -61,6 +61,22 @@ TEST_F(Programs, TheSameSeedAndCommandsGiveTheSameAnswersAndPictures)
                                  "green time level score best keys owned errors draw_calls");
 }
 
+TEST_F(Programs, AMalformedCommandIsAnsweredWithItsCauseAndPlaysNoFrame)
+{
+    Player& player = Launch();
+    const double clock = Look().clock;
+    const struct
+    {
+        const char *line, *cause;
+    } cases[] = {{"step 1.5", "not a whole number"}, {"step -1", "not a whole number"}, {"tap 1 nan", "not a number"},
+                 {"away 1e11", "not a number"},      {"key up", "unknown key"},         {"STEP 1", "unknown command"},
+                 {"shot", "unknown command"},        {"tap 1 2 3", "unknown command"}};
+    for (const auto& c : cases)
+        EXPECT_THAT(Json::parse(player.Execute(c.line)).value("error", ""), HasSubstr(c.cause)) << c.line;
+    EXPECT_EQ(Look().clock, clock);
+    EXPECT_GT(Json::parse(player.Execute("step 1"))["clock"].get<double>(), clock) << "and the tool goes on";
+}
+
 TEST_F(Programs, WhatStopsThemIsOneClearLineAndAFailure)
 {
     Launch();

@@ -26,6 +26,15 @@ double NumberIn(const std::string& word, double min, double max)
     return *number;
 }
 
+int FramesIn(const std::string& word)
+{
+    constexpr int Most = 1'000'000'000;
+    const std::optional<std::int32_t> frames = ParseInt(word);
+    if (!frames || *frames < 0 || *frames > Most)
+        throw BadCommand(fmt::format("\"{}\" is not a whole number from 0 to {}", word, Most));
+    return *frames;
+}
+
 Vec2 PositionOf(const std::vector<std::string>& words)
 {
     return {NumberIn(words[1], -1e5, 1e5), NumberIn(words[2], -1e5, 1e5)};
@@ -139,7 +148,7 @@ void Playtest::Perform(const std::vector<std::string>& words)
         return words.size() == arguments + 1 && words[0] == command;
     };
     if (is("step", 1))
-        Step(int(NumberIn(words[1], 0, 1e9)));
+        Step(FramesIn(words[1]));
     else if (is("tap", 2))
         Tap(PositionOf(words));
     else if (is("down", 2))
