@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     flags.get_option("--data-dir")->required();
     flags.add_option("--seed", options.seed, "Replaces every seed that the game takes from the clock")->type_name("N");
     flags.add_option("--now", now, "Where the wall clock starts, in Unix time")
-        ->check(CLI::Range(0LL, 100'000'000'000LL))
+        ->check(CLI::Range(0LL, 100'000'000'000LL).description(""))
         ->type_name("UNIX_TIME");
 
     return RunProgram(flags, argc, argv, [&] {
