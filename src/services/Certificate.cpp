@@ -96,7 +96,8 @@ void Certificate::Save(const std::filesystem::path& file) const
 
     const Stream stream(BIO_new_fd(descriptor, BIO_CLOSE), BIO_free);
     const bool written = stream && PEM_write_bio_X509(stream.get(), Get()) &&
-                         PEM_write_bio_PrivateKey(stream.get(), Key(), nullptr, nullptr, 0, nullptr, nullptr);
+                         PEM_write_bio_PrivateKey(stream.get(), Key(), nullptr, nullptr, 0, nullptr, nullptr) &&
+                         BIO_flush(stream.get()) == 1 && fsync(descriptor) == 0; // or a power cut may leave it empty
     if (written)
         std::filesystem::rename(temporary, file, error);
     if (!written || error)
