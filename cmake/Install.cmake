@@ -9,3 +9,5 @@ install(FILES ${CMAKE_BINARY_DIR}/icon.png DESTINATION share/icons/hicolor/256x2
 foreach(package fonts-league-spartan fonts-font-awesome timgm6mb-soundfont)
     install(FILES /usr/share/doc/${package}/copyright DESTINATION share/doc/zarvy-basketball/licences RENAME ${package}.txt)
 endforeach()
+# The sound font's licence names this text by its place on a Debian system, which a moved tree may not have.
+install(FILES /usr/share/common-licenses/GPL-2 DESTINATION share/doc/zarvy-basketball/licences RENAME GPL-2.txt)
