@@ -16,6 +16,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 namespace
 {
@@ -29,7 +30,8 @@ struct ApplicationState
 
 ApplicationState g_Application;
 
-// The lock is on the folder itself, so it works in a read-only one, and it goes when the process does.
+// Opens and locks the data folder, refusing a second game. The lock is on the folder itself, so it works in a read-only
+// one, and it goes when the process does.
 int OpenDataFolder(const Path& folder)
 {
     std::error_code ignored;
@@ -37,6 +39,11 @@ int OpenDataFolder(const Path& folder)
     const int number = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (number < 0)
         throw FatalError(fmt::format("cannot open the data folder {}", folder.string()));
+    if (flock(number, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+    {
+        close(number);
+        throw FatalError(fmt::format("another game is already using {}", folder.string()));
+    }
     return number;
 }
 } // namespace
@@ -57,9 +64,7 @@ Engine::Engine(const EngineOptions& options)
 {
     Settings::Load(options.settingsFile);
     Terms::Load();
-    m_Parts = std::make_unique<Parts>(options);
-    if (flock(m_Parts->dataFolder.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        throw FatalError(fmt::format("another game is already using {}", options.dataFolder.string()));
+    m_Parts = std::make_unique<Parts>(options); // the data folder's lock comes before the sound device
     Paths::SetData(std::filesystem::absolute(options.dataFolder));
     StoredSettings::Load();
 

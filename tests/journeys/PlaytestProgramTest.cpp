@@ -20,12 +20,13 @@ protected:
         std::string output, log;
     };
 
-    Outcome Run(std::string_view program, std::string_view flags, std::string_view input = "")
+    Outcome Run(std::string_view program, std::string_view flags, std::string_view input = "",
+                std::string_view environment = "")
     {
         EXPECT_TRUE(Files::Replace(m_Folder / "in", input));
-        const std::string command =
-            fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY '{}' {} <in >out 2>log", m_Folder.Get().string(),
-                        (Paths::Program().parent_path() / program).string(), flags);
+        const std::string command = fmt::format(
+            "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY {} '{}' {} <in >out 2>log", m_Folder.Get().string(),
+            environment, (Paths::Program().parent_path() / program).string(), flags);
         const bool succeeded = std::system(command.c_str()) == 0;
         return {succeeded, Files::Read(m_Folder / "out").value(), Files::Read(m_Folder / "log").value()};
     }
@@ -83,15 +84,17 @@ TEST_F(Programs, WhatStopsThemIsOneClearLineAndAFailure)
     ASSERT_TRUE(Files::Replace(m_Folder / "bad.json", R"({"colour": 1})"));
     const struct
     {
-        const char *program, *flags, *cause;
+        const char *program, *flags, *cause, *environment = "";
     } cases[] = {{"playtest", "--data-dir phone", "another game"},
                  {"playtest", "--data-dir d --settings bad.json", "unknown setting"},
                  {"playtest", "--data-dir d --size 5", "--size"},
                  {"zarvy-basketball", "--fullscreen", "--fullscreen"},
-                 {"zarvy-basketball", "--data-dir d", "display"}};
+                 {"zarvy-basketball", "--data-dir d", "display"},
+                 // refused before it looks for a sound device, which may be missing and say so
+                 {"zarvy-basketball", "--data-dir phone", "another game", "SDL_VIDEODRIVER=offscreen"}};
     for (const auto& c : cases)
     {
-        const Outcome outcome = Run(c.program, c.flags);
+        const Outcome outcome = Run(c.program, c.flags, "", c.environment);
         EXPECT_FALSE(outcome.succeeded) << c.flags;
         EXPECT_THAT(Split(Trim(outcome.log), '\n'), testing::ElementsAre(HasSubstr(c.cause)));
     }
