@@ -6,6 +6,22 @@
 #include <AL/alext.h>
 
 #include <cstdlib>
+#include <dlfcn.h>
+
+namespace
+{
+void IgnoreAlsaComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card, the system's sound library prints a screenful before the device fails; the warning below says
+// it once. It is the library that OpenAL loads, if there is one, so its handler is shared.
+void SilenceAlsa()
+{
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL); // stays loaded, as OpenAL uses it
+    if (const auto set = alsa ? reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")) : nullptr)
+        set(IgnoreAlsaComplaint);
+}
+} // namespace
 
 struct AudioDevice::Connection
 {
@@ -27,6 +43,8 @@ AudioDevice::AudioDevice(Output output)
     if (output == Output::None)
         return;
     setenv("ALSOFT_LOGLEVEL", "0", 0); // we say it ourselves, once
+    if (output == Output::Speakers)
+        SilenceAlsa();
     const ALCint speakers[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
     const ALCint memory[] = {
         ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, SampleRate, 0};
