@@ -33,8 +33,11 @@ void BuildShowAdsPage(Interface& ui)
     popup.AddEmblem(Icon::Gamepad, Palette::Orange);
     popup.AddBody("UI/AdvertsBody", 2);
 
+    // Mid-run, the page is shown before the state becomes SHOWING_ADS_MID_GAME, so the line is hidden only on the way
+    // back to the title.
     auto& midRunOnly = page.Add<cEnableOnGameState>();
-    midRunOnly.m_EnableOnState = cGameManager::eState::SHOWING_ADS_MID_GAME;
+    midRunOnly.m_EnableOnState = cGameManager::eState::SHOWING_ADS;
+    midRunOnly.m_bEnableObject = false;
     midRunOnly.m_ObjectToEnable = popup.AddBody("UI/AdvertsRunIsSafe", 1).Tinted(Palette::Slate).Object();
 
     const Widget option = popup.Card().AddPanel("VideoOption", Palette::Mist, 28).Sized({Popup::Width, 240});
