@@ -4,7 +4,9 @@
 #include "content/pages/friends/FriendsPage.h"
 #include "content/ui/Logo.h"
 #include "content/ui/Page.h"
+#include "content/ui/Watcher.h"
 #include "engine/Application.h"
+#include "engine/storage/Terms.h"
 #include "engine/ui/Slider.h"
 #include "game/screens/SettingsWidgets.h"
 
@@ -15,23 +17,39 @@ namespace
 {
 constexpr Vec2 TileSize{230, 128};
 constexpr Vec2 WideSize{Popup::Width, 84};
+constexpr Vec2 SwitchSize{140, 54};
+constexpr float KnobSize = 54; // the room at one end of a switch's track that its knob takes
 
 Widget AddTileRow(const Popup& popup)
 {
     return popup.Card().AddRow("Tiles", TileSize.y, 20);
 }
 
-// A wide button whose state is written at its right end by `Label`.
+// A wide button whose state `Label` writes into a track at its right end. The whole switch shows what the label says:
+// on, it is green with its knob to the right; off, it is grey with its knob to the left and its icon changes, so the
+// state reads at a glance and not only from the word.
 template <class Label>
-Widget AddSwitch(const Popup& popup, cButton::eButton action, std::string_view term, Icon icon)
+Widget AddSwitch(const Popup& popup, cButton::eButton action, std::string_view term, Icon onIcon, Icon offIcon)
 {
     const Widget button = popup.Card().AddButton(action, "", Style::Primary, Icon::None, WideSize);
-    button.Face().AddIcon(icon, 42).At(Anchor::Left, {46, 2});
+    const Widget icons[] = {button.Face().AddIcon(offIcon, 42).At(Anchor::Left, {46, 2}),
+                            button.Face().AddIcon(onIcon, 42).At(Anchor::Left, {46, 2})};
     button.Face().AddLabel(term, Lettering::Headline(36).Left()).Sized({240, 44}).At(Anchor::Left, {208, 2});
 
-    const Widget state = button.Face().AddPlate("State", {112, 50}).At(Anchor::Right, {-72, 0});
+    const Widget track = button.Face().AddPlate("State", SwitchSize).At(Anchor::Right, {-80, 0});
+    const Widget value = track.AddText("Value", Lettering::Body(32, White)).Sized({SwitchSize.x - KnobSize, 44});
+    const Widget knob = track.AddPanel("Knob", White, KnobSize / 2).Sized(Vec2(KnobSize - 12)).Outlined(3);
     auto& label = button.Add<Label>();
-    label.m_ButtonText = state.AddText("Value", Lettering::Body(32, White)).Get<Text>();
+    label.m_ButtonText = value.Get<Text>();
+    button.Add<Watcher>([&text = value.Get<Text>()] { return text.GetText() == Terms::Get("In Game UI/On"); },
+                        [=](bool isOn) {
+                            button.Restyled(isOn ? Style::Primary : Style::Quiet);
+                            icons[0].Object().SetActive(!isOn);
+                            icons[1].Object().SetActive(isOn);
+                            const float side = isOn ? 1 : -1;
+                            knob.At({(SwitchSize.x - KnobSize) / 2 * side, 0});
+                            value.At({-KnobSize / 2 * side, 0});
+                        });
     return button.OnClick(label, &Label::UpdateButtonText);
 }
 
@@ -87,8 +105,8 @@ void BuildSettingsPage(Interface& ui)
 {
     const Popup popup = ui.AddPopup(SETTINGS_SCREEN, "UI/SettingsTitle");
     popup.AddCloseButton(SETTINGS_SCREEN_LEAVE);
-    AddSwitch<cSoundEnabledText>(popup, TOGGLE_SOUND_AND_SFX, "UI/SettingsSound", Icon::Sound);
-    AddSwitch<cReplayKitEnabledText>(popup, TOGGLE_REPLAY_KIT, "UI/SettingsRecording", Icon::Record)
+    AddSwitch<cSoundEnabledText>(popup, TOGGLE_SOUND_AND_SFX, "UI/SettingsSound", Icon::Sound, Icon::Muted);
+    AddSwitch<cReplayKitEnabledText>(popup, TOGGLE_REPLAY_KIT, "UI/SettingsRecording", Icon::Record, Icon::Record)
         .Add<cDisableOnDevice>()
         .m_DisableOnAndroid = true;
 

@@ -32,6 +32,7 @@ enum class Icon : char32_t
     Like = 0xF164,
     Lock = 0xF023,
     Megaphone = 0xF0A1,
+    Muted = 0xF026, // the speaker without its waves
     Person = 0xF007,
     Play = 0xF04B,
     Record = 0xF192,

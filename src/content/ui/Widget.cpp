@@ -32,12 +32,18 @@ void AddBase(Widget block, Colour colour, float cornerRadius)
     base.m_Shadow = {SoftShadow, {0, -6}};
 }
 
+// The lit side is lighter at its top and comes down to the colour itself at its lower edge.
+void PaintTop(Image& top, Colour colour)
+{
+    const Colour lit = Palette::Lighter(colour, 0.18f);
+    top.m_Colour = lit;
+    top.m_BottomTint = {colour.r / lit.r, colour.g / lit.g, colour.b / lit.b, 1};
+}
+
 // The lit side, with a gleam across its upper half.
 void AddTop(Widget face, Colour colour, float cornerRadius)
 {
-    const Colour lit = Palette::Lighter(colour, 0.18f);
-    auto& top = face.AddPanel("Top", lit, cornerRadius).Get<Image>();
-    top.m_BottomTint = {colour.r / lit.r, colour.g / lit.g, colour.b / lit.b, 1};
+    PaintTop(face.AddPanel("Top", colour, cornerRadius).Get<Image>(), colour);
 
     const Widget gleam = face.AddPanel("Gleam", White.WithAlpha(0.34f), cornerRadius - 5);
     gleam.Get<Image>().m_BottomTint = White.WithAlpha(0.15f);
@@ -282,6 +288,13 @@ Widget Widget::AddButton(const ButtonId& id, std::string_view term, Colour style
     button.Get<Button>().m_PressedOffset = {0, -depth * 0.8f};
     button.Get<Button>().m_PressedScale = 1;
     return button;
+}
+
+Widget Widget::Restyled(Colour style) const
+{
+    m_Object->Find("Base")->GetComponent<Image>()->m_Colour = Palette::Darker(style);
+    PaintTop(*Face().Object().Find("Top")->GetComponent<Image>(), style);
+    return *this;
 }
 
 Widget Widget::AddIconButton(const ButtonId& id, Icon icon, Colour style, float size) const

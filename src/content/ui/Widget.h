@@ -66,8 +66,9 @@ public:
     Widget Tinted(Colour colour) const;
     Widget Outlined(float width = 4) const; // in ink, with a drop beneath
     Widget BlocksPointer() const;
-    Widget NeedsGameService() const; // hidden on a phone without one
-    Widget AnswersBackKey() const;   // a button with an action
+    Widget NeedsGameService() const;     // hidden on a phone without one
+    Widget AnswersBackKey() const;       // a button with an action
+    Widget Restyled(Colour style) const; // a button made by AddButton, in another colour
 
     template <class Owner, class Handler>
     Widget OnClick(Owner& owner, Handler handler) const // a method of the owner, or any function
