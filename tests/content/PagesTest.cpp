@@ -2,6 +2,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -130,4 +131,27 @@ TEST_F(Pages, NoTapOnThePopupsOverTheTitleStartsARunAndBackClosesThemInTurn)
     EXPECT_THAT(Look().pages, testing::ElementsAre("TITLE_SCREEN"));
     EXPECT_EQ(Look().game, "TITLE_SCREEN_MENU");
     EXPECT_FALSE(player.HasQuit());
+}
+
+TEST_F(Pages, TheSoundSwitchLooksOffWhileTheSoundIsOff)
+{
+    Player& player = LaunchToTitle();
+    player.Press("SETTINGS_SCREEN_ENTER");
+    player.Settle();
+    GameObject& toggle = *Scene::Find("UI")->Find("TOGGLE_SOUND_AND_SFX");
+    const auto look = [&toggle] {
+        return std::pair(toggle.Find("Base")->GetComponent<Image>()->m_Colour,
+                         toggle.Find("Knob")->GetComponent<RectTransform>()->AnchoredPosition().x);
+    };
+    const auto on = look();
+
+    player.Press("TOGGLE_SOUND_AND_SFX");
+    player.Settle();
+    const auto off = look();
+    EXPECT_NE(off.first, on.first);
+    EXPECT_LT(off.second, on.second);
+
+    player.Press("TOGGLE_SOUND_AND_SFX");
+    player.Settle();
+    EXPECT_EQ(look(), on);
 }
