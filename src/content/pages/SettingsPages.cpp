@@ -41,7 +41,7 @@ Widget AddSwitch(const Popup& popup, cButton::eButton action, std::string_view t
     const Widget knob = track.AddPanel("Knob", White, KnobSize / 2).Sized(Vec2(KnobSize - 12)).Outlined(3);
     auto& label = button.Add<Label>();
     label.m_ButtonText = value.Get<Text>();
-    button.Add<Watcher>([&text = value.Get<Text>()] { return text.GetText() == Terms::Get("In Game UI/On"); },
+    button.Add<Watcher>([&text = value.Get<Text>(), on = Terms::Get("In Game UI/On")] { return text.GetText() == on; },
                         [=](bool isOn) {
                             button.Restyled(isOn ? Style::Primary : Style::Quiet);
                             icons[0].Object().SetActive(!isOn);

@@ -1,5 +1,6 @@
 #include "social/database/cVNDatabaseController.h"
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
@@ -313,15 +314,10 @@ std::string cVNDatabaseController::BuildFriendsBody(const std::vector<std::strin
 void cVNDatabaseController::CompleteFriendsPass()
 {
     // What the players make of the documents is theirs: the pass is complete either way.
-    try
-    {
+    Guard("The friends' documents could not be taken in", [] {
         if (cSocialPlayerManager::m_Instance)
             cSocialPlayerManager::m_Instance->HasDownloadedDataFromDatabase();
-    }
-    catch (const std::exception& error)
-    {
-        Log::Error("The friends' documents could not be taken in: {}", error.what());
-    }
+    });
     OnDownloadedFriendData.Raise();
     EndConflict();
     FinishRequest();
