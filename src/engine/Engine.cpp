@@ -13,6 +13,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/storage/Terms.h"
+#include "engine/storage/Unsaved.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -66,6 +67,7 @@ Engine::Engine(const EngineOptions& options)
     Terms::Load();
     m_Parts = std::make_unique<Parts>(options); // the data folder's lock comes before the sound device
     Paths::SetData(std::filesystem::absolute(options.dataFolder));
+    Unsaved::Clear();
     StoredSettings::Load();
 
     g_Application = {.isReplay = options.virtualClock.has_value()};
@@ -86,6 +88,7 @@ Engine::~Engine()
 {
     Quit();
     MainThread::DropPosted();
+    Unsaved::Clear(); // what the disk still refused is lost with the process, as on a phone
 }
 
 void Engine::Step(float seconds)
@@ -102,6 +105,7 @@ void Engine::Step(float seconds)
     Guard("After rendering", [] { Screen::OnPostRender.Raise(); });
     m_Parts->world.EndFrame();
     StoredSettings::SaveNewChanges();
+    Unsaved::WriteAgainWhenDue();
 }
 
 void Engine::LoadScene(std::string_view name)
@@ -122,6 +126,8 @@ void Engine::SetPaused(bool paused)
     if (paused)
         tellServices();
     StoredSettings::Save(); // a paused application may never run again
+    if (paused)
+        Unsaved::WriteAgain();
 }
 
 void Engine::Quit()
@@ -131,6 +137,7 @@ void Engine::Quit()
     SetPaused(true);
     m_Parts->world.Quit();
     StoredSettings::Save();
+    Unsaved::WriteAgain();
 }
 
 AudioDevice& Engine::Audio()

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/storage/Unsaved.h"
 #include "platform/inventory/StoreEvents.h"
 
 #include <set>
@@ -55,19 +56,42 @@ bool cSaveDataManager::CheckKeys() const
     return true;
 }
 
+// Every component is written, whatever an earlier one did; the save counts only once all of them have landed. Until
+// then the full save is owed, and written again with the records as they are by then.
 bool cSaveDataManager::SaveGame()
 {
-    const auto saved = [this](cSaveDataComponent* component) { return !component || SaveGame(*component); };
-    if (!m_KeysAreValid || !std::ranges::all_of(m_SaveDataComponents, saved))
+    if (!m_KeysAreValid)
         return false;
-    SetSaveDataVersion(SaturatingAdd(m_SaveDataVersion, 1), m_SaveStoredSettingsToo);
+    bool savedAll = true;
+    for (cSaveDataComponent* component : m_SaveDataComponents)
+        if (component)
+            savedAll = SaveGame(*component) && savedAll;
+    if (!savedAll)
+    {
+        Unsaved::Remember(std::string(FullSaveName), [self = Ref<cSaveDataManager>(this)] { return !self || self->SaveGame(); });
+        return false;
+    }
+    Unsaved::Forget(FullSaveName);
+    SetSaveDataVersion(SaturatingAdd(m_SaveDataVersion, 1), false);
+    const bool committed = !m_SaveStoredSettingsToo || StoredSettings::Save(); // a refusal is tried again there
     OnGameDataSaved.Raise();
-    return true;
+    return committed;
 }
 
 bool cSaveDataManager::SaveGame(cSaveDataComponent& component)
 {
-    return m_KeysAreValid && component.SaveFile(GetFileName(component));
+    if (!m_KeysAreValid)
+        return false;
+    const std::string fileName = GetFileName(component);
+    if (component.SaveFile(fileName))
+    {
+        Unsaved::Forget(fileName);
+        return true;
+    }
+    Unsaved::Remember(fileName, [self = Ref<cSaveDataManager>(this), saved = Ref<cSaveDataComponent>(&component)] {
+        return !self || !saved || self->SaveGame(*saved);
+    });
+    return false;
 }
 
 bool cSaveDataManager::SaveGame(std::string_view key)

@@ -26,7 +26,7 @@ public:
     bool m_SaveGameOnPurchaseEvent = true;
     std::int32_t m_SaveDataVersion = 0; // the save counter
 
-    // Each answers whether it wrote. A failure is logged, leaves the old file, and ends a full save there.
+    // Each answers whether it wrote. A failure is logged, leaves the old file, and is written again until it lands.
     bool SaveGame();
     bool SaveGame(cSaveDataComponent& component);
     bool SaveGame(std::string_view key);
@@ -42,6 +42,8 @@ public:
     void SetSaveDataVersion(std::int32_t versionNum, bool commit);
 
 private:
+    static constexpr std::string_view FullSaveName = "the full save";
+
     void Awake() override;
     void Start() override;
     void RegisterComponents();

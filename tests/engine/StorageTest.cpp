@@ -3,6 +3,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/storage/Tables.h"
+#include "engine/storage/Unsaved.h"
 #include "support/Fixtures.h"
 
 #include <gmock/gmock.h>
@@ -41,7 +42,7 @@ TEST_F(Storage, DamagedStoredSettingsAreMovedAsideAndLogged)
     EXPECT_EQ(m_Log.Errors().size(), 2u);
 }
 
-TEST_F(Storage, AFailedReplacementLeavesTheOldFile)
+TEST_F(Storage, AFailedReplacementLeavesTheOldFileAndIsLoggedOnce)
 {
     const Path file = m_Folder / "save";
     ASSERT_TRUE(Files::Replace(file, "old"));
@@ -49,6 +50,60 @@ TEST_F(Storage, AFailedReplacementLeavesTheOldFile)
     EXPECT_FALSE(Files::Replace(file, "new"));
     EXPECT_EQ(Files::Read(file), "old");
     EXPECT_EQ(m_Log.Count("No space left"), 1);
+    EXPECT_TRUE(Files::Replace(file, "old"));
+
+    using enum Files::Step;
+    for (const Files::Step failing : {Open, Write, Sync, Rename, SyncFolder})
+    {
+        const std::string bytes = fmt::format("step {}", int(failing));
+        {
+            const DiskFault fault([&](Files::Step step, const Path&) { return step == failing; });
+            EXPECT_FALSE(Files::Replace(file, bytes));
+            EXPECT_FALSE(Files::Replace(file, bytes));
+        }
+        if (failing != SyncFolder) // then the rename has been done, but may not outlast a power cut
+        {
+            EXPECT_EQ(Files::Read(file), "old") << bytes;
+        }
+        EXPECT_FALSE(Files::Exists(Path(file) += ".tmp")) << bytes;
+        EXPECT_TRUE(Files::Replace(file, "old"));
+    }
+    EXPECT_EQ(m_Log.Errors().size(), 1u + 5); // a file's first failure only, and not each try after it
+    EXPECT_EQ(m_Log.Count("Wrote " + file.string() + " again"), 1 + 5);
+}
+
+TEST_F(Storage, WhatTheDiskRefusedIsWrittenAgainWithItsNewestContents)
+{
+    const Path file = Paths::Data() / "record";
+    std::string newest = "1";
+    int tries = 0;
+    const std::function<bool()> write = [&] { return ++tries, Files::Replace(file, newest); };
+    const auto save = [&] { write() ? Unsaved::Forget("record") : Unsaved::Remember("record", write); };
+    const auto refusing = [] { return DiskFault([](Files::Step step, const Path&) { return step == Files::Step::Rename; }); };
+    {
+        const DiskFault fault = refusing();
+        save();
+        Wait(100);
+        EXPECT_EQ(tries, 7); // after 1, 2, 4, 8, 16 and 32 seconds, and then every 64
+        Step(100);
+        EXPECT_EQ(tries, 7);
+        newest = "2";
+    }
+    ASSERT_TRUE(Files::Replace(Paths::Data() / "another", "")); // the disk takes writes again
+    Step();
+    EXPECT_EQ(Files::Read(file), "2");
+    EXPECT_FALSE(Unsaved::Any());
+
+    {
+        const DiskFault fault = refusing();
+        newest = "3";
+        save();
+    }
+    m_Engine->SetPaused(true);
+    EXPECT_EQ(Files::Read(file), "3");
+    EXPECT_FALSE(Unsaved::Any());
+    EXPECT_EQ(m_Log.Errors().size(), 2u); // one a time that it fails, however often it is tried
+    EXPECT_EQ(m_Log.Count("again"), 2);
 }
 
 TEST_F(Storage, ABadSettingsFileIsRefusedWithItsCause)

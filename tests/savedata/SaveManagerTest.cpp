@@ -53,18 +53,36 @@ TEST_F(Saves, AnUnreadableFileCostsOnlyItselfAndIsKept)
     EXPECT_EQ(m_Log.Count("cannot be read"), 4);
 }
 
-TEST_F(Saves, AFailedWriteLeavesTheOldFileAndIsNotCounted)
+TEST_F(Saves, AFailedWriteSparesTheOthersCountsNothingAndLandsLaterWithTheNewestRecord)
 {
+    int saves = 0;
+    cSaveDataManager::OnGameDataSaved.Subscribe(this, [&] { ++saves; });
     Manager().SaveGame();
     const auto before = Files::Read(File("player"));
-    std::filesystem::create_directories((Path(File("player")) += ".tmp") / "in the way");
+    const auto scoresBefore = Files::Read(File("scores"));
+    const Path inTheWay = Path(File("player")) += ".tmp";
+    std::filesystem::create_directories(inTheWay / "in the way");
 
     Record().CommitRunStatsToSaveData();
+    cSaveDataComponent_Scores::m_sInstance->GetSaveData().m_HighestLevel = 6;
     EXPECT_EQ(Record().GetNumberOfCompletedRuns(), 1);
     EXPECT_FALSE(Manager().SaveGame());
     EXPECT_EQ(Files::Read(File("player")), before);
+    EXPECT_NE(Files::Read(File("scores")), scoresBefore); // written although the player's file came first
     EXPECT_EQ(Manager().GetSaveDataVersion(), 1);
-    EXPECT_EQ(m_Log.Errors().size(), 2u);
+    EXPECT_EQ(saves, 1);
+    Wait(20);
+    EXPECT_EQ(m_Log.Errors().size(), 1u);
+
+    std::filesystem::remove_all(inTheWay);
+    Record().m_NumberOfRunsCompleted = 2; // the record moves on before the disk takes it
+    Wait(40);
+    EXPECT_EQ(Manager().GetSaveDataVersion(), 2); // the owed full save, counted once
+    EXPECT_EQ(saves, 2);
+    Launch();
+    EXPECT_EQ(Record().GetNumberOfCompletedRuns(), 2);
+    EXPECT_EQ(cSaveDataComponent_Scores::m_sInstance->GetSaveData().m_HighestLevel, 6);
+    EXPECT_EQ(m_Log.Count("again"), 1);
 }
 
 TEST_F(Saves, AGameKilledInTheMiddleOfASaveLeavesEachFileOldOrNew)

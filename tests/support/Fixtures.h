@@ -27,6 +27,15 @@ private:
     Path m_Path;
 };
 
+// While it lives, every step of a file write that `fails` names fails as a broken disk would.
+class DiskFault
+{
+public:
+    explicit DiskFault(std::function<bool(Files::Step, const Path& file)> fails) { Files::InjectFault(std::move(fails)); }
+    DiskFault(const DiskFault&) = delete;
+    ~DiskFault() { Files::InjectFault({}); }
+};
+
 // Collects the log while it lives.
 class LogCapture
 {

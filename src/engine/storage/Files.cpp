@@ -2,15 +2,32 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Descriptor.h"
+#include "engine/storage/Unsaved.h"
 
 #include <fcntl.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <mutex>
+#include <set>
 
 namespace
 {
 Path g_DataFolder;
+
+std::mutex g_Lock; // other threads write files too: the local services, the caches of downloads
+std::function<bool(Files::Step, const Path&)> g_Fault;
+std::set<Path> g_Failing; // whose last write failed
+
+// True, as from a broken disk, when a test makes this step of writing `file` fail.
+bool Fails(Files::Step step, const Path& file)
+{
+    const std::scoped_lock lock(g_Lock);
+    if (!g_Fault || !g_Fault(step, file))
+        return false;
+    errno = EIO;
+    return true;
+}
 
 bool WriteAll(const Descriptor& file, std::string_view bytes)
 {
@@ -24,10 +41,35 @@ bool WriteAll(const Descriptor& file, std::string_view bytes)
     return true;
 }
 
-bool WriteToDisk(const Path& path, std::string_view bytes)
+bool WriteToDisk(const Path& temporary, std::string_view bytes, const Path& file)
 {
-    Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-    return file && WriteAll(file, bytes) && fsync(file.Get()) == 0 && file.Close();
+    using Files::Step;
+    Descriptor out(Fails(Step::Open, file) ? -1 : open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    return out && !Fails(Step::Write, file) && WriteAll(out, bytes) && !Fails(Step::Sync, file) &&
+           fsync(out.Get()) == 0 && out.Close();
+}
+
+// Until the folder is synced, a power cut may forget the rename.
+bool SyncFolder(const Path& file)
+{
+    const Path folder = file.has_parent_path() ? file.parent_path() : Path(".");
+    const Descriptor opened(Fails(Files::Step::SyncFolder, file) ? -1
+                                                                 : open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return opened && fsync(opened.Get()) == 0;
+}
+
+// Logs a file's first failure, and its first write that lands after one, so that a full disk is not a line a try.
+void NoteOutcome(const Path& file, bool landed, int error)
+{
+    std::unique_lock lock(g_Lock);
+    const bool changed = landed ? g_Failing.erase(file) > 0 : g_Failing.insert(file).second;
+    lock.unlock();
+    if (landed)
+        Unsaved::NoteWriteLanded();
+    if (changed && landed)
+        Log::Info("Wrote {} again", file.string());
+    else if (changed)
+        Log::Error("Cannot write {}: {}", file.string(), std::generic_category().message(error));
 }
 
 // In the build tree the resources lie beside the programs, and one folder above the tests.
@@ -72,11 +114,13 @@ bool Files::Replace(const Path& file, std::string_view bytes)
     std::filesystem::create_directories(file.parent_path(), ignored);
 
     const Path temporary = Path(file) += ".tmp";
-    if (WriteToDisk(temporary, bytes) && std::rename(temporary.c_str(), file.c_str()) == 0)
-        return true;
-    Log::Error("Cannot write {}: {}", file.string(), std::generic_category().message(errno));
-    Remove(temporary);
-    return false;
+    const bool landed = WriteToDisk(temporary, bytes, file) && !Fails(Step::Rename, file) &&
+                        std::rename(temporary.c_str(), file.c_str()) == 0 && SyncFolder(file);
+    const int error = errno;
+    if (!landed)
+        Remove(temporary);
+    NoteOutcome(file, landed, error);
+    return landed;
 }
 
 bool Files::Remove(const Path& file)
@@ -92,6 +136,12 @@ bool Files::MoveAside(const Path& file)
     for (int copy = 2; Exists(aside); ++copy)
         aside = Path(file) += fmt::format(".damaged-{}", copy);
     return std::rename(file.c_str(), aside.c_str()) == 0;
+}
+
+void Files::InjectFault(std::function<bool(Step, const Path& file)> fails)
+{
+    const std::scoped_lock lock(g_Lock);
+    g_Fault = std::move(fails);
 }
 
 const Path& Paths::Data()

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Unsaved.h"
 
 #include <nlohmann/json.hpp>
 
@@ -92,15 +93,20 @@ void StoredSettings::DeleteAll()
     NoteChange();
 }
 
-void StoredSettings::Save()
+bool StoredSettings::Save()
 {
     if (!g_Changed)
-        return;
+        return true;
     Json stored = Json::object();
     for (const auto& entry : g_Values)
         std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
     g_Changed = !Files::Replace(File(), WriteJson(stored));
     g_WriteTried = true;
+    if (g_Changed)
+        Unsaved::Remember(File().string(), Save);
+    else
+        Unsaved::Forget(File().string());
+    return !g_Changed;
 }
 
 void StoredSettings::SaveNewChanges()

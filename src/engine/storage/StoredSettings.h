@@ -14,7 +14,7 @@ void SetInt(std::string_view key, std::int32_t value);
 void SetString(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
-void Save(); // now, if anything changed
+bool Save(); // now, if anything changed; false while a change has not reached the disk, which is then tried again
 
 void Load();           // for the engine; a damaged file is moved aside
 void SaveNewChanges(); // for the engine, at the end of a frame

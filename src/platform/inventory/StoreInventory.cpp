@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Numbers.h"
+#include "engine/storage/Unsaved.h"
 #include "platform/inventory/StoreEvents.h"
 
 #include <utility>
@@ -90,7 +91,7 @@ StoreInventory::Purchase StoreInventory::BuyItem(std::string_view itemId, std::s
     Holdings before = self.m_Holdings;
     self.m_Reports.push_back([good] { StoreEvents::OnItemPurchaseStarted.Raise(*good); });
     self.SetBalance(*money, change);
-    if (!self.SetBalance(*good, SaturatingAdd(GetItemBalance(itemId), 1)) || !self.m_Storage->Save(self.m_Holdings))
+    if (!self.SetBalance(*good, SaturatingAdd(GetItemBalance(itemId), 1)) || !self.SaveHoldings())
     {
         self.m_Holdings = std::move(before);
         self.m_Reports.clear();
@@ -164,13 +165,25 @@ bool StoreInventory::Equip(const VirtualItem& good)
     return true;
 }
 
-// When the disk refuses, the player keeps what was earned: the next change writes it all again.
+// When the disk refuses, the player keeps what was earned: it is written again until it lands.
 bool StoreInventory::CommitIf(bool changed)
 {
     if (changed)
-        m_Storage->Save(m_Holdings);
+        SaveHoldings();
     SendReports();
     return changed;
+}
+
+bool StoreInventory::SaveHoldings()
+{
+    static const std::string name = "the inventory";
+    if (m_Storage->Save(m_Holdings))
+    {
+        Unsaved::Forget(name);
+        return true;
+    }
+    Unsaved::Remember(name, [] { return !m_Instance || m_Instance->SaveHoldings(); });
+    return false;
 }
 
 void StoreInventory::SendReports()

@@ -53,6 +53,7 @@ private:
     bool SetUpgrade(const VirtualItem& upgrade);
     bool Equip(const VirtualItem& good);
     bool CommitIf(bool changed); // answers `changed`
+    bool SaveHoldings();         // a refusal is written again, with the holdings as they are by then
     void SendReports();
 
     static bool CanEquip(const VirtualItem& good);
