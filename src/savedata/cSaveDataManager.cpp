@@ -68,7 +68,8 @@ bool cSaveDataManager::SaveGame()
             savedAll = SaveGame(*component) && savedAll;
     if (!savedAll)
     {
-        Unsaved::Remember(std::string(FullSaveName), [self = Ref<cSaveDataManager>(this)] { return !self || self->SaveGame(); });
+        Unsaved::Remember(std::string(FullSaveName),
+                          [self = Ref<cSaveDataManager>(this)] { return !self || self->SaveGame(); });
         return false;
     }
     Unsaved::Forget(FullSaveName);

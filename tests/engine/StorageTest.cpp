@@ -79,7 +79,9 @@ TEST_F(Storage, WhatTheDiskRefusedIsWrittenAgainWithItsNewestContents)
     int tries = 0;
     const std::function<bool()> write = [&] { return ++tries, Files::Replace(file, newest); };
     const auto save = [&] { write() ? Unsaved::Forget("record") : Unsaved::Remember("record", write); };
-    const auto refusing = [] { return DiskFault([](Files::Step step, const Path&) { return step == Files::Step::Rename; }); };
+    const auto refusing = [] {
+        return DiskFault([](Files::Step step, const Path&) { return step == Files::Step::Rename; });
+    };
     {
         const DiskFault fault = refusing();
         save();

@@ -31,7 +31,10 @@ private:
 class DiskFault
 {
 public:
-    explicit DiskFault(std::function<bool(Files::Step, const Path& file)> fails) { Files::InjectFault(std::move(fails)); }
+    explicit DiskFault(std::function<bool(Files::Step, const Path& file)> fails)
+    {
+        Files::InjectFault(std::move(fails));
+    }
     DiskFault(const DiskFault&) = delete;
     ~DiskFault() { Files::InjectFault({}); }
 };

@@ -44,7 +44,8 @@ bool WriteAll(const Descriptor& file, std::string_view bytes)
 bool WriteToDisk(const Path& temporary, std::string_view bytes, const Path& file)
 {
     using Files::Step;
-    Descriptor out(Fails(Step::Open, file) ? -1 : open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    Descriptor out(Fails(Step::Open, file) ? -1
+                                           : open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
     return out && !Fails(Step::Write, file) && WriteAll(out, bytes) && !Fails(Step::Sync, file) &&
            fsync(out.Get()) == 0 && out.Close();
 }
@@ -53,8 +54,8 @@ bool WriteToDisk(const Path& temporary, std::string_view bytes, const Path& file
 bool SyncFolder(const Path& file)
 {
     const Path folder = file.has_parent_path() ? file.parent_path() : Path(".");
-    const Descriptor opened(Fails(Files::Step::SyncFolder, file) ? -1
-                                                                 : open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor opened(
+        Fails(Files::Step::SyncFolder, file) ? -1 : open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return opened && fsync(opened.Get()) == 0;
 }
 
