@@ -1,5 +1,6 @@
 // Whatever goes wrong around the game, it stays playable and loses nothing that it had saved.
 
+#include "engine/core/EnumNames.h"
 #include "game/cMasterManager.h"
 #include "savedata/cSaveDataComponent_Player.h"
 #include "support/GameTest.h"
@@ -177,3 +178,66 @@ TEST_F(Hardship, AClockSetBackDuringPlayAndBetweenLaunches)
     m_Now += 2 * Jump;
     ExpectLaunchFinds(later);
 }
+
+TEST_F(Hardship, ARunPlayedOnAFullDiskIsKeptWholeWhenThereIsRoomBeforeTheQuit)
+{
+    ExpectError("Cannot write");
+    const Progress saved = SaveSomeProgress();
+    Progress shown;
+    {
+        const FullDisk full;
+        shown = PlayARun(3);
+        EXPECT_GT(shown[0], saved[0]);
+    }
+    Close();
+    ExpectLaunchFinds(shown);
+}
+
+// A fresh install plays a level, which earns a key and a first best, and quits cleanly, while one step of one of the
+// game's writes fails; the next launch must find what the game showed, whichever write and step it was.
+class OneFailedWrite : public Hardship, public testing::WithParamInterface<Files::Step>
+{
+protected:
+    // Answers how many files the game wrote in its data folder until it had quit.
+    int PlayALevelAndQuit(std::string_view phone, int failedWrite)
+    {
+        int writes = 0;
+        {
+            const DiskFault fault([&, folder = DataFolder(phone)](Files::Step step, const Path& file) {
+                if (file.parent_path() != folder)
+                    return false;
+                writes += step == Files::Step::Open;
+                return step == GetParam() && writes == failedWrite;
+            });
+            LaunchToTitle(AsInstalled, phone);
+            m_Shown = PlayARun(1);
+            Close();
+        }
+        LaunchToTitle(AsInstalled, phone);
+        EXPECT_EQ(Standing(), m_Shown) << "write " << failedWrite;
+        for (const auto& entry : std::filesystem::directory_iterator(DataFolder(phone)))
+            EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
+        return writes;
+    }
+
+    Progress m_Shown;
+};
+
+TEST_P(OneFailedWrite, LosesNothingThatTheGameShowed)
+{
+    ExpectError("Cannot write");
+    const int writes = PlayALevelAndQuit("unharmed", 0);
+    const Progress unharmed = m_Shown;
+    EXPECT_GT(unharmed[0], 0);
+    EXPECT_GT(unharmed[1], 0);
+    for (int failed = 1; failed <= writes; ++failed)
+    {
+        PlayALevelAndQuit(fmt::format("write {}", failed), failed);
+        EXPECT_EQ(m_Shown, unharmed) << "write " << failed; // the same seed plays the same game
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, OneFailedWrite,
+                         testing::Values(Files::Step::Open, Files::Step::Write, Files::Step::Sync, Files::Step::Rename,
+                                         Files::Step::SyncFolder),
+                         [](const auto& step) { return std::string(EnumName(step.param)); });
