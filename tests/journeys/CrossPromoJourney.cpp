@@ -1,4 +1,5 @@
 #include "game/cMasterManager.h"
+#include "remotedata/cRemoteDataManager.h"
 #include "remotedata/crosspromo/cCrossPromoVideoPlayer.h"
 #include "store/economy/cQorStoreManager.h"
 #include "support/GameTest.h"
@@ -24,16 +25,18 @@ class CrossPromo : public GameTest
 {
 protected:
     // The panel is allowed on the title from the first launch.
-    Player& LaunchWith(const std::vector<Listed>& games, int loops = 1)
+    Player& LaunchWith(const std::vector<Listed>& games, int loops = 1, const TestHost::FileList& videos = {})
     {
         std::string list;
         for (const Listed& game : games)
             list += fmt::format(R"({}{{"gameName": "{}", "video": "{}", "priority": "{}", "iosBundleID": "{}",
                                        "tags": ["{}"], "iosID": "1"}})",
                                 list.empty() ? "" : ",", game.name, game.video, game.priority, game.id, game.tag);
-        m_Host.PublishCrossPromo({{"Catalog.json", R"({"catalog": [)" + list + "]}"},
-                                  {"good.mp4", *Files::Read(Paths::Resource("EmbeddedRemoteData_comet_hopper.mp4"))},
-                                  {"bad.mp4", "not a video"}});
+        m_Published = {{"Catalog.json", R"({"catalog": [)" + list + "]}"},
+                       {"good.mp4", *Files::Read(Paths::Resource("EmbeddedRemoteData_comet_hopper.mp4"))},
+                       {"bad.mp4", "not a video"}};
+        m_Published.insert(m_Published.end(), videos.begin(), videos.end());
+        m_Host.PublishCrossPromo(m_Published);
         m_Host.PublishSets({{"xpro.json", fmt::format(R"({{"crosspromo": {{"tags": ["arcade"],
                                  "locations": {{"TitleScreen": {{"videoloops": "{}"}}}}}}}})",
                                                       loops)}});
@@ -57,6 +60,7 @@ protected:
     static bool IsPlaying() { return Hub().m_CrossPromoVideoPlayer->GetVideoTexture() != nullptr; }
 
     TestHost m_Host;
+    TestHost::FileList m_Published;
 };
 
 TEST_F(CrossPromo, AppearsAfterAFewRunsStopsForPlayAndOpensTheStore)
@@ -110,6 +114,19 @@ TEST_F(CrossPromo, GamesWhoseVideosDoNotPlayAreDropped)
     EXPECT_FALSE(Look().FindButton(Panel));
     Hub().m_CrossPromoVideoPlayer->OnButtonPressed();
     EXPECT_EQ(m_Log.Count("opening market"), 0);
+}
+
+TEST_F(CrossPromo, ATrailerThatTheHostRetiresWhileItPlaysEndsItsTurnThere)
+{
+    Player& player = LaunchWith({{.name = "First", .priority = "1"}, {.name = "Second", .video = "other.mp4"}}, 2,
+                                {{"other.mp4", *Files::Read(Paths::Resource("EmbeddedRemoteData_pancake_peak.mp4"))}});
+    ASSERT_EQ(Hub().m_CrossPromoVideoPlayer->GetActiveCatalogGameName(), "First");
+    std::erase_if(m_Published, [](const auto& file) { return file.first == "good.mp4"; });
+    m_Host.PublishCrossPromo(m_Published);
+    Hub().m_RemoteDataManager->ForceDownload();
+    player.Step(10);
+    EXPECT_FALSE(Files::Exists(DataFolder() / "_crossPromo_good.mp4"));
+    EXPECT_THAT(Watch(4), testing::ElementsAre("First", "Second", "Second", "Second"));
 }
 
 TEST_F(CrossPromo, RemovingAdvertsRemovesThePanel)

@@ -74,6 +74,14 @@ protected:
         return name == texts.end() ? "no row" : name[1];
     }
 
+    // The figure beside the title's label.
+    std::string BestOnTitle() const
+    {
+        const std::vector<std::string> texts = Look().texts;
+        const auto label = std::ranges::find(texts, "BEST");
+        return label == texts.end() || label + 1 == texts.end() ? "no label" : label[1];
+    }
+
     std::tuple<int, int, int> Progress() const
     {
         const Observation seen = Look();
@@ -234,6 +242,19 @@ TEST_F(SocialJourney, NothingLocalIsLostWhicheverRequestFails)
         EXPECT_EQ(MyScoreOn("ThisWeek"), std::to_string(score));
         Close();
     }
+}
+
+TEST_F(SocialJourney, ABestThatArrivesWhileTheTitleShowsAppearsAtOnce)
+{
+    TestDatabase database;
+    LaunchToTitle(database.Settings());
+    LogIn();
+    EXPECT_EQ(BestOnTitle(), "0");
+    database.Script(TestDatabase::Login, R"({"scores": [1234]})");
+    m_Player->Away(1); // which reads the document again
+    WaitForSync();
+    ASSERT_EQ(Look().game, "TITLE_SCREEN_MENU");
+    EXPECT_EQ(BestOnTitle(), "1234");
 }
 
 TEST_F(SocialJourney, ANewerEconomyAlertsOnceAndBlocksUploads)

@@ -87,6 +87,41 @@ TEST_F(CrossPromoFiles, NamesThatCouldLeaveTheFolderAreSkippedAndOthersEncoded)
     EXPECT_THAT(TakeEvents(), ElementsAre("start", "success"));
 }
 
+TEST_F(CrossPromoFiles, WhatTheManifestNoLongerListsIsRemovedAndNothingElse)
+{
+    const auto isStored = [](const std::string& key) { return Files::Exists(Paths::Data() / ("_crossPromo_" + key)); };
+    const Path outside = m_Folder / "outside.mp4";
+    const struct
+    {
+        std::string manifest;
+        bool listsOthers;
+    } cases[] = {{m_Host.PutListed(TestHost::CrossPromo, {{"Catalog.json", OneGame}, {"renamed.mp4", "bytes"}}), true},
+                 {"{}", false}};
+    for (const auto& [manifest, listsOthers] : cases)
+    {
+        SCOPED_TRACE(manifest);
+        m_Host.PublishCrossPromo({{"Catalog.json", OneGame}, {"v.mp4", "bytes"}, {"Old.json", "{}"}});
+        Launch();
+        ASSERT_TRUE(isStored("v.mp4") && isStored("Old.json.dat"));
+        // Keys that no download is given, as a damaged or older local manifest may hold them.
+        std::filesystem::create_directories(Paths::Data() / "_crossPromo_up");
+        ASSERT_TRUE(Files::Replace(outside, "x") && Files::Replace(Paths::Data() / "_crossPromo_a.json", "x"));
+        for (const std::string key : {"up/../../outside.mp4", "a.json", "CrossPromo001.dat"})
+            m_Data->SetAsset(key, key, "1", true);
+
+        m_Host.Put(Manifest, manifest);
+        Check();
+        EXPECT_FALSE(isStored("v.mp4"));
+        EXPECT_FALSE(isStored("Old.json.dat"));
+        EXPECT_EQ(isStored("Catalog.json.dat"), listsOthers);
+        EXPECT_EQ(isStored("renamed.mp4"), listsOthers);
+        EXPECT_TRUE(Files::Exists(outside));
+        EXPECT_TRUE(isStored("a.json"));
+        EXPECT_TRUE(Files::Exists(m_Data->GetDLFileName()));
+        EXPECT_TRUE(Files::Exists(Paths::Resource("EmbeddedRemoteData_comet_hopper.mp4")));
+    }
+}
+
 TEST_F(CrossPromoFiles, AFileThatFailsIsReportedAndTriedAgainWhileTheRestGoOn)
 {
     m_Host.PublishCrossPromo({{"missing", "1"}, {"changed", "2"}, {"unsaved", "3"}, {"good", "4"}});

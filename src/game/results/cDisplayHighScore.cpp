@@ -9,7 +9,6 @@
 
 void cDisplayHighScore::OnEnable()
 {
-    using Player = cSaveDataComponent_Player;
     if (!m_Text)
         m_Text = Object().GetComponent<Text>();
     if (!Hub().m_SocialManager())
@@ -19,6 +18,18 @@ void cDisplayHighScore::OnEnable()
     if (!m_Text)
         return Log::Error("Can't find Text Component");
 
+    cSocialPlayerManager::OnMyHighscoreChanged.Subscribe(this, &cDisplayHighScore::ShowBest);
+    ShowBest();
+}
+
+void cDisplayHighScore::OnDisable()
+{
+    cSocialPlayerManager::OnMyHighscoreChanged.Unsubscribe(this);
+}
+
+void cDisplayHighScore::ShowBest()
+{
+    using Player = cSaveDataComponent_Player;
     const int thisRun = Hub().m_PlayerSave()->GetStatAsInt(Player::eStats::PLAYER_SCORE, Player::eStatType::RUN_STAT);
     m_Text->SetText(std::to_string(std::max(thisRun, Hub().m_SocialManager()->m_Me->GetHighscore(m_LeaderboardName))));
 }

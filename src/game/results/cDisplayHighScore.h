@@ -4,7 +4,7 @@
 
 class Text;
 
-// Shows the best score, counting the run in progress.
+// Shows the best score, counting the run in progress, and follows it while it shows: a download may raise it.
 class cDisplayHighScore : public Component
 {
 public:
@@ -13,4 +13,6 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
+    void ShowBest();
 };

@@ -28,11 +28,23 @@ std::string LocalKey(const std::string& name)
     return IsJson(name) ? name + ".dat" : name;
 }
 
+// The listed name that a local key stands for.
+std::string ListedName(const std::string& key)
+{
+    const std::string name = key.ends_with(".dat") ? key.substr(0, key.size() - 4) : key;
+    return LocalKey(name) == key ? name : key;
+}
+
 // A listed name becomes part of a path on this phone.
-bool IsUnsafe(const sRemoteAsset& asset)
+bool IsUnsafeName(std::string_view name)
 {
     const auto isForbidden = [](unsigned char c) { return c == '/' || c == '\\' || c < ' ' || c == 0x7F; };
-    return asset.assetName.empty() || Holds(asset.assetName, "..") || std::ranges::any_of(asset.assetName, isForbidden);
+    return name.empty() || Holds(name, "..") || std::ranges::any_of(name, isForbidden);
+}
+
+bool IsUnsafe(const sRemoteAsset& asset)
+{
+    return IsUnsafeName(asset.assetName);
 }
 
 std::optional<AssetList> ListFiles(const std::optional<Json>& manifest)
@@ -124,6 +136,36 @@ std::optional<cRemoteCrossPromoData::sAssetPath> cRemoteCrossPromoData::GetAsset
     return sAssetPath{(isEmbedded ? GetEmbeddedFileNamePath() : GetDLFileNamePath()) + entry->assetData, isEmbedded};
 }
 
+std::vector<std::string> cRemoteCrossPromoData::TakeEntries(const std::function<bool(const std::string&)>& match)
+{
+    std::vector<std::string> taken;
+    m_AssetManifest.RemoveIf([&](const std::string& key) {
+        if (!match(key))
+            return false;
+        taken.push_back(key);
+        return true;
+    });
+    return taken;
+}
+
+// A host that renames its trailers would otherwise fill the phone. The path comes from the key alone, and only from a
+// key that a download is given: the file name that an entry holds may come from a damaged or older manifest, and the
+// saved manifest text shares the folder and the prefix. A trailer that plays now goes on from its open file; it fails
+// when it starts again, and the player moves on to the next game.
+void cRemoteCrossPromoData::RemoveDownloadedFiles(const std::vector<std::string>& keys) const
+{
+    for (const std::string& key : keys)
+    {
+        const std::string name = ListedName(key);
+        if (LocalKey(name) != key || IsUnsafeName(name) || name.starts_with('.') || key == m_SaveAsFileName)
+            continue;
+        const Path file = GetDLFileNamePath() + key;
+        std::error_code error;
+        if (std::filesystem::is_regular_file(std::filesystem::symlink_status(file, error)) && !Files::Remove(file))
+            PromoLog("Error trying to remove {}", file.string());
+    }
+}
+
 // --- Downloading ---
 
 std::string cRemoteCrossPromoData::GetAssetDownloadPath(std::string_view assetName) const
@@ -136,8 +178,9 @@ void cRemoteCrossPromoData::ProcessCRCJson()
     const std::optional<AssetList> listed = ListFiles(ParseJsonString());
     if (!listed)
     {
-        m_AssetManifest.Clear();
+        const std::vector<std::string> retired = TakeEntries([](const std::string&) { return true; });
         SaveManifest();
+        RemoveDownloadedFiles(retired);
         OnFinishedDownloadingAssets.Raise(false);
         return;
     }
@@ -145,8 +188,11 @@ void cRemoteCrossPromoData::ProcessCRCJson()
     const auto isStale = [&](const std::string& key) {
         return std::ranges::none_of(*listed, [&](const sRemoteAsset& file) { return LocalKey(file.assetName) == key; });
     };
-    if (m_AssetManifest.RemoveIf(isStale))
+    if (const std::vector<std::string> retired = TakeEntries(isStale); !retired.empty())
+    {
         SaveManifest();
+        RemoveDownloadedFiles(retired);
+    }
     for (const sRemoteAsset& file : *listed)
         if (const std::string held = GetAssetCRCValue(LocalKey(file.assetName)); held.empty() || held != file.crc)
             m_AssetsToProcess.Add(file);

@@ -40,6 +40,8 @@ private:
     void LoadManifest();
     void SeedManifest();
     void SaveManifest() const;
+    std::vector<std::string> TakeEntries(const std::function<bool(const std::string&)>& match); // their keys
+    void RemoveDownloadedFiles(const std::vector<std::string>& keys) const;
     void ProcessCRCJson();
     Routine DoAssetDownload(sRemoteAsset asset);
     bool TakeAsset(const sRemoteAsset& asset, const std::string& received);

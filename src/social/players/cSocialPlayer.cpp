@@ -20,6 +20,12 @@ cSocialPlayerManager& Manager()
     return *cSocialPlayerManager::m_Instance;
 }
 
+void AnnounceHighscore(const cSocialPlayer& player)
+{
+    if (player.IsMe())
+        cSocialPlayerManager::OnMyHighscoreChanged.Raise();
+}
+
 // Null when there is no such mode or week.
 auto* FindEntry(auto& histories, std::string_view name, int index)
 {
@@ -275,6 +281,8 @@ eSetScoreResult cSocialPlayer::SetHighscore(int score, std::string_view name, in
     if (additionalData > 0)
         best.SetAdditionalData(std::max(best.AdditionalData(), additionalData));
     best.SetNativeRank(BetterRank(best.NativeRank(), nativeRank));
+    if (best.Score() != before.Score())
+        AnnounceHighscore(*this);
     return best == before ? NO_CHANGE : HIGHSCORE_UPDATED;
 }
 
@@ -287,8 +295,13 @@ void cSocialPlayer::ForceScoreUpdate(int score, std::string_view name, int histo
 
 void cSocialPlayer::ForceHighScoreUpdate(int score, std::string_view name, int additionalData, int nativeRank)
 {
-    if (const auto best = m_PlayerHighscores.find(name); best != m_PlayerHighscores.end())
-        best->second = {score, additionalData, nativeRank};
+    const auto best = m_PlayerHighscores.find(name);
+    if (best == m_PlayerHighscores.end())
+        return;
+    const int before = best->second.Score();
+    best->second = {score, additionalData, nativeRank};
+    if (score != before)
+        AnnounceHighscore(*this);
 }
 
 void cSocialPlayer::ResetScores()
@@ -297,6 +310,7 @@ void cSocialPlayer::ResetScores()
         std::ranges::fill(history, cSocialPlayerScores());
     for (auto& [name, best] : m_PlayerHighscores)
         best = {};
+    AnnounceHighscore(*this);
 }
 
 void cSocialPlayer::ResetAllData()

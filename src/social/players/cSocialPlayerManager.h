@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/helpers/SimplerAES.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "social/network/cFBInvitableFriends.h"
 #include "social/players/PlayerRecord.h"
@@ -50,6 +51,8 @@ public:
 
     static inline Ref<cSocialPlayerManager> m_Instance;
     static Ref<cSocialPlayerManager> GetInstance() { return m_Instance; }
+
+    static inline Event<> OnMyHighscoreChanged; // of any mode, also when another player becomes the local one
 
     SharedPlayer m_Me;
     SharedTexture m_DefaultPlayerTexture;

@@ -129,7 +129,10 @@ bool cSocialPlayerManager::MergeSocialPlayer(const SharedPlayer& p1, std::string
     for (const auto& [type, identity] : cSocialPlayer::Identities(identities))
         p1->RemoveSocialAccount(type);
     if (p1 == m_Me)
+    {
         m_Me = p2;
+        OnMyHighscoreChanged.Raise();
+    }
     return p1->GetNumberOfSocialServices() == 0;
 }
 
