@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <atomic>
 #include <map>
-#include <vector>
+#include <mutex>
+#include <utility>
 
 namespace
 {
@@ -14,47 +15,54 @@ namespace
 constexpr double FirstWait = 1;
 constexpr double LongestWait = 64;
 
+std::mutex g_Lock; // owners on other threads remember and forget too
 std::map<std::string, std::function<bool()>, std::less<>> g_Writes;
 double g_Wait = FirstWait;
 double g_NextTry = 0;
 double g_LastTry = 0;
+bool g_FirstRefusal = false;        // since the last try: the back-off starts again, from the engine's clock
 std::atomic<bool> g_Landed = false; // since the last try
+
+bool IsRemembered(std::string_view name)
+{
+    const std::scoped_lock lock(g_Lock);
+    return g_Writes.contains(name);
+}
 } // namespace
 
 void Unsaved::Remember(std::string name, std::function<bool()> writeAgain)
 {
-    if (g_Writes.empty())
-    {
-        g_Wait = FirstWait;
-        g_LastTry = Time::SinceStart();
-        g_NextTry = g_LastTry + g_Wait;
-    }
+    const std::scoped_lock lock(g_Lock);
+    g_FirstRefusal |= g_Writes.empty();
     g_Writes.insert_or_assign(std::move(name), std::move(writeAgain));
 }
 
 void Unsaved::Forget(std::string_view name)
 {
+    const std::scoped_lock lock(g_Lock);
     if (const auto entry = g_Writes.find(name); entry != g_Writes.end())
         g_Writes.erase(entry);
 }
 
 bool Unsaved::Any()
 {
+    const std::scoped_lock lock(g_Lock);
     return !g_Writes.empty();
 }
 
 void Unsaved::WriteAgain()
 {
     g_Landed = false;
-    std::vector<std::string> names;
-    for (const auto& entry : g_Writes)
-        names.push_back(entry.first);
-    for (const std::string& name : names) // a write may remember or forget others
-        if (const auto entry = g_Writes.find(name); entry != g_Writes.end())
-            Guard(name, [&, writeAgain = entry->second] {
-                if (writeAgain())
-                    Forget(name);
-            });
+    std::unique_lock lock(g_Lock);
+    const auto writes = g_Writes; // each may remember or forget others, and takes the lock for it
+    lock.unlock();
+    for (const auto& [name, writeAgain] : writes)
+        Guard(name, [&] {
+            if (IsRemembered(name) && writeAgain())
+                Forget(name);
+        });
+    lock.lock();
+    g_FirstRefusal = false;
     g_LastTry = Time::SinceStart();
     g_Wait = std::min(g_Wait * 2, LongestWait);
     g_NextTry = g_LastTry + g_Wait;
@@ -62,11 +70,19 @@ void Unsaved::WriteAgain()
 
 void Unsaved::WriteAgainWhenDue()
 {
-    if (g_Writes.empty())
-        return;
+    std::unique_lock lock(g_Lock);
     const double now = Time::SinceStart();
-    if (now >= g_NextTry || (g_Landed && now >= g_LastTry + FirstWait)) // a write that lands every frame waits too
-        WriteAgain();
+    if (std::exchange(g_FirstRefusal, false))
+    {
+        g_Wait = FirstWait;
+        g_LastTry = now;
+        g_NextTry = now + g_Wait;
+    }
+    const bool due = now >= g_NextTry || (g_Landed && now >= g_LastTry + FirstWait); // nor every frame if one lands so
+    if (g_Writes.empty() || !due)
+        return;
+    lock.unlock();
+    WriteAgain();
 }
 
 void Unsaved::NoteWriteLanded()
@@ -76,6 +92,7 @@ void Unsaved::NoteWriteLanded()
 
 void Unsaved::Clear()
 {
+    const std::scoped_lock lock(g_Lock);
     g_Writes.clear();
     g_Landed = false;
 }

@@ -6,8 +6,8 @@
 
 // What the disk refused, kept until it lands. An owner whose write fails remembers it here, under the name of what it
 // writes, with a way to write its newest contents again; the engine tries once a later write lands, when the
-// application pauses or quits, and in between on a back-off while the disk keeps refusing. Main thread only, but for
-// NoteWriteLanded.
+// application pauses or quits, and in between on a back-off while the disk keeps refusing. Any thread may remember and
+// forget; the writes again run on the engine's.
 namespace Unsaved
 {
 // `writeAgain` answers true once it has landed, or when there is nothing left to write. A later call with the same

@@ -2,6 +2,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Unsaved.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,6 +35,11 @@ AlarmBook::AlarmBook(Path file) : m_File(std::move(file))
         Log::Warning("Phone: {} is damaged; its alarms are lost", m_File.string());
         m_Alarms.clear();
     }
+}
+
+AlarmBook::~AlarmBook()
+{
+    Unsaved::Forget(m_File.string());
 }
 
 void AlarmBook::Set(Alarm alarm)
@@ -75,10 +81,17 @@ std::vector<Alarm> AlarmBook::TakeDue(std::int64_t now)
     return due;
 }
 
+// A refusal is written again, so that the alarms go off after the game has quit; they go off while it runs anyway.
 void AlarmBook::Save() const
 {
     Json entries = Json::array();
     for (const Alarm& alarm : m_Alarms)
         entries.push_back(ToJson(alarm));
-    std::ignore = Files::Replace(m_File, WriteJson(entries)); // they still go off while the game runs
+    if (Files::Replace(m_File, WriteJson(entries)))
+        return Unsaved::Forget(m_File.string());
+    Unsaved::Remember(m_File.string(), [this] {
+        const std::scoped_lock lock(m_Lock);
+        Save();
+        return false; // it forgets itself once it lands
+    });
 }

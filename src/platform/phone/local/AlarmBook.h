@@ -23,6 +23,7 @@ class AlarmBook
 {
 public:
     explicit AlarmBook(Path file);
+    ~AlarmBook();
 
     void Set(Alarm alarm); // in place of one with the same link
     void Cancel(std::string_view link);
