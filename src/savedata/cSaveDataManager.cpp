@@ -124,11 +124,16 @@ void cSaveDataManager::LoadSaveGame(std::string_view key)
         LoadSaveGame(*component);
 }
 
+// What the disk refused before is not written again: it would bring the deleted save back.
 void cSaveDataManager::DeleteSave()
 {
+    Unsaved::Forget(FullSaveName);
     for (cSaveDataComponent* component : m_SaveDataComponents)
         if (component)
+        {
+            Unsaved::Forget(GetFileName(*component));
             component->DeleteFile(GetFileName(*component));
+        }
 }
 
 cSaveDataComponent* cSaveDataManager::GetSaveDataComponent(std::string_view key) const
