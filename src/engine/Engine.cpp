@@ -135,6 +135,7 @@ void Engine::Quit()
     if (std::exchange(m_Parts->hasQuit, true))
         return;
     SetPaused(true);
+    Unsaved::WriteAgain(); // also when it was paused already: the objects that would write go with the world
     m_Parts->world.Quit();
     StoredSettings::Save();
     Unsaved::WriteAgain();

@@ -68,6 +68,9 @@ bool cSaveDataManager::SaveGame()
             savedAll = SaveGame(*component) && savedAll;
     if (!savedAll)
     {
+        for (cSaveDataComponent* component : m_SaveDataComponents)
+            if (component)
+                Unsaved::Forget(GetFileName(*component)); // the full save writes them again
         Unsaved::Remember(std::string(FullSaveName),
                           [self = Ref<cSaveDataManager>(this)] { return !self || self->SaveGame(); });
         return false;

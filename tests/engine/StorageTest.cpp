@@ -79,6 +79,10 @@ TEST_F(Storage, WhatTheDiskRefusedIsWrittenAgainWithItsNewestContents)
     int tries = 0;
     const std::function<bool()> write = [&] { return ++tries, Files::Replace(file, newest); };
     const auto save = [&] { write() ? Unsaved::Forget("record") : Unsaved::Remember("record", write); };
+    const struct Forgetting
+    {
+        ~Forgetting() { Unsaved::Forget("record"); } // whose writing holds this test's locals
+    } forgetting;
     const auto refusing = [] {
         return DiskFault([](Files::Step step, const Path&) { return step == Files::Step::Rename; });
     };

@@ -85,6 +85,29 @@ TEST_F(Saves, AFailedWriteSparesTheOthersCountsNothingAndLandsLaterWithTheNewest
     EXPECT_EQ(m_Log.Count("again"), 1);
 }
 
+TEST_F(Saves, ARefusedSaveLandsAtAQuitThatComesWhilePausedButNeverAfterADataReset)
+{
+    const auto refusing = [] {
+        return DiskFault([](Files::Step step, const Path&) { return step == Files::Step::Sync; });
+    };
+    {
+        const DiskFault fault = refusing();
+        Record().SetHasCompletedTutorial(2, true);
+        m_Engine->SetPaused(true);
+    }
+    Launch(); // the paused game quits first
+    EXPECT_TRUE(Record().GetHasCompletedTutorial(2));
+
+    {
+        const DiskFault fault = refusing();
+        Record().SetHasCompletedTutorial(3, true);
+        cResetData().ResetData();
+    }
+    Launch();
+    for (const char* key : {"player", "achievements", "scores"})
+        EXPECT_FALSE(Files::Exists(File(key))) << key;
+}
+
 TEST_F(Saves, AGameKilledInTheMiddleOfASaveLeavesEachFileOldOrNew)
 {
     const auto dieAfterWriting = [](rlim_t bytesOfAFile) {

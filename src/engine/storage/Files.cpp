@@ -41,22 +41,26 @@ bool WriteAll(const Descriptor& file, std::string_view bytes)
     return true;
 }
 
-bool WriteToDisk(const Path& temporary, std::string_view bytes, const Path& file)
+// Answer 0, or the error of the step that failed, taken before a descriptor's closing can change it.
+int WriteToDisk(const Path& temporary, std::string_view bytes, const Path& file)
 {
     using Files::Step;
     Descriptor out(Fails(Step::Open, file) ? -1
                                            : open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-    return out && !Fails(Step::Write, file) && WriteAll(out, bytes) && !Fails(Step::Sync, file) &&
-           fsync(out.Get()) == 0 && out.Close();
+    const bool written = out && !Fails(Step::Write, file) && WriteAll(out, bytes) && !Fails(Step::Sync, file) &&
+                         fsync(out.Get()) == 0 && out.Close();
+    return written ? 0 : errno;
 }
 
 // Until the folder is synced, a power cut may forget the rename.
-bool SyncFolder(const Path& file)
+int SyncFolder(const Path& file)
 {
     const Path folder = file.has_parent_path() ? file.parent_path() : Path(".");
     const Descriptor opened(
         Fails(Files::Step::SyncFolder, file) ? -1 : open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return opened && fsync(opened.Get()) == 0;
+    if (opened && fsync(opened.Get()) == 0)
+        return 0;
+    return opened && errno == EINVAL ? 0 : errno; // a file system that cannot sync a folder keeps its renames anyway
 }
 
 // Logs a file's first failure, and its first write that lands after one, so that a full disk is not a line a try.
@@ -115,9 +119,11 @@ bool Files::Replace(const Path& file, std::string_view bytes)
     std::filesystem::create_directories(file.parent_path(), ignored);
 
     const Path temporary = Path(file) += ".tmp";
-    const bool landed = WriteToDisk(temporary, bytes, file) && !Fails(Step::Rename, file) &&
-                        std::rename(temporary.c_str(), file.c_str()) == 0 && SyncFolder(file);
-    const int error = errno;
+    int error = WriteToDisk(temporary, bytes, file);
+    if (error == 0)
+        error =
+            Fails(Step::Rename, file) || std::rename(temporary.c_str(), file.c_str()) != 0 ? errno : SyncFolder(file);
+    const bool landed = error == 0;
     if (!landed)
         Remove(temporary);
     NoteOutcome(file, landed, error);

@@ -33,7 +33,11 @@ bool IsRemembered(std::string_view name)
 void Unsaved::Remember(std::string name, std::function<bool()> writeAgain)
 {
     const std::scoped_lock lock(g_Lock);
-    g_FirstRefusal |= g_Writes.empty();
+    if (g_Writes.empty())
+    {
+        g_Wait = FirstWait;
+        g_FirstRefusal = true;
+    }
     g_Writes.insert_or_assign(std::move(name), std::move(writeAgain));
 }
 
@@ -62,7 +66,6 @@ void Unsaved::WriteAgain()
                 Forget(name);
         });
     lock.lock();
-    g_FirstRefusal = false;
     g_LastTry = Time::SinceStart();
     g_Wait = std::min(g_Wait * 2, LongestWait);
     g_NextTry = g_LastTry + g_Wait;
@@ -74,7 +77,6 @@ void Unsaved::WriteAgainWhenDue()
     const double now = Time::SinceStart();
     if (std::exchange(g_FirstRefusal, false))
     {
-        g_Wait = FirstWait;
         g_LastTry = now;
         g_NextTry = now + g_Wait;
     }
@@ -94,5 +96,7 @@ void Unsaved::Clear()
 {
     const std::scoped_lock lock(g_Lock);
     g_Writes.clear();
-    g_Landed = false;
+    g_Wait = FirstWait;
+    g_NextTry = g_LastTry = 0;
+    g_FirstRefusal = g_Landed = false;
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/Settings.h"
 #include "engine/storage/Terms.h"
+#include "engine/storage/Unsaved.h"
 #include "platform/gameservice/Badge.h"
 #include "platform/phone/Overlay.h"
 #include "platform/phone/local/LocalPhone.h"
@@ -97,14 +98,24 @@ void LocalGameService::Load()
     }
 }
 
+LocalGameService::~LocalGameService()
+{
+    Unsaved::Forget(ProfileFile().string());
+}
+
 bool LocalGameService::Save() const
 {
     Json scores = Json::object();
     for (const auto& [leaderboard, best] : m_Scores)
         for (const Score& score : best)
             scores[leaderboard].push_back({{"points", score.points}, {"time", score.time}});
-    return Files::Replace(ProfileFile(),
-                          WriteJson({{"signed_in", m_SignedIn}, {"scores", scores}, {"achievements", m_Achievements}}));
+    const bool saved = Files::Replace(
+        ProfileFile(), WriteJson({{"signed_in", m_SignedIn}, {"scores", scores}, {"achievements", m_Achievements}}));
+    if (saved)
+        Unsaved::Forget(ProfileFile().string());
+    else
+        Unsaved::Remember(ProfileFile().string(), [this] { return Save(); });
+    return saved;
 }
 
 void LocalGameService::AskToSignIn(std::function<void()> then)

@@ -17,6 +17,7 @@ public:
 
     explicit LocalGameService(LocalPhone& phone);
     LocalGameService(const LocalGameService&) = delete;
+    ~LocalGameService();
 
 private:
     struct Score
@@ -26,7 +27,7 @@ private:
     };
 
     void Load();
-    bool Save() const;
+    bool Save() const; // a refusal is written again, with the profile as it is by then
 
     void AskToSignIn(std::function<void()> then);
     void SetSignedIn(bool signedIn);

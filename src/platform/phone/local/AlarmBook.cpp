@@ -39,7 +39,8 @@ AlarmBook::AlarmBook(Path file) : m_File(std::move(file))
 
 AlarmBook::~AlarmBook()
 {
-    Unsaved::Forget(m_File.string());
+    if (m_Unsaved) // and not another book's on the same file
+        Unsaved::Forget(m_File.string());
 }
 
 void AlarmBook::Set(Alarm alarm)
@@ -87,7 +88,8 @@ void AlarmBook::Save() const
     Json entries = Json::array();
     for (const Alarm& alarm : m_Alarms)
         entries.push_back(ToJson(alarm));
-    if (Files::Replace(m_File, WriteJson(entries)))
+    m_Unsaved = !Files::Replace(m_File, WriteJson(entries));
+    if (!m_Unsaved)
         return Unsaved::Forget(m_File.string());
     Unsaved::Remember(m_File.string(), [this] {
         const std::scoped_lock lock(m_Lock);

@@ -37,4 +37,5 @@ private:
     Path m_File;
     mutable std::mutex m_Lock;
     std::vector<Alarm> m_Alarms;
+    mutable bool m_Unsaved = false; // the disk refused the last write
 };
