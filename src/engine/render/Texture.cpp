@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <spng.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -9,7 +10,9 @@
 
 namespace
 {
-constexpr int LongestDecodedSide = 4096; // a few downloaded bytes can claim gigabytes of pixels
+constexpr int LongestDecodedSide = 4096;              // a few downloaded bytes can claim gigabytes of pixels
+constexpr std::size_t PngRoomBesidesPixels = 1 << 20; // text, colour profile and the like, in the file and in memory
+constexpr int MostJpegScans = 100;                    // encoders write about ten
 
 std::size_t Offset(Size2 size, int x, int y)
 {
@@ -20,6 +23,68 @@ std::array<std::uint8_t, 4> ToBytes(Colour colour)
 {
     const auto byte = [](float value) { return std::uint8_t(value > 0 ? std::min(value, 1.0f) * 255 + 0.5f : 0); };
     return {byte(colour.r), byte(colour.g), byte(colour.b), byte(colour.a)};
+}
+
+// The most bytes that a PNG of its size needs: every row stored uncompressed, twice over to cover interlacing and the
+// framing of chunks and blocks, and room for the other chunks. Past it, the file holds padding, which would only cost
+// the reader time.
+std::size_t LongestPng(const spng_ihdr& header)
+{
+    constexpr std::array<std::size_t, 7> channels = {1, 0, 3, 1, 2, 0, 4}; // by colour type, which the reader checked
+    const std::size_t rowBytes = 1 + (header.width * channels[header.color_type] * header.bit_depth + 7) / 8;
+    return 2 * header.height * rowBytes + PngRoomBesidesPixels;
+}
+
+// Decodes the rows one by one as they are inflated, so it never holds more than the picture that the header declares.
+std::optional<Picture> DecodePng(std::string_view bytes)
+{
+    const std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> context(spng_ctx_new(0), spng_ctx_free);
+    spng_ctx* png = context.get();
+    spng_ihdr header{};
+    std::size_t length = 0;
+    if (!png || spng_set_image_limits(png, LongestDecodedSide, LongestDecodedSide) ||
+        spng_set_chunk_limits(png, PngRoomBesidesPixels, PngRoomBesidesPixels) ||
+        spng_set_png_buffer(png, bytes.data(), bytes.size()) || spng_get_ihdr(png, &header) ||
+        bytes.size() > LongestPng(header) || spng_decoded_image_size(png, SPNG_FMT_RGBA8, &length))
+        return std::nullopt;
+
+    Picture picture;
+    picture.m_Size = {int(header.width), int(header.height)};
+    picture.m_Pixels.resize(length);
+    if (spng_decode_image(png, picture.m_Pixels.data(), length, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS))
+        return std::nullopt;
+    return picture;
+}
+
+// Each scan passes over every block of the picture however few bytes it holds, so a small file of many scans would keep
+// the decoder busy for minutes. Every scan starts with these two bytes, which entropy-coded data never holds, so
+// counting them anywhere in the file can only overcount.
+bool HasFewScans(std::string_view jpeg)
+{
+    int scans = 0;
+    for (std::size_t at = jpeg.find("\xFF\xDA"); at != jpeg.npos; at = jpeg.find("\xFF\xDA", at + 2))
+        if (++scans > MostJpegScans)
+            return false;
+    return true;
+}
+
+std::optional<Picture> DecodeJpeg(std::string_view bytes)
+{
+    if (bytes.size() > INT_MAX || !HasFewScans(bytes))
+        return std::nullopt;
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    Picture picture;
+    Size2& size = picture.m_Size;
+    if (!stbi_info_from_memory(data, int(bytes.size()), &size.x, &size.y, nullptr) ||
+        std::max(size.x, size.y) > LongestDecodedSide)
+        return std::nullopt;
+
+    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+        stbi_load_from_memory(data, int(bytes.size()), &size.x, &size.y, nullptr, 4), stbi_image_free);
+    if (!pixels)
+        return std::nullopt;
+    picture.m_Pixels.assign(pixels.get(), pixels.get() + Offset(size, 0, size.y));
+    return picture;
 }
 } // namespace
 
@@ -59,21 +124,11 @@ std::string Picture::EncodePng(bool withAlpha) const
 
 std::optional<Picture> Picture::Decode(std::string_view bytes)
 {
-    if (bytes.size() > INT_MAX || !(bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8")))
-        return std::nullopt;
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    Picture picture;
-    Size2& size = picture.m_Size;
-    if (!stbi_info_from_memory(data, int(bytes.size()), &size.x, &size.y, nullptr) ||
-        std::max(size.x, size.y) > LongestDecodedSide)
-        return std::nullopt;
-
-    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load_from_memory(data, int(bytes.size()), &size.x, &size.y, nullptr, 4), stbi_image_free);
-    if (!pixels)
-        return std::nullopt;
-    picture.m_Pixels.assign(pixels.get(), pixels.get() + Offset(size, 0, size.y));
-    return picture;
+    if (bytes.starts_with("\x89PNG"))
+        return DecodePng(bytes);
+    if (bytes.starts_with("\xFF\xD8"))
+        return DecodeJpeg(bytes);
+    return std::nullopt;
 }
 
 const Picture& Texture::GetPicture() const

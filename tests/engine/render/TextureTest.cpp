@@ -1,0 +1,134 @@
+#include "engine/render/Texture.h"
+#include "engine/storage/Files.h"
+#include "support/Fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+std::string BigEndian(std::size_t value)
+{
+    return {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+}
+
+std::uint32_t Crc(std::string_view bytes)
+{
+    std::uint32_t crc = ~0u;
+    for (const char byte : bytes)
+    {
+        crc ^= std::uint8_t(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320u : 0);
+    }
+    return ~crc;
+}
+
+std::string Chunk(std::string_view type, std::string_view data)
+{
+    const std::string typed = std::string(type) + std::string(data);
+    return BigEndian(data.size()) + typed + BigEndian(Crc(typed));
+}
+
+// Our own 8 by 8 PNG, with `extra` between its header and its pixels.
+std::string PngWith(std::string_view extra)
+{
+    const std::string png = Picture({8, 8}, Rgb(0x336699)).EncodePng();
+    constexpr std::size_t afterHeader = 8 + 25; // the signature and the header chunk
+    return png.substr(0, afterHeader) + std::string(extra) + png.substr(afterHeader);
+}
+
+// A grey progressive JPEG whose one scan, of the mean values alone, comes `scans` times, each with no data: the decoder
+// reads that as all zeros, so every scan costs it a pass over the whole picture.
+std::string JpegOfScans(int side, int scans)
+{
+    const auto segment = [](char marker, std::string_view body) {
+        const std::size_t length = body.size() + 2;
+        return std::string{'\xFF', marker, char(length >> 8), char(length)} + std::string(body);
+    };
+    const std::string sides = BigEndian(std::size_t(side) << 16 | std::size_t(side));
+    std::string jpeg = "\xFF\xD8" + segment('\xDB', std::string(1, '\0') + std::string(64, '\1')) +
+                       segment('\xC2', "\x08" + sides + std::string("\x01\x01\x11\x00", 4)) +
+                       segment('\xC4', std::string("\x00\x01", 2) + std::string(15, '\0') + '\0');
+    for (int i = 0; i < scans; ++i)
+        jpeg += segment('\xDA', std::string("\x01\x01\x00\x00\x00\x00", 6));
+    return jpeg + "\xFF\xD9";
+}
+
+std::size_t PeakAddressSpace()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmPeak:"))
+            return std::stoul(line.substr(7)) * 1024;
+    return 0;
+}
+
+// How far the address space grows at its peak while `work` runs. It runs in a child process, whose peak starts at its
+// size when it is forked, so what the tests did before does not count. Memory that is reserved but never touched counts
+// too: that is what a phone without overcommitment refuses.
+std::size_t PeakGrowthWhile(const std::function<void()>& work)
+{
+    int ends[2];
+    if (pipe(ends) != 0)
+        return SIZE_MAX;
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        const std::size_t before = PeakAddressSpace();
+        work();
+        const std::size_t growth = before ? PeakAddressSpace() - before : SIZE_MAX;
+        _exit(write(ends[1], &growth, sizeof growth) == sizeof growth ? 0 : 1);
+    }
+    close(ends[1]);
+    std::size_t growth = SIZE_MAX;
+    if (child < 0 || read(ends[0], &growth, sizeof growth) != sizeof growth)
+        growth = SIZE_MAX;
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    return growth;
+}
+} // namespace
+
+TEST(Picture, RefusesPngPastTheBoundsOfItsSize)
+{
+    const struct
+    {
+        const char* name;
+        std::string extra;
+        bool decodes;
+    } cases[] = {
+        {"nothing", "", true},
+        {"a short comment", Chunk("tEXt", std::string("Comment\0short", 13)), true},
+        {"a comment of two mebibytes", Chunk("tEXt", std::string("Comment\0", 8) + std::string(2 << 20, 'x')), false},
+        {"a chunk of padding past what a picture of its size needs", Chunk("paDd", std::string(2 << 20, '\0')), false},
+    };
+    for (const auto& c : cases)
+    {
+        const std::optional<Picture> picture = Picture::Decode(PngWith(c.extra));
+        EXPECT_EQ(picture.has_value(), c.decodes) << c.name;
+        if (picture)
+        {
+            EXPECT_EQ(picture->Get(7, 7), Rgb(0x336699)) << c.name;
+        }
+    }
+}
+
+TEST(Picture, RefusesPngWhoseDataClaimsMoreThanItsSizeWithoutReservingIt)
+{
+    const std::string png = Files::Read(FixtureFile("fuzz/picture/idat_longer_than_the_file")).value();
+    EXPECT_FALSE(Picture::Decode(png));
+    // Its header declares 8 by 8 pixels; the second data chunk claims over a gigabyte.
+    EXPECT_LT(PeakGrowthWhile([&] { Picture::Decode(png); }), std::size_t(64) << 20);
+}
+
+TEST(Picture, RefusesJpegOfMoreScansThanAnEncoderWrites)
+{
+    EXPECT_EQ(Picture::Decode(JpegOfScans(256, 10)).value().m_Size, Size2(256, 256));
+    EXPECT_FALSE(Picture::Decode(JpegOfScans(256, 1000)));
+}
