@@ -84,9 +84,17 @@ TEST_F(PlayerDatabaseTest, ACookieInUseOutlastsAnyNumberOfLaterLogins)
 
 TEST_F(PlayerDatabaseTest, AScoreDatedInTheFutureCountsForThisWeek)
 {
-    const Json upload{{"new_score", 70}, {"new_score_time", Now + 5 * Week}, {"processed_week", ThisWeek}};
-    ASSERT_EQ(Put("ann", CookieOf("ann"), WriteJson(upload)), 201);
-    EXPECT_EQ(PlayerStore(LocalServices::Folder()).Get("ann")->at("scores")[0], 70);
+    const struct
+    {
+        const char* id;
+        Json time;
+    } uploads[] = {{"ann", Now + 5 * Week}, {"bob", UINT64_MAX}};
+    for (const auto& upload : uploads)
+    {
+        const Json document{{"new_score", 70}, {"new_score_time", upload.time}, {"processed_week", ThisWeek}};
+        ASSERT_EQ(Put(upload.id, CookieOf(upload.id), WriteJson(document)), 201);
+        EXPECT_EQ(PlayerStore(LocalServices::Folder()).Get(upload.id)->at("scores")[0], 70) << upload.time;
+    }
 }
 
 TEST_F(PlayerDatabaseTest, AListingHasARowForEveryKeyWhateverItHolds)

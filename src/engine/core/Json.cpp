@@ -1,5 +1,7 @@
 #include "engine/core/Json.h"
 
+#include "engine/core/Numbers.h"
+
 #include <nlohmann/json.hpp>
 
 namespace
@@ -32,6 +34,19 @@ bool IsTooDeepOrWide(std::string_view text)
     }
     return false;
 }
+
+template <std::signed_integral Int>
+Int ToWhole(const Json& value)
+{
+    using Limits = std::numeric_limits<Int>;
+    if (value.is_number_float())
+        return Saturate<Int>(value.get<double>());
+    if (value.is_number_unsigned())
+        return static_cast<Int>(std::min<std::uint64_t>(value.get<std::uint64_t>(), Limits::max()));
+    if (value.is_number_integer())
+        return static_cast<Int>(std::clamp<std::int64_t>(value.get<std::int64_t>(), Limits::min(), Limits::max()));
+    return value.get<Int>();
+}
 } // namespace
 
 std::optional<Json> ParseJson(std::string_view text)
@@ -47,4 +62,14 @@ std::optional<Json> ParseJson(std::string_view text)
 std::string WriteJson(const Json& value)
 {
     return value.dump(-1, ' ', true, Json::error_handler_t::replace);
+}
+
+std::int32_t ToInt(const Json& value)
+{
+    return ToWhole<std::int32_t>(value);
+}
+
+std::int64_t ToInt64(const Json& value)
+{
+    return ToWhole<std::int64_t>(value);
 }

@@ -34,6 +34,12 @@ void Reply(std::string method, std::string payload = "")
     Scene::PostMessage(LocalGameService::ReceiverName, std::move(method), std::move(payload));
 }
 
+// Unix seconds that the calendar can show.
+std::int64_t DateIn(const Json& time)
+{
+    return std::clamp<std::int64_t>(ToInt64(time), 0, UINT32_MAX);
+}
+
 std::string DateOf(std::int64_t unixSeconds)
 {
     const auto local = Clock::ToLocal(Clock::Moment(std::chrono::seconds(unixSeconds))).time_since_epoch();
@@ -87,7 +93,7 @@ void LocalGameService::Load()
         const Json profile = ParseJson(*text).value();
         for (const auto& [leaderboard, scores] : profile.at("scores").items())
             for (const Json& score : scores)
-                m_Scores[leaderboard].push_back({score.at("points"), score.at("time").get<std::uint32_t>()});
+                m_Scores[leaderboard].push_back({ToInt(score.at("points")), DateIn(score.at("time"))});
         profile.at("achievements").get_to(m_Achievements);
         m_SignedIn = profile.at("signed_in");
     }

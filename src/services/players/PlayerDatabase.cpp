@@ -49,6 +49,14 @@ Document ParseBody(const std::string& text)
     return tooDeep ? Document() : body;
 }
 
+// Of a whole number. The library's own conversion wraps one above the range round to a negative one.
+std::int64_t Saturated(const Document& whole)
+{
+    if (whole.is_number_unsigned())
+        return static_cast<std::int64_t>(std::min<std::uint64_t>(whole.get<std::uint64_t>(), INT64_MAX));
+    return whole.get<std::int64_t>();
+}
+
 std::optional<std::string> SessionOwner(Call& call)
 {
     const std::string cookies = call.request.get_header_value("Cookie");
@@ -111,7 +119,7 @@ Answer PutDocument(Call& call)
 
     // A phone dates its scores by its own clock, which may run ahead.
     if (const auto time = document.find("new_score_time"); time != document.end() && time->is_number_integer())
-        *time = std::min(time->get<std::int64_t>(), call.now / 60);
+        *time = std::min(Saturated(*time), call.now / 60);
 
     call.store.Put(id, std::move(document));
     return {201, {{"ok", true}, {"id", id}, {"timestamp", call.now}}};

@@ -17,8 +17,8 @@ Json ToJson(const Alarm& alarm)
 
 Alarm FromJson(const Json& entry)
 {
-    return {entry.at("link"), entry.at("time"),    entry.at("id"),      entry.at("title"),
-            entry.at("text"), entry.at("channel"), entry.at("userInfo")};
+    return {entry.at("link"), ToInt64(entry.at("time")), ToInt(entry.at("id")), entry.at("title"),
+            entry.at("text"), entry.at("channel"),       entry.at("userInfo")};
 }
 } // namespace
 

@@ -1,0 +1,62 @@
+#include "platform/gameservice/LocalGameService.h"
+#include "platform/phone/local/AlarmBook.h"
+#include "support/PhoneTest.h"
+
+#include <nlohmann/json.hpp>
+
+namespace
+{
+class StoredNumbers : public PhoneTest
+{
+protected:
+    // As the alarm book reads it from a file where `number` stands for each of the alarm's numbers.
+    Alarm ReadAlarm(std::string_view number)
+    {
+        const Path file = m_Folder / "alarms.json";
+        EXPECT_TRUE(Files::Replace(file, fmt::format(R"([{{"link":"a","time":{0},"id":{0},"title":"","text":"",)"
+                                                     R"("channel":"c","userInfo":{{}}}}])",
+                                                     number)));
+        const std::vector<Alarm> alarms = AlarmBook(file).All();
+        return alarms.empty() ? Alarm() : alarms[0];
+    }
+
+    // As the game service writes a score again after reading it with `number` for its points and its time.
+    Json ReadScore(std::string_view number)
+    {
+        const Path file = Paths::Data() / "game_service.json";
+        EXPECT_TRUE(Files::Replace(file, fmt::format(R"({{"scores":{{"read":[{{"points":{0},"time":{0}}}]}},)"
+                                                     R"("achievements":{{}},"signed_in":true}})",
+                                                     number)));
+        const LocalGameService service(*m_Phone);
+        JavaClass("com.varnow.android.modules.c").CallStatic("SubmitScore", "saving", 1);
+        return ParseJson(Files::Read(file).value_or("")).value_or(Json())["scores"]["read"][0];
+    }
+};
+
+TEST_F(StoredNumbers, AreReadToTheEndOfTheirRange)
+{
+    constexpr std::int64_t LastDate = UINT32_MAX;
+    const struct
+    {
+        const char* number;
+        std::int64_t alarmTime;
+        int alarmId, points;
+        std::int64_t scoreTime;
+    } cases[] = {
+        {"3e38", INT64_MAX, INT32_MAX, INT32_MAX, LastDate},
+        {"-3e38", INT64_MIN, INT32_MIN, INT32_MIN, 0},
+        {"18446744073709551615", INT64_MAX, INT32_MAX, INT32_MAX, LastDate},
+        {"-9223372036854775808", INT64_MIN, INT32_MIN, INT32_MIN, 0},
+        {"4294967296.5", 4294967296, INT32_MAX, INT32_MAX, LastDate},
+        {"-2.9", -2, -2, -2, 0},
+        {"1780000000", 1780000000, 1780000000, 1780000000, 1780000000},
+    };
+    for (const auto& c : cases)
+    {
+        const Alarm alarm = ReadAlarm(c.number);
+        EXPECT_EQ(alarm.time, c.alarmTime) << c.number;
+        EXPECT_EQ(alarm.id, c.alarmId) << c.number;
+        EXPECT_EQ(ReadScore(c.number), Json({{"points", c.points}, {"time", c.scoreTime}})) << c.number;
+    }
+}
+} // namespace
