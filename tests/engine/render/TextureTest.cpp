@@ -1,4 +1,5 @@
 #include "engine/render/Texture.h"
+#include "app/helpers/Crc32.h"
 #include "engine/storage/Files.h"
 #include "support/Fixtures.h"
 
@@ -17,22 +18,10 @@ std::string BigEndian(std::size_t value)
     return {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
 }
 
-std::uint32_t Crc(std::string_view bytes)
-{
-    std::uint32_t crc = ~0u;
-    for (const char byte : bytes)
-    {
-        crc ^= std::uint8_t(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320u : 0);
-    }
-    return ~crc;
-}
-
 std::string Chunk(std::string_view type, std::string_view data)
 {
     const std::string typed = std::string(type) + std::string(data);
-    return BigEndian(data.size()) + typed + BigEndian(Crc(typed));
+    return BigEndian(data.size()) + typed + BigEndian(Crc32().ComputeChecksum(typed));
 }
 
 // Our own 8 by 8 PNG, with `extra` between its header and its pixels.
