@@ -1,11 +1,10 @@
 #include "engine/render/Texture.h"
 
 #include <spng.h>
-#include <stb_image.h>
 #include <stb_image_write.h>
+#include <turbojpeg.h>
 
 #include <array>
-#include <climits>
 #include <utility>
 
 namespace
@@ -68,22 +67,26 @@ bool HasFewScans(std::string_view jpeg)
     return true;
 }
 
+// Decodes into a buffer of the size that the frame declares. Every scan is one more pass over the picture, so the
+// decoder is also told to refuse an absurd number of them.
 std::optional<Picture> DecodeJpeg(std::string_view bytes)
 {
-    if (bytes.size() > INT_MAX || !HasFewScans(bytes))
+    if (!HasFewScans(bytes))
         return std::nullopt;
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    Picture picture;
-    Size2& size = picture.m_Size;
-    if (!stbi_info_from_memory(data, int(bytes.size()), &size.x, &size.y, nullptr) ||
-        std::max(size.x, size.y) > LongestDecodedSide)
+    const std::unique_ptr<void, int (*)(tjhandle)> context(tjInitDecompress(), tjDestroy);
+    tjhandle jpeg = context.get();
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    Size2 size;
+    int subsampling = 0, colours = 0;
+    if (!jpeg || tjDecompressHeader3(jpeg, data, bytes.size(), &size.x, &size.y, &subsampling, &colours) != 0 ||
+        std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > LongestDecodedSide)
         return std::nullopt;
 
-    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load_from_memory(data, int(bytes.size()), &size.x, &size.y, nullptr, 4), stbi_image_free);
-    if (!pixels)
+    Picture picture(size);
+    const int flags = TJFLAG_ACCURATEDCT | TJFLAG_LIMITSCANS;
+    if (tjDecompress2(jpeg, data, bytes.size(), picture.m_Pixels.data(), size.x, 0, size.y, TJPF_RGBA, flags) != 0 &&
+        tjGetErrorCode(jpeg) != TJERR_WARNING) // such as bytes after the end, which encoders leave
         return std::nullopt;
-    picture.m_Pixels.assign(pixels.get(), pixels.get() + Offset(size, 0, size.y));
     return picture;
 }
 } // namespace

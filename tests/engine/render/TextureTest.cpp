@@ -116,8 +116,19 @@ TEST(Picture, RefusesPngWhoseDataClaimsMoreThanItsSizeWithoutReservingIt)
     EXPECT_LT(PeakGrowthWhile([&] { Picture::Decode(png); }), std::size_t(64) << 20);
 }
 
-TEST(Picture, RefusesJpegOfMoreScansThanAnEncoderWrites)
+TEST(Picture, DecodesAJpegAsItsColoursAndRefusesOneOfMoreScansThanAnEncoderWrites)
 {
+    const std::optional<Picture> photo = Picture::Decode(Files::Read(FixtureFile("fuzz/picture/jpeg")).value());
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->m_Size, Size2(8, 8));
+    const struct
+    {
+        int x, y;
+        std::uint32_t rgb;
+    } pixels[] = {{0, 0, 0x64D2F7}, {1, 0, 0x65D0FF}, {7, 7, 0xF91E00}}; // the top row comes first
+    for (const auto& [x, y, rgb] : pixels)
+        EXPECT_LT(glm::distance(photo->Get(x, y).ToVec4(), Rgb(rgb).ToVec4()), 0.02f) << x << ", " << y;
+
     EXPECT_EQ(Picture::Decode(JpegOfScans(256, 10)).value().m_Size, Size2(256, 256));
     EXPECT_FALSE(Picture::Decode(JpegOfScans(256, 1000)));
 }
