@@ -134,8 +134,9 @@ void Engine::Quit()
 {
     if (std::exchange(m_Parts->hasQuit, true))
         return;
+    if (Application::IsPaused())
+        Unsaved::WriteAgain(); // as a pause would: the objects that would write go with the world
     SetPaused(true);
-    Unsaved::WriteAgain(); // also when it was paused already: the objects that would write go with the world
     m_Parts->world.Quit();
     StoredSettings::Save();
     Unsaved::WriteAgain();

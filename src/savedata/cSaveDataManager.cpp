@@ -87,15 +87,10 @@ bool cSaveDataManager::SaveGame(cSaveDataComponent& component)
     if (!m_KeysAreValid)
         return false;
     const std::string fileName = GetFileName(component);
-    if (component.SaveFile(fileName))
-    {
-        Unsaved::Forget(fileName);
-        return true;
-    }
-    Unsaved::Remember(fileName, [self = Ref<cSaveDataManager>(this), saved = Ref<cSaveDataComponent>(&component)] {
-        return !self || !saved || self->SaveGame(*saved);
-    });
-    return false;
+    return Unsaved::Note(fileName, component.SaveFile(fileName),
+                         [self = Ref<cSaveDataManager>(this), saved = Ref<cSaveDataComponent>(&component)] {
+                             return !self || !saved || self->SaveGame(*saved);
+                         });
 }
 
 bool cSaveDataManager::SaveGame(std::string_view key)

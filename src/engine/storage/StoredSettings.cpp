@@ -100,12 +100,8 @@ bool StoredSettings::Save()
     Json stored = Json::object();
     for (const auto& entry : g_Values)
         std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
-    g_Changed = !Files::Replace(File(), WriteJson(stored));
+    g_Changed = !Unsaved::Note(File().string(), Files::Replace(File(), WriteJson(stored)), Save);
     g_WriteTried = true;
-    if (g_Changed)
-        Unsaved::Remember(File().string(), Save);
-    else
-        Unsaved::Forget(File().string());
     return !g_Changed;
 }
 

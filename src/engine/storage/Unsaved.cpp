@@ -48,6 +48,15 @@ void Unsaved::Forget(std::string_view name)
         g_Writes.erase(entry);
 }
 
+bool Unsaved::Note(std::string_view name, bool landed, std::function<bool()> writeAgain)
+{
+    if (landed)
+        Forget(name);
+    else
+        Remember(std::string(name), std::move(writeAgain));
+    return landed;
+}
+
 bool Unsaved::Any()
 {
     const std::scoped_lock lock(g_Lock);

@@ -13,7 +13,8 @@ namespace Unsaved
 // `writeAgain` answers true once it has landed, or when there is nothing left to write. A later call with the same
 // name replaces it.
 void Remember(std::string name, std::function<bool()> writeAgain);
-void Forget(std::string_view name); // after a write of it that landed
+void Forget(std::string_view name);                                              // after a write of it that landed
+bool Note(std::string_view name, bool landed, std::function<bool()> writeAgain); // one of the two; answers `landed`
 bool Any();
 
 void WriteAgain();        // for the engine, at a pause or a quit: tries every one now

@@ -115,13 +115,9 @@ bool LocalGameService::Save() const
     for (const auto& [leaderboard, best] : m_Scores)
         for (const Score& score : best)
             scores[leaderboard].push_back({{"points", score.points}, {"time", score.time}});
-    const bool saved = Files::Replace(
-        ProfileFile(), WriteJson({{"signed_in", m_SignedIn}, {"scores", scores}, {"achievements", m_Achievements}}));
-    if (saved)
-        Unsaved::Forget(ProfileFile().string());
-    else
-        Unsaved::Remember(ProfileFile().string(), [this] { return Save(); });
-    return saved;
+    const Json profile = {{"signed_in", m_SignedIn}, {"scores", scores}, {"achievements", m_Achievements}};
+    return Unsaved::Note(ProfileFile().string(), Files::Replace(ProfileFile(), WriteJson(profile)),
+                         [this] { return Save(); });
 }
 
 void LocalGameService::AskToSignIn(std::function<void()> then)

@@ -176,14 +176,8 @@ bool StoreInventory::CommitIf(bool changed)
 
 bool StoreInventory::SaveHoldings()
 {
-    static const std::string name = "the inventory";
-    if (m_Storage->Save(m_Holdings))
-    {
-        Unsaved::Forget(name);
-        return true;
-    }
-    Unsaved::Remember(name, [] { return !m_Instance || m_Instance->SaveHoldings(); });
-    return false;
+    return Unsaved::Note("the inventory", m_Storage->Save(m_Holdings),
+                         [] { return !m_Instance || m_Instance->SaveHoldings(); });
 }
 
 void StoreInventory::SendReports()

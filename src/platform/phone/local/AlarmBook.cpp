@@ -88,12 +88,10 @@ void AlarmBook::Save() const
     Json entries = Json::array();
     for (const Alarm& alarm : m_Alarms)
         entries.push_back(ToJson(alarm));
-    m_Unsaved = !Files::Replace(m_File, WriteJson(entries));
-    if (!m_Unsaved)
-        return Unsaved::Forget(m_File.string());
-    Unsaved::Remember(m_File.string(), [this] {
+    m_Unsaved = !Unsaved::Note(m_File.string(), Files::Replace(m_File, WriteJson(entries)), [this] {
         const std::scoped_lock lock(m_Lock);
         Save();
-        return false; // it forgets itself once it lands
+        return false; // a landed write has forgotten itself, and a true here could forget a later refusal of another
+                      // thread
     });
 }
