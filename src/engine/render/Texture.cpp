@@ -67,8 +67,7 @@ bool HasFewScans(std::string_view jpeg)
     return true;
 }
 
-// Decodes into a buffer of the size that the frame declares. Every scan is one more pass over the picture, so the
-// decoder is also told to refuse an absurd number of them.
+// Decodes into a buffer of the size that the frame declares, once the file has few enough scans.
 std::optional<Picture> DecodeJpeg(std::string_view bytes)
 {
     if (!HasFewScans(bytes))
@@ -83,8 +82,8 @@ std::optional<Picture> DecodeJpeg(std::string_view bytes)
         return std::nullopt;
 
     Picture picture(size);
-    const int flags = TJFLAG_ACCURATEDCT | TJFLAG_LIMITSCANS;
-    if (tjDecompress2(jpeg, data, bytes.size(), picture.m_Pixels.data(), size.x, 0, size.y, TJPF_RGBA, flags) != 0 &&
+    if (tjDecompress2(jpeg, data, bytes.size(), picture.m_Pixels.data(), size.x, 0, size.y, TJPF_RGBA,
+                      TJFLAG_ACCURATEDCT) != 0 &&
         tjGetErrorCode(jpeg) != TJERR_WARNING) // such as bytes after the end, which encoders leave
         return std::nullopt;
     return picture;

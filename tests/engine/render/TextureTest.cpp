@@ -24,10 +24,10 @@ std::string Chunk(std::string_view type, std::string_view data)
     return BigEndian(data.size()) + typed + BigEndian(Crc32().ComputeChecksum(typed));
 }
 
-// Our own 8 by 8 PNG, with `extra` between its header and its pixels.
-std::string PngWith(std::string_view extra)
+// Our own square PNG, with `extra` between its header and its pixels.
+std::string PngWith(std::string_view extra, int side)
 {
-    const std::string png = Picture({8, 8}, Rgb(0x336699)).EncodePng();
+    const std::string png = Picture({side, side}, Rgb(0x336699)).EncodePng();
     constexpr std::size_t afterHeader = 8 + 25; // the signature and the header chunk
     return png.substr(0, afterHeader) + std::string(extra) + png.substr(afterHeader);
 }
@@ -90,16 +90,19 @@ TEST(Picture, RefusesPngPastTheBoundsOfItsSize)
     {
         const char* name;
         std::string extra;
+        int side; // a big one could hold the extra bytes, so that only the limit on chunks refuses them
         bool decodes;
     } cases[] = {
-        {"nothing", "", true},
-        {"a short comment", Chunk("tEXt", std::string("Comment\0short", 13)), true},
-        {"a comment of two mebibytes", Chunk("tEXt", std::string("Comment\0", 8) + std::string(2 << 20, 'x')), false},
-        {"a chunk of padding past what a picture of its size needs", Chunk("paDd", std::string(2 << 20, '\0')), false},
+        {"nothing", "", 8, true},
+        {"a short comment", Chunk("tEXt", std::string("Comment\0short", 13)), 8, true},
+        {"a comment of two mebibytes", Chunk("tEXt", std::string("Comment\0", 8) + std::string(2 << 20, 'x')), 1024,
+         false},
+        {"a chunk of padding past what a picture of its size needs", Chunk("paDd", std::string(2 << 20, '\0')), 8,
+         false},
     };
     for (const auto& c : cases)
     {
-        const std::optional<Picture> picture = Picture::Decode(PngWith(c.extra));
+        const std::optional<Picture> picture = Picture::Decode(PngWith(c.extra, c.side));
         EXPECT_EQ(picture.has_value(), c.decodes) << c.name;
         if (picture)
         {
@@ -130,5 +133,5 @@ TEST(Picture, DecodesAJpegAsItsColoursAndRefusesOneOfMoreScansThanAnEncoderWrite
         EXPECT_LT(glm::distance(photo->Get(x, y).ToVec4(), Rgb(rgb).ToVec4()), 0.02f) << x << ", " << y;
 
     EXPECT_EQ(Picture::Decode(JpegOfScans(256, 10)).value().m_Size, Size2(256, 256));
-    EXPECT_FALSE(Picture::Decode(JpegOfScans(256, 1000)));
+    EXPECT_FALSE(Picture::Decode(JpegOfScans(256, 200)));
 }
