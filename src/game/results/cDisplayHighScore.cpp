@@ -29,6 +29,8 @@ void cDisplayHighScore::OnDisable()
 
 void cDisplayHighScore::ShowBest()
 {
+    if (!m_Text || !Hub().m_SocialManager() || !Hub().m_PlayerSave())
+        return; // OnEnable has said which
     using Player = cSaveDataComponent_Player;
     const int thisRun = Hub().m_PlayerSave()->GetStatAsInt(Player::eStats::PLAYER_SCORE, Player::eStatType::RUN_STAT);
     m_Text->SetText(std::to_string(std::max(thisRun, Hub().m_SocialManager()->m_Me->GetHighscore(m_LeaderboardName))));

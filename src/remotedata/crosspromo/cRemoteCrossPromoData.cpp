@@ -178,9 +178,8 @@ void cRemoteCrossPromoData::ProcessCRCJson()
     const std::optional<AssetList> listed = ListFiles(ParseJsonString());
     if (!listed)
     {
-        const std::vector<std::string> retired = TakeEntries([](const std::string&) { return true; });
+        RemoveDownloadedFiles(TakeEntries([](const std::string&) { return true; }));
         SaveManifest();
-        RemoveDownloadedFiles(retired);
         OnFinishedDownloadingAssets.Raise(false);
         return;
     }
@@ -190,8 +189,8 @@ void cRemoteCrossPromoData::ProcessCRCJson()
     };
     if (const std::vector<std::string> retired = TakeEntries(isStale); !retired.empty())
     {
+        RemoveDownloadedFiles(retired); // first, so that a kill between the two leaves no file that nothing lists
         SaveManifest();
-        RemoveDownloadedFiles(retired);
     }
     for (const sRemoteAsset& file : *listed)
         if (const std::string held = GetAssetCRCValue(LocalKey(file.assetName)); held.empty() || held != file.crc)
