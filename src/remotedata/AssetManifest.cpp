@@ -34,8 +34,15 @@ const AssetManifest::Entry* AssetManifest::Find(std::string_view name) const
     return entry == m_Entries.end() ? nullptr : &entry->second;
 }
 
-bool AssetManifest::RemoveIf(const std::function<bool(const std::string&)>& match)
+std::vector<std::string> AssetManifest::RemoveIf(const std::function<bool(const std::string&)>& match)
 {
-    return std::erase_if(m_Entries, [&](const auto& entry) { return match(entry.first); }) > 0;
+    std::vector<std::string> removed;
+    std::erase_if(m_Entries, [&](const auto& entry) {
+        const bool matches = match(entry.first);
+        if (matches)
+            removed.push_back(entry.first);
+        return matches;
+    });
+    return removed;
 }
 } // namespace Varnow::RemoteData

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace Varnow::RemoteData
 {
@@ -25,7 +26,7 @@ public:
 
     const Entry* Find(std::string_view name) const;
     void Set(const std::string& name, Entry entry) { m_Entries[name] = std::move(entry); }
-    bool RemoveIf(const std::function<bool(const std::string& name)>& match); // true when any was removed
+    std::vector<std::string> RemoveIf(const std::function<bool(const std::string& name)>& match); // their names
     void Clear() { m_Entries.clear(); }
 
 private:

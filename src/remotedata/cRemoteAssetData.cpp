@@ -119,7 +119,7 @@ void cRemoteAssetData::ProcessAssetsJson()
         throw std::runtime_error("the list of remote assets is not an object");
 
     const AssetList listed = ListAssets(*crcs);
-    if (m_AssetManifest.RemoveIf([&](const std::string& name) { return !IsListed(listed, name); }))
+    if (!m_AssetManifest.RemoveIf([&](const std::string& name) { return !IsListed(listed, name); }).empty())
         SaveManifest();
     for (const sRemoteAsset& asset : listed)
         if (const std::string held = GetAssetCRCValue(asset.assetName); held.empty() || held != asset.crc)

@@ -136,18 +136,6 @@ std::optional<cRemoteCrossPromoData::sAssetPath> cRemoteCrossPromoData::GetAsset
     return sAssetPath{(isEmbedded ? GetEmbeddedFileNamePath() : GetDLFileNamePath()) + entry->assetData, isEmbedded};
 }
 
-std::vector<std::string> cRemoteCrossPromoData::TakeEntries(const std::function<bool(const std::string&)>& match)
-{
-    std::vector<std::string> taken;
-    m_AssetManifest.RemoveIf([&](const std::string& key) {
-        if (!match(key))
-            return false;
-        taken.push_back(key);
-        return true;
-    });
-    return taken;
-}
-
 // A host that renames its trailers would otherwise fill the phone. The path comes from the key alone, and only from a
 // key that a download is given: the file name that an entry holds may come from a damaged or older manifest, and the
 // saved manifest text shares the folder and the prefix. A trailer that plays now goes on from its open file; it fails
@@ -178,7 +166,7 @@ void cRemoteCrossPromoData::ProcessCRCJson()
     const std::optional<AssetList> listed = ListFiles(ParseJsonString());
     if (!listed)
     {
-        RemoveDownloadedFiles(TakeEntries([](const std::string&) { return true; }));
+        RemoveDownloadedFiles(m_AssetManifest.RemoveIf([](const std::string&) { return true; }));
         SaveManifest();
         OnFinishedDownloadingAssets.Raise(false);
         return;
@@ -187,7 +175,7 @@ void cRemoteCrossPromoData::ProcessCRCJson()
     const auto isStale = [&](const std::string& key) {
         return std::ranges::none_of(*listed, [&](const sRemoteAsset& file) { return LocalKey(file.assetName) == key; });
     };
-    if (const std::vector<std::string> retired = TakeEntries(isStale); !retired.empty())
+    if (const std::vector<std::string> retired = m_AssetManifest.RemoveIf(isStale); !retired.empty())
     {
         RemoveDownloadedFiles(retired); // first, so that a kill between the two leaves no file that nothing lists
         SaveManifest();

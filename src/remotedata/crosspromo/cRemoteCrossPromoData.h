@@ -40,7 +40,6 @@ private:
     void LoadManifest();
     void SeedManifest();
     void SaveManifest() const;
-    std::vector<std::string> TakeEntries(const std::function<bool(const std::string&)>& match); // their keys
     void RemoveDownloadedFiles(const std::vector<std::string>& keys) const;
     void ProcessCRCJson();
     Routine DoAssetDownload(sRemoteAsset asset);
