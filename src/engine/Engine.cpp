@@ -67,6 +67,7 @@ Engine::Engine(const EngineOptions& options)
     Terms::Load();
     m_Parts = std::make_unique<Parts>(options); // the data folder's lock comes before the sound device
     Paths::SetData(std::filesystem::absolute(options.dataFolder));
+    Files::Resume();
     Unsaved::Clear();
     StoredSettings::Load();
 

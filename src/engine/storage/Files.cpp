@@ -5,7 +5,9 @@
 #include "engine/storage/Unsaved.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <mutex>
@@ -17,16 +19,46 @@ Path g_DataFolder;
 
 std::mutex g_Lock; // other threads write files too: the local services, the caches of downloads
 std::function<bool(Files::Step, const Path&)> g_Fault;
-std::set<Path> g_Failing; // whose last write failed
+int g_FaultError = EIO;
+std::set<Path> g_Failing;   // whose last write failed
+std::atomic<bool> g_Halted; // since a file of the player's could not be read: nothing is written
 
-// True, as from a broken disk, when a test makes this step of writing `file` fail.
+// True, as from a broken disk, when a test makes this step of `file` fail.
 bool Fails(Files::Step step, const Path& file)
 {
     const std::scoped_lock lock(g_Lock);
     if (!g_Fault || !g_Fault(step, file))
         return false;
-    errno = EIO;
+    errno = g_FaultError;
     return true;
+}
+
+// Answers 0 with the whole file in `bytes`, or the error that stopped it: ENOENT for a missing file. A read that is
+// interrupted or short is taken up again, and a file that grows while it is read is read to its end.
+int ReadWhole(const Path& path, std::string& bytes)
+{
+    const Descriptor file(Fails(Files::Step::Read, path) ? -1 : open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat status = {};
+    if (!file || fstat(file.Get(), &status) != 0)
+        return errno;
+
+    bytes.assign(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)), '\0');
+    std::size_t done = 0;
+    for (char more[4096];;)
+    {
+        const bool isFull = done == bytes.size();
+        const ssize_t count =
+            isFull ? read(file.Get(), more, sizeof more) : read(file.Get(), bytes.data() + done, bytes.size() - done);
+        if (count == 0)
+            break;
+        if (count < 0 && errno != EINTR)
+            return errno;
+        if (count > 0 && isFull)
+            bytes.append(more, static_cast<std::size_t>(count));
+        done += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+    }
+    bytes.resize(done);
+    return 0;
 }
 
 bool WriteAll(const Descriptor& file, std::string_view bytes)
@@ -94,27 +126,28 @@ bool Files::Exists(const Path& file)
     return std::filesystem::exists(file, ignored);
 }
 
-std::optional<std::string> Files::Read(const Path& path)
+std::optional<std::string> Files::Read(const Path& file)
 {
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!file || error)
-        return std::nullopt;
+    std::string bytes;
+    return ReadWhole(file, bytes) == 0 ? std::optional(std::move(bytes)) : std::nullopt;
+}
 
-    std::string bytes(size, '\0');
-    for (std::size_t done = 0; done < size;)
-    {
-        const ssize_t count = read(file.Get(), bytes.data() + done, size - done);
-        if (count == 0 || (count < 0 && errno != EINTR))
-            return std::nullopt;
-        done += std::max<ssize_t>(count, 0);
-    }
-    return bytes;
+std::optional<std::string> Files::ReadKept(const Path& file)
+{
+    std::string bytes;
+    const int error = ReadWhole(file, bytes);
+    if (error == ENOENT)
+        return std::nullopt;
+    if (error == 0)
+        return bytes;
+    g_Halted = true;
+    throw UnreadableFile(file, error);
 }
 
 bool Files::Replace(const Path& file, std::string_view bytes)
 {
+    if (g_Halted)
+        return false;
     std::error_code ignored; // a folder that cannot be made shows when the file is opened
     std::filesystem::create_directories(file.parent_path(), ignored);
 
@@ -132,6 +165,8 @@ bool Files::Replace(const Path& file, std::string_view bytes)
 
 bool Files::Remove(const Path& file)
 {
+    if (g_Halted || Fails(Step::Remove, file))
+        return false;
     std::error_code error;
     std::filesystem::remove(file, error);
     return !error;
@@ -139,16 +174,31 @@ bool Files::Remove(const Path& file)
 
 bool Files::MoveAside(const Path& file)
 {
+    if (g_Halted)
+        return false;
     Path aside = Path(file) += ".damaged";
     for (int copy = 2; Exists(aside); ++copy)
         aside = Path(file) += fmt::format(".damaged-{}", copy);
     return std::rename(file.c_str(), aside.c_str()) == 0;
 }
 
-void Files::InjectFault(std::function<bool(Step, const Path& file)> fails)
+void Files::InjectFault(std::function<bool(Step, const Path& file)> fails, int error)
 {
     const std::scoped_lock lock(g_Lock);
     g_Fault = std::move(fails);
+    g_FaultError = error;
+}
+
+void Files::Resume()
+{
+    g_Halted = false;
+}
+
+UnreadableFile::UnreadableFile(const Path& file, int error)
+    : FatalError(fmt::format("Cannot read {}: {}. Nothing was changed: the game stops here so that it does not write "
+                             "over what you earned. Start it again once the file can be read.",
+                             file.string(), std::generic_category().message(error)))
+{
 }
 
 const Path& Paths::Data()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/storage/Tables.h"
+
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -8,11 +11,16 @@
 
 using Path = std::filesystem::path;
 
-// Whole files as strings of bytes. Nothing here throws.
+// Whole files as strings of bytes. Nothing here throws but ReadKept.
 namespace Files
 {
 bool Exists(const Path& file);
 std::optional<std::string> Read(const Path& file); // none when it is missing or cannot be read
+
+// For a file that holds what the player earned or chose: none when it is missing. One that is there and cannot be read
+// is not damage, so it throws UnreadableFile, and from then on until the next engine starts nothing is written,
+// removed or moved aside, so that the game stops with the player's files as they were.
+std::optional<std::string> ReadKept(const Path& file);
 
 // Replaces the file whole or not at all (temporary file, fsync, rename, fsync of the folder), making its folder first.
 // A file's first failure is logged, and so is its first write that lands after one.
@@ -21,18 +29,29 @@ std::optional<std::string> Read(const Path& file); // none when it is missing or
 bool Remove(const Path& file);    // true when it is gone afterwards
 bool MoveAside(const Path& file); // keeps a damaged file as <name>.damaged, .damaged-2 and so on
 
-// The steps of Replace, for tests that make one of them fail: while `fails` answers true, that step fails as a full or
-// broken disk would. An empty one ends it.
+// The steps of Replace, Read and Remove, for tests that make one of them fail: while `fails` answers true, that step
+// fails with `error`, as a full or broken disk would. An empty one ends it.
 enum class Step
 {
     Open,
     Write,
     Sync,
     Rename,
-    SyncFolder
+    SyncFolder,
+    Read,
+    Remove
 };
-void InjectFault(std::function<bool(Step, const Path& file)> fails);
+void InjectFault(std::function<bool(Step, const Path& file)> fails, int error = EIO);
+
+void Resume(); // for the engine, when it starts: writes are allowed again after an UnreadableFile
 } // namespace Files
+
+// A file of the player's that is there and cannot be read. Its message names the file, gives the system's reason and
+// says that nothing was changed.
+struct UnreadableFile : FatalError
+{
+    UnreadableFile(const Path& file, int error);
+};
 
 namespace Paths
 {
