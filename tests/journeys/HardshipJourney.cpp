@@ -6,6 +6,7 @@
 #include "support/GameTest.h"
 
 #include <csignal>
+#include <gmock/gmock.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -191,6 +192,41 @@ TEST_F(Hardship, ARunPlayedOnAFullDiskIsKeptWholeWhenThereIsRoomBeforeTheQuit)
     }
     Close();
     ExpectLaunchFinds(shown);
+}
+
+// A phone ends a game that it no longer shows without a word, and a player may quit in the middle of a run. Either way
+// the next title shows the best that the results showed, and the run that never ended counts for nothing else.
+TEST_F(Hardship, TheBestThatTheResultsShowedOutlivesAKillInTheBackgroundAndAQuitMidRun)
+{
+    constexpr std::string_view Killed = "killed in the background";
+    const auto savedPoints = [] {
+        using Stats = cSaveDataComponent_Player;
+        return Hub().m_PlayerSave()->GetStatAsInt(Stats::eStats::PLAYER_SCORE, Stats::eStatType::SAVE_STAT);
+    };
+    LaunchToTitle();
+    const Progress saved = PlayARun(1);
+    const int points = savedPoints();
+
+    m_Player->StartRun();
+    m_Player->PlayLevel(Player::Shooting::Green); // earns no key, whose purchase event would save everything
+    while (Look().best <= saved[0])
+    {
+        m_Player->NextLevel();
+        m_Player->PlayLevel(Player::Shooting::Green);
+    }
+    const Progress shown = Standing();
+    EXPECT_THAT(Look().texts, testing::Contains(std::to_string(shown[0])));
+
+    m_Player->Away(5); // what the phone keeps of a game that it kills there is what was on the disk
+    std::filesystem::copy(DataFolder(), DataFolder(Killed), std::filesystem::copy_options::recursive);
+    m_Player->NextLevel(); // and the player quits while playing it
+    for (const std::string_view phone : {std::string_view("phone"), Killed})
+    {
+        LaunchToTitle("{}", phone);
+        EXPECT_EQ(Standing(), shown) << phone;
+        EXPECT_THAT(Look().texts, testing::Contains(std::to_string(shown[0]))) << phone;
+        EXPECT_EQ(savedPoints(), points) << phone;
+    }
 }
 
 // A fresh install plays a level, which earns a key and a first best, and quits cleanly, while one step of one of the

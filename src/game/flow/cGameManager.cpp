@@ -27,6 +27,8 @@
 #include "run/tuning/cTweakablesManager.h"
 #include "savedata/cSaveDataComponent_Achievements.h"
 #include "savedata/cSaveDataComponent_Player.h"
+#include "savedata/cSaveDataComponent_Scores.h"
+#include "savedata/cSaveDataManager.h"
 #include "social/players/cSocialPlayerManager.h"
 #include "store/collection/cCharacterManager.h"
 #include "store/economy/QorStore.h"
@@ -45,6 +47,14 @@ cUIManager& Pages()
 int RunStat(Player::eStats stat)
 {
     return Hub().m_PlayerSave()->GetStatAsInt(stat, Player::eStatType::RUN_STAT);
+}
+
+// The results show a new best at once, and a phone may end a game in the background long before its run ends. Only the
+// score record is written: the run's statistics count once the run is over.
+void SaveBest()
+{
+    if (cSaveDataManager::m_Instance && cSaveDataComponent_Scores::m_sInstance)
+        cSaveDataManager::m_Instance->SaveGame(*cSaveDataComponent_Scores::m_sInstance); // a refusal is owed
 }
 
 bool IsAdvertShowing()
@@ -179,7 +189,10 @@ void cGameManager::EnterResultsSuccess(eState previous)
 {
     if (previous == eState::LOCKER_SCREEN_DISPLAY_MID_GAME) // the results were shown before the lockers
         return StartState(eState::RESULTS_SCREEN_INTERSTITIAL);
-    Hub().m_SocialManager()->m_Me->SetScore_Highscore(RunStat(Player::eStats::PLAYER_SCORE), "Main", -1, -1);
+    const auto result =
+        Hub().m_SocialManager()->m_Me->SetScore_Highscore(RunStat(Player::eStats::PLAYER_SCORE), "Main", -1, -1);
+    if (result != cSocialPlayerManager::eSetScoreResult::NO_CHANGE)
+        SaveBest();
     ShowResultsSuccess();
 }
 
