@@ -1,5 +1,6 @@
 #include "services/Certificate.h"
 
+#include "engine/storage/Files.h"
 #include "services/LocalServer.h"
 
 #include <fmt/core.h>
@@ -7,13 +8,20 @@
 #include <openssl/x509v3.h>
 
 #include <stdexcept>
-#include <unistd.h>
+#include <tuple>
 
 namespace
 {
 constexpr long Day = 24 * 60 * 60;
 
 using Stream = std::unique_ptr<BIO, decltype(&BIO_free)>;
+
+std::string_view Contents(BIO* memory)
+{
+    char* text = nullptr;
+    const long size = BIO_get_mem_data(memory, &text);
+    return {text, std::size_t(size)};
+}
 
 bool AddExtension(X509* certificate, int id, const std::string& value)
 {
@@ -49,9 +57,7 @@ std::string Certificate::PublicPem() const
 {
     const Stream memory(BIO_new(BIO_s_mem()), BIO_free);
     PEM_write_bio_X509(memory.get(), Get());
-    char* text = nullptr;
-    const long size = BIO_get_mem_data(memory.get(), &text);
-    return std::string(text, std::size_t(size));
+    return std::string(Contents(memory.get()));
 }
 
 Certificate Certificate::Load(const std::filesystem::path& file)
@@ -83,23 +89,12 @@ bool Certificate::IsUsable() const
            X509_cmp_current_time(X509_get0_notAfter(Get())) > 0;
 }
 
-// One file holds both halves and is renamed into place, so two games that start together cannot mix theirs up.
-// Failing to keep it only means making another at the next start.
+// One file holds both halves and replaces the old one whole, readable by its owner alone, so a reader never finds a
+// certificate without its key. Failing to keep it only means making another at the next start.
 void Certificate::Save(const std::filesystem::path& file) const
 {
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    std::string temporary = file.string() + ".XXXXXX";
-    const int descriptor = mkstemp(temporary.data()); // readable by its owner alone
-    if (descriptor < 0)
-        return;
-
-    const Stream stream(BIO_new_fd(descriptor, BIO_CLOSE), BIO_free);
-    const bool written = stream && PEM_write_bio_X509(stream.get(), Get()) &&
-                         PEM_write_bio_PrivateKey(stream.get(), Key(), nullptr, nullptr, 0, nullptr, nullptr) &&
-                         BIO_flush(stream.get()) == 1 && fsync(descriptor) == 0; // or a power cut may leave it empty
-    if (written)
-        std::filesystem::rename(temporary, file, error);
-    if (!written || error)
-        std::filesystem::remove(temporary, error);
+    const Stream memory(BIO_new(BIO_s_mem()), BIO_free);
+    if (memory && PEM_write_bio_X509(memory.get(), Get()) &&
+        PEM_write_bio_PrivateKey(memory.get(), Key(), nullptr, nullptr, 0, nullptr, nullptr))
+        std::ignore = Files::Replace(file, Contents(memory.get()));
 }

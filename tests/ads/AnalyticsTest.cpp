@@ -139,6 +139,26 @@ TEST_F(AnalyticsTest, TheFileKeepsItsNewestWholeRecordsWithinItsLimit)
     EXPECT_EQ(kept.front(), std::to_string(400 - kept.size()));
 }
 
+TEST_F(AnalyticsTest, AFullDiskIsLoggedAtItsFirstRefusalAndAtTheFirstRecordThatLandsAfterIt)
+{
+    const Path file = AnalyticsFile::Location(), aside = Path(file) += ".aside";
+    std::error_code missing; // the first time, there are no records to put aside
+    for (int time = 0; time < 2; ++time)
+    {
+        std::filesystem::rename(file, aside, missing);
+        std::filesystem::create_symlink("/dev/full", file);
+        for (int record = 0; record < 5; ++record)
+            AnalyticsFile::Append("test", "refused", {});
+        std::filesystem::remove(file);
+        std::filesystem::rename(aside, file, missing);
+        for (int record = 0; record < 3; ++record)
+            AnalyticsFile::Append("test", "landed", {});
+    }
+    EXPECT_EQ(m_Log.Count("Cannot add to " + file.string()), 2);
+    EXPECT_EQ(m_Log.Count("Added to " + file.string() + " again"), 2);
+    EXPECT_EQ(AnalyticsRecords("test"), Texts(6, "landed"));
+}
+
 TEST_F(RemoteConfigTest, AValueThatIsNoIntegerIsSkippedAndTheRestGoesOn)
 {
     LocalRemoteConfig service;

@@ -1,8 +1,12 @@
+#include "engine/storage/Settings.h"
+#include "engine/ui/Canvas.h"
 #include "platform/gameservice/LocalGameService.h"
 #include "platform/phone/local/AlarmBook.h"
 #include "support/PhoneTest.h"
 
 #include <nlohmann/json.hpp>
+
+#include <set>
 
 namespace
 {
@@ -31,6 +35,26 @@ protected:
         JavaClass("com.varnow.android.modules.c").CallStatic("SubmitScore", "saving", 1);
         return ParseJson(Files::Read(file).value_or("")).value_or(Json())["scores"]["read"][0];
     }
+
+    // What the achievements sheet shows of every achievement when the profile holds `number` for each.
+    std::set<std::string> ShowAchievements(std::string_view number)
+    {
+        std::string achievements;
+        for (const std::string& id : Settings::TextList("achievement_ids"))
+            achievements += fmt::format(R"({}"{}":{})", achievements.empty() ? "" : ",", id, number);
+        EXPECT_TRUE(
+            Files::Replace(Paths::Data() / "game_service.json",
+                           fmt::format(R"({{"scores":{{}},"achievements":{{{}}},"signed_in":true}})", achievements)));
+        const LocalGameService service(*m_Phone);
+        JavaClass("com.varnow.android.modules.c").CallStatic("StartAchievementsActivity");
+        Step();
+        const std::vector<std::string> texts = Canvas::VisibleTexts();
+        std::set<std::string> progress;
+        std::ranges::copy_if(texts, std::inserter(progress, progress.end()),
+                             [](const std::string& text) { return text.ends_with('%') || text == "Done"; });
+        Press("Close");
+        return progress;
+    }
 };
 
 TEST_F(StoredNumbers, AreReadToTheEndOfTheirRange)
@@ -58,5 +82,15 @@ TEST_F(StoredNumbers, AreReadToTheEndOfTheirRange)
         EXPECT_EQ(alarm.id, c.alarmId) << c.number;
         EXPECT_EQ(ReadScore(c.number), Json({{"points", c.points}, {"time", c.scoreTime}})) << c.number;
     }
+}
+
+TEST_F(StoredNumbers, AchievementProgressShowsWithinNoneAndAll)
+{
+    const struct
+    {
+        const char *number, *shown;
+    } cases[] = {{"-3e38", "0%"}, {"-2147483649", "0%"}, {"-0.5", "0%"}, {"99.9", "99%"}, {"3e38", "Done"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ShowAchievements(c.number), std::set<std::string>{c.shown}) << c.number;
 }
 } // namespace

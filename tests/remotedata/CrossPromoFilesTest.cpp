@@ -78,10 +78,16 @@ TEST_F(CrossPromoFiles, AnErrorPageChangesNothingButAnEmptyManifestEmptiesEveryt
     EXPECT_THAT(Catalog(), IsEmpty());
 }
 
-TEST_F(CrossPromoFiles, NamesThatCouldLeaveTheFolderAreSkippedAndOthersEncoded)
+TEST_F(CrossPromoFiles, NamesThatCouldLeaveTheFolderOrOverwriteTheManifestAreSkippedAndOthersEncoded)
 {
-    m_Host.PublishCrossPromo(
-        {{"", "x"}, {"a/b", "x"}, {"a\\b", "x"}, {"a..b", "x"}, {"a\nb", "x"}, {".a", "x"}, {"a?b #c", "x"}});
+    m_Host.PublishCrossPromo({{"", "x"},
+                              {"a/b", "x"},
+                              {"a\\b", "x"},
+                              {"a..b", "x"},
+                              {"a\nb", "x"},
+                              {".a", "x"},
+                              {"CrossPromo001.dat", "x"},
+                              {"a?b #c", "x"}});
     Launch();
     EXPECT_THAT(TakeRequests(), ElementsAre("crc.json", "a?b #c"));
     EXPECT_THAT(TakeEvents(), ElementsAre("start", "success"));

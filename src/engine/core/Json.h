@@ -14,7 +14,8 @@ std::optional<Json> ParseJson(std::string_view text); // none when it is malform
 std::string WriteJson(const Json& value);             // compact and pure ASCII
 
 // A number as a whole one, truncated towards zero and stopped at the ends of the range. Beyond them the library's own
-// conversion is undefined for a number with a fraction or an exponent, and wraps a whole one round. Like it, these take
-// true and false for 1 and 0 and throw a Json::exception for anything else.
+// conversion is undefined for a number with a fraction or an exponent, and wraps a whole one round. Like the library's
+// own conversions to these types, ToInt takes true and false for 1 and 0, ToInt64 throws for them, and both throw a
+// Json::exception for anything else.
 std::int32_t ToInt(const Json& value);
 std::int64_t ToInt64(const Json& value);

@@ -16,6 +16,17 @@ void DropOlderHalf(const Path& file)
     const std::size_t lineEnd = records.find('\n', records.size() - keep);
     std::ignore = Files::Replace(file, lineEnd == records.npos ? "" : records.substr(lineEnd + 1));
 }
+
+// Logs the first record that fails, and the first that lands after one, so that a full disk is not a line a record.
+void NoteOutcome(const Path& file, bool landed)
+{
+    static Path failing; // empty while records land
+    if (landed && failing == file)
+        Log::Info("Added to {} again", file.string());
+    else if (!landed && failing != file)
+        Log::Warning("Cannot add to {}", file.string());
+    failing = landed ? Path() : file;
+}
 } // namespace
 
 Path AnalyticsFile::Location()
@@ -36,6 +47,5 @@ void AnalyticsFile::Append(std::string_view service, std::string_view kind, cons
         DropOlderHalf(Location());
 
     // Not worth a sync in the middle of a frame: at worst a power cut costs the last few records.
-    if (!(std::ofstream(Location(), std::ios::app | std::ios::binary) << line << std::flush))
-        Log::Warning("Cannot add to {}", Location().string());
+    NoteOutcome(Location(), bool(std::ofstream(Location(), std::ios::app | std::ios::binary) << line << std::flush));
 }

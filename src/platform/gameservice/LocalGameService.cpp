@@ -55,6 +55,12 @@ Overlay::Sheet ServiceSheet(std::string_view titleTerm, std::string text)
             .buttons = {Overlay::CloseButton()}};
 }
 
+// A damaged profile may hold any number.
+std::int32_t ShownPercent(double percent)
+{
+    return std::clamp(Saturate(percent), 0, static_cast<std::int32_t>(Complete));
+}
+
 SharedTexture BadgeTexture(Badge badge)
 {
     return std::make_shared<Texture>(PaintBadge(badge, PictureSize));
@@ -207,7 +213,7 @@ void LocalGameService::ShowAchievements()
         const double percent = m_Achievements[id];
         const bool isWon = percent >= Complete;
         rows.push_back({Terms::Get(fmt::format("Achievements/{}", rows.size())),
-                        isWon ? Terms::Get("LocalGames/Unlocked") : fmt::format("{}%", Saturate(percent)),
+                        isWon ? Terms::Get("LocalGames/Unlocked") : fmt::format("{}%", ShownPercent(percent)),
                         isWon ? won : open, isWon});
     }
 

@@ -42,18 +42,16 @@ bool IsUnsafeName(std::string_view name)
     return name.empty() || Holds(name, "..") || std::ranges::any_of(name, isForbidden);
 }
 
-bool IsUnsafe(const sRemoteAsset& asset)
-{
-    return IsUnsafeName(asset.assetName);
-}
-
-std::optional<AssetList> ListFiles(const std::optional<Json>& manifest)
+// The saved manifest text shares the folder and the prefix of the downloads, so a file of its name would overwrite it.
+std::optional<AssetList> ListFiles(const std::optional<Json>& manifest, std::string_view savedTextName)
 {
     const Json* crcs = manifest ? FindMember(*manifest, "crcs") : nullptr;
     if (!crcs || !crcs->is_object())
         return std::nullopt;
     AssetList files = ListAssets(*crcs);
-    std::erase_if(files, IsUnsafe);
+    std::erase_if(files, [&](const sRemoteAsset& file) {
+        return IsUnsafeName(file.assetName) || LocalKey(file.assetName) == savedTextName;
+    });
     return files;
 }
 } // namespace
@@ -94,7 +92,7 @@ void cRemoteCrossPromoData::LoadManifest()
 void cRemoteCrossPromoData::SeedManifest()
 {
     const std::string text = ReadEnciphered(EmbeddedFile(m_SaveAsFileName));
-    const std::optional<AssetList> builtIn = ListFiles(ParseJson(text));
+    const std::optional<AssetList> builtIn = ListFiles(ParseJson(text), m_SaveAsFileName);
     if (!builtIn)
     {
         PromoLog("ERROR - {}", text.empty() ? "No embedded crcs" : "embedded crc corrupted");
@@ -163,7 +161,7 @@ std::string cRemoteCrossPromoData::GetAssetDownloadPath(std::string_view assetNa
 
 void cRemoteCrossPromoData::ProcessCRCJson()
 {
-    const std::optional<AssetList> listed = ListFiles(ParseJsonString());
+    const std::optional<AssetList> listed = ListFiles(ParseJsonString(), m_SaveAsFileName);
     if (!listed)
     {
         RemoveDownloadedFiles(m_AssetManifest.RemoveIf([](const std::string&) { return true; }));
