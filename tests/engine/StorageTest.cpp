@@ -142,6 +142,17 @@ TEST_F(Storage, WhileOneFileKeepsFailingTheTriesBackOffToAMinuteAndNothingIsWrit
     EXPECT_EQ(writesOfTheOther, int(tries.size()));
 }
 
+TEST_F(Storage, AFolderThatCannotBeSyncedKeepsItsRenames)
+{
+    const Path file = Paths::Data() / "record";
+    {
+        const DiskFault fault([](Files::Step step, const Path&) { return step == Files::Step::SyncFolder; }, EINVAL);
+        EXPECT_TRUE(Files::Replace(file, "new"));
+    }
+    EXPECT_EQ(Files::Read(file), "new");
+    EXPECT_TRUE(m_Log.Errors().empty());
+}
+
 TEST_F(Storage, ABadSettingsFileIsRefusedWithItsCause)
 {
     const struct
