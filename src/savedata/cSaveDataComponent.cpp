@@ -58,12 +58,14 @@ void cSaveDataComponent::LoadFile(std::string_view fileName)
     AfterLoad();
 }
 
-void cSaveDataComponent::DeleteFile(std::string_view fileName)
+bool cSaveDataComponent::DeleteFile(std::string_view fileName)
 {
     BeforeDelete();
-    if (!Files::Remove(Paths::Data() / fileName))
+    const bool removed = Files::Remove(Paths::Data() / fileName);
+    if (!removed)
         Log::Error("The save file {} cannot be deleted", fileName);
     AfterDelete();
+    return removed;
 }
 
 // There is one attempt: a database client that is created after it is never joined.

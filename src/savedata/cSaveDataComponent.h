@@ -79,7 +79,7 @@ public:
 
     bool SaveFile(std::string_view fileName); // false when it could not be written; the old file then stays
     void LoadFile(std::string_view fileName); // an unreadable file is moved aside, and the record stays as it was
-    void DeleteFile(std::string_view fileName);
+    bool DeleteFile(std::string_view fileName);
     virtual void FileNotFound() {}
 
     void OnDatabaseUploadGameData(Json& dict);

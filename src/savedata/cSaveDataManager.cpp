@@ -122,15 +122,18 @@ void cSaveDataManager::LoadSaveGame(std::string_view key)
         LoadSaveGame(*component);
 }
 
-// What the disk refused before is not written again: it would bring the deleted save back.
+// What the disk refused before is not written again: it would bring the deleted save back. A removal that it refuses
+// is owed in its place, under the record's name, so that the next launch does not find the save again; a later save of
+// the record supersedes it.
 void cSaveDataManager::DeleteSave()
 {
     Unsaved::Forget(FullSaveName);
     for (cSaveDataComponent* component : m_SaveDataComponents)
         if (component)
         {
-            Unsaved::Forget(GetFileName(*component));
-            component->DeleteFile(GetFileName(*component));
+            const std::string fileName = GetFileName(*component);
+            Unsaved::Note(fileName, component->DeleteFile(fileName),
+                          [file = Paths::Data() / fileName] { return Files::Remove(file); });
         }
 }
 

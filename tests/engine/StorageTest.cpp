@@ -1,5 +1,6 @@
 #include "engine/core/Json.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/Time.h"
 #include "engine/storage/Settings.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/storage/Tables.h"
@@ -110,6 +111,46 @@ TEST_F(Storage, WhatTheDiskRefusedIsWrittenAgainWithItsNewestContents)
     EXPECT_FALSE(Unsaved::Any());
     EXPECT_EQ(m_Log.Errors().size(), 2u); // one a time that it fails, however often it is tried
     EXPECT_EQ(m_Log.Count("again"), 2);
+}
+
+// As a full save does when the disk refuses one of its records: each try writes the others again, and they land.
+TEST_F(Storage, WhileOneFileKeepsFailingTheTriesBackOffToAMinuteAndNothingIsWrittenInBetween)
+{
+    const Path refused = Paths::Data() / "refused", taken = Paths::Data() / "taken";
+    std::vector<double> tries;
+    int writesOfTheOther = 0;
+    const DiskFault fault([&](Files::Step step, const Path& file) {
+        writesOfTheOther += step == Files::Step::Open && file == taken;
+        return step == Files::Step::Rename && file == refused;
+    });
+    const std::function<bool()> save = [&] {
+        tries.push_back(Time::SinceStart());
+        const bool landed = Files::Replace(taken, "other");
+        return Files::Replace(refused, "record") && landed;
+    };
+    const struct Forgetting
+    {
+        ~Forgetting() { Unsaved::Forget("both"); } // whose writing holds this test's locals
+    } forgetting;
+
+    Unsaved::Note("both", save(), save);
+    Wait(400);
+    std::vector<long> waits;
+    for (std::size_t next = 1; next < tries.size(); ++next)
+        waits.push_back(std::lround(tries[next] - tries[next - 1]));
+    EXPECT_EQ(waits, (std::vector<long>{1, 2, 4, 8, 16, 32, 64, 64, 64, 64, 64}));
+    EXPECT_EQ(writesOfTheOther, int(tries.size()));
+}
+
+TEST_F(Storage, AFolderThatCannotBeSyncedKeepsItsRenames)
+{
+    const Path file = Paths::Data() / "record";
+    {
+        const DiskFault fault([](Files::Step step, const Path&) { return step == Files::Step::SyncFolder; }, EINVAL);
+        EXPECT_TRUE(Files::Replace(file, "new"));
+    }
+    EXPECT_EQ(Files::Read(file), "new");
+    EXPECT_TRUE(m_Log.Errors().empty());
 }
 
 TEST_F(Storage, ABadSettingsFileIsRefusedWithItsCause)

@@ -1,9 +1,19 @@
 // Whatever goes wrong around the game, it stays playable and loses nothing that it had saved.
 
+#include "app/notifications/LocalNotificationAgent.h"
+#include "engine/Application.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/Json.h"
+#include "engine/storage/StoredSettings.h"
 #include "game/cMasterManager.h"
+#include "platform/inventory/StoreInventory.h"
+#include "platform/java/Java.h"
+#include "platform/phone/local/AlarmBook.h"
 #include "savedata/cSaveDataComponent_Player.h"
+#include "savedata/cSaveDataManager.h"
 #include "support/GameTest.h"
+
+#include <nlohmann/json.hpp>
 
 #include <csignal>
 #include <gmock/gmock.h>
@@ -226,6 +236,82 @@ TEST_F(Hardship, TheBestThatTheResultsShowedOutlivesAKillInTheBackgroundAndAQuit
         EXPECT_EQ(Standing(), shown) << phone;
         EXPECT_THAT(Look().texts, testing::Contains(std::to_string(shown[0]))) << phone;
         EXPECT_EQ(savedPoints(), points) << phone;
+    }
+}
+
+// Each owner of what the disk refuses writes its newest contents again: while the game runs, once the disk takes
+// writes, and as the game quits, when the disk comes back only for the quit's last try.
+TEST_F(Hardship, EachOwnerOfARefusedWriteWritesItsNewestContentsAgain)
+{
+    ExpectError("Cannot write");
+    using Record = cSaveDataComponent::cSaveData;
+    const auto save = [](int runs, const std::function<bool()>& write) {
+        Hub().m_PlayerSave()->GetSaveData().m_NumberOfRunsCompleted = runs;
+        EXPECT_FALSE(write());
+    };
+    const auto runs = [](const std::string& bytes) {
+        return Record::Cast<cSaveDataComponent_Player::cSaveDataPlayer>(Record::FromStream(bytes))
+            ->GetNumberOfCompletedRuns();
+    };
+    const auto number = [](const char* where) {
+        return [where](const std::string& bytes) {
+            return ParseJson(bytes).value_or(Json::object()).value(Json::json_pointer(where), 0);
+        };
+    };
+    const struct
+    {
+        const char* owner;
+        const char* file;
+        std::function<void(int)> write;       // the owner's newest contents hold `n`
+        std::function<int(std::string)> read; // the `n` of the file's bytes
+        bool goesWithTheWorld;                // and so cannot write once it has gone
+    } rows[] = {
+        {"save record", "vnsvg01_player.vng",
+         [&](int n) { save(n, [] { return cSaveDataManager::m_Instance->SaveGame("player"); }); }, runs, true},
+        {"full save", "vnsvg01_player.vng",
+         [&](int n) { save(n, [] { return cSaveDataManager::m_Instance->SaveGame(); }); }, runs, true},
+        {"inventory", "inventory.json", [](int) { StoreInventory::GiveItem("currency_keys", 1); },
+         number("/balances/currency_keys"), false},
+        {"stored settings", "stored_settings.json", [](int n) { StoredSettings::SetInt("owed", n); }, number("/owed"),
+         false},
+        {"alarms", "alarms.json",
+         [](int) {
+             LocalNotificationAgent::Schedule(
+                 {.alertBody = "owed", .fireDate = Clock::LocalNow() + std::chrono::hours(1)});
+         },
+         [](const std::string& bytes) {
+             int owed = 0;
+             for (const Json& alarm : ParseJson(bytes).value_or(Json::array()))
+                 owed += alarm.value("text", "") == "owed";
+             return owed;
+         },
+         false},
+        {"game service's profile", "game_service.json",
+         [](int n) { JavaClass("com.varnow.android.modules.c").CallStatic("SubmitScore", "owed", n); },
+         number("/scores/owed/0/points"), false},
+    };
+    for (const auto& row : rows)
+    {
+        const Path file = DataFolder(row.owner) / row.file;
+        ASSERT_TRUE(Files::Replace(DataFolder(row.owner) / "game_service.json",
+                                   R"({"signed_in": true, "scores": {}, "achievements": {}})"));
+        LaunchToTitle(AsInstalled, row.owner);
+        std::function<bool()> refusing = [] { return true; };
+        const DiskFault fault([&](Files::Step step, const Path& written) {
+            return step == Files::Step::Rename && written == file && refusing();
+        });
+        row.write(1);
+        m_Player->Step();
+        refusing = [] { return false; };
+        m_Player->Wait(2);
+        EXPECT_EQ(row.read(Files::Read(file).value_or("")), 1) << row.owner << " while the game runs";
+
+        // The pause at the quit is the last try for what goes with the world, and the end of the quit for the rest.
+        refusing = [&] { return !Application::IsPaused() || (!row.goesWithTheWorld && cSaveDataManager::m_Instance); };
+        row.write(2);
+        m_Player->Step();
+        Close();
+        EXPECT_EQ(row.read(Files::Read(file).value_or("")), 2) << row.owner << " at the quit";
     }
 }
 

@@ -297,6 +297,37 @@ TEST_F(SocialJourney, ALoginThatFailsSaysSo)
     EXPECT_THAT(Look().texts, testing::Contains("Log In"));
 }
 
+TEST_F(SocialJourney, ALogoutThatTheDiskRefusedHoldsAfterARelaunchUntilALaterLogin)
+{
+    const auto logOutWhileTheDiskRefuses = [this] {
+        const DiskFault fault([](Files::Step step, const Path&) { return step == Files::Step::Remove; });
+        OpenFriends();
+        m_Player->Press("SocialLogin");
+        m_Player->Wait(1);
+        EXPECT_THAT(Look().texts, testing::Contains("Log In"));
+        CloseFriends();
+    };
+    const auto isLoggedIn = [this] {
+        WaitForSync(); // for a login that the launch restores
+        OpenFriends();
+        const bool loggedIn = !Look().HasText("Log In");
+        CloseFriends();
+        return loggedIn;
+    };
+    LaunchToTitle();
+    LogIn();
+    logOutWhileTheDiskRefuses();
+    EXPECT_TRUE(Files::Exists(DataFolder() / "social_login.txt"));
+    LaunchToTitle();
+    EXPECT_FALSE(isLoggedIn());
+
+    LogIn();
+    logOutWhileTheDiskRefuses();
+    LogIn(); // the same account, whose file is still there
+    LaunchToTitle();
+    EXPECT_TRUE(isLoggedIn());
+}
+
 TEST_F(SocialJourney, InvitesAndStoriesGoOutOnlyWhenConfirmed)
 {
     LaunchToTitle();

@@ -108,6 +108,37 @@ TEST_F(Saves, ARefusedSaveLandsAtAQuitThatComesWhilePausedButNeverAfterADataRese
         EXPECT_FALSE(Files::Exists(File(key))) << key;
 }
 
+TEST_F(Saves, ARemovalThatTheDiskRefusedAtADataResetIsOwedUntilALaterSaveSupersedesIt)
+{
+    const auto refusing = [](std::vector<Files::Step> steps) {
+        return DiskFault([steps](Files::Step step, const Path&) { return std::ranges::count(steps, step) > 0; });
+    };
+    Record().SetHasCompletedTutorial(1, true);
+    {
+        const DiskFault fault = refusing({Files::Step::Sync, Files::Step::Remove});
+        Record().SetHasCompletedTutorial(2, true); // owed, and of the data that the reset ends
+        cResetData().ResetData();
+        Wait(10);
+    }
+    EXPECT_TRUE(Files::Exists(File("player")));
+    Launch();
+    for (const char* key : {"player", "achievements", "scores"})
+        EXPECT_FALSE(Files::Exists(File(key))) << key;
+    EXPECT_FALSE(Record().GetHasCompletedTutorial(1));
+    EXPECT_FALSE(Record().GetHasCompletedTutorial(2));
+
+    Record().SetHasCompletedTutorial(3, true);
+    {
+        const DiskFault fault = refusing({Files::Step::Remove});
+        cResetData().ResetData();
+    }
+    Record().SetHasCompletedTutorial(4, true); // a save that lands after the refused removal
+    Wait(10);
+    Launch();
+    EXPECT_TRUE(Record().GetHasCompletedTutorial(4));
+    EXPECT_EQ(m_Log.Count("cannot be deleted"), 6);
+}
+
 TEST_F(Saves, AGameKilledInTheMiddleOfASaveLeavesEachFileOldOrNew)
 {
     const auto dieAfterWriting = [](rlim_t bytesOfAFile) {

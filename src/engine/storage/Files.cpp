@@ -88,9 +88,8 @@ int WriteToDisk(const Path& temporary, std::string_view bytes, const Path& file)
 int SyncFolder(const Path& file)
 {
     const Path folder = file.has_parent_path() ? file.parent_path() : Path(".");
-    const Descriptor opened(
-        Fails(Files::Step::SyncFolder, file) ? -1 : open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (opened && fsync(opened.Get()) == 0)
+    const Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (opened && !Fails(Files::Step::SyncFolder, file) && fsync(opened.Get()) == 0)
         return 0;
     return opened && errno == EINVAL ? 0 : errno; // a file system that cannot sync a folder keeps its renames anyway
 }

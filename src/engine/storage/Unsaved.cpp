@@ -20,8 +20,9 @@ std::map<std::string, std::function<bool()>, std::less<>> g_Writes;
 double g_Wait = FirstWait;
 double g_NextTry = 0;
 double g_LastTry = 0;
-bool g_FirstRefusal = false;        // since the last try: the back-off starts again, from the engine's clock
-std::atomic<bool> g_Landed = false; // since the last try
+bool g_FirstRefusal = false;          // since the last try: the back-off starts again, from the engine's clock
+std::atomic<bool> g_Landed = false;   // since the last try
+thread_local bool t_Retrying = false; // what a try writes itself is no sign that the disk has come back
 
 bool IsRemembered(std::string_view name)
 {
@@ -69,6 +70,11 @@ void Unsaved::WriteAgain()
     std::unique_lock lock(g_Lock);
     const auto writes = g_Writes; // each may remember or forget others, and takes the lock for it
     lock.unlock();
+    const struct Retrying
+    {
+        bool was = std::exchange(t_Retrying, true);
+        ~Retrying() { t_Retrying = was; }
+    } retrying;
     for (const auto& [name, writeAgain] : writes)
         Guard(name, [&] {
             if (IsRemembered(name) && writeAgain())
@@ -98,7 +104,8 @@ void Unsaved::WriteAgainWhenDue()
 
 void Unsaved::NoteWriteLanded()
 {
-    g_Landed = true;
+    if (!t_Retrying)
+        g_Landed = true;
 }
 
 void Unsaved::Clear()

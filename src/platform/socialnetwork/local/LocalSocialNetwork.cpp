@@ -7,6 +7,7 @@
 #include "engine/render/DecodeTexture.h"
 #include "engine/storage/Settings.h"
 #include "engine/storage/Terms.h"
+#include "engine/storage/Unsaved.h"
 #include "engine/web/WebRequest.h"
 #include "platform/localservices/LocalServices.h"
 #include "platform/phone/Overlay.h"
@@ -151,14 +152,17 @@ void LocalSocialNetwork::FinishLogin(const SamplePerson& account, const std::str
     const std::string remembered = account.id + ' ' + Join(permissions, " ");
     if (Files::Read(LoginFile()) != remembered && !Files::Replace(LoginFile(), remembered))
         Log::Warning("The login will not outlast this run");
+    else
+        Unsaved::Forget(LoginFile().string()); // a logout's removal that is still owed would end this login
 }
 
+// A removal that the disk refuses is tried again as a refused write is: the next launch would log in again.
 void LocalSocialNetwork::LogOut()
 {
     ++m_Logouts;
     m_Graph.reset();
     m_Token = {};
-    Files::Remove(LoginFile());
+    Unsaved::Note(LoginFile().string(), Files::Remove(LoginFile()), [] { return Files::Remove(LoginFile()); });
 }
 
 // --- Requests and dialogs ---
