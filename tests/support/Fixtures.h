@@ -27,13 +27,14 @@ private:
     Path m_Path;
 };
 
-// While it lives, every step of a file write that `fails` names fails as a broken disk would.
+// While it lives, every step of a file's read, write or removal that `fails` names fails with `error`, as a broken disk
+// would.
 class DiskFault
 {
 public:
-    explicit DiskFault(std::function<bool(Files::Step, const Path& file)> fails)
+    explicit DiskFault(std::function<bool(Files::Step, const Path& file)> fails, int error = EIO)
     {
-        Files::InjectFault(std::move(fails));
+        Files::InjectFault(std::move(fails), error);
     }
     DiskFault(const DiskFault&) = delete;
     ~DiskFault() { Files::InjectFault({}); }
