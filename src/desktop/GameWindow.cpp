@@ -2,6 +2,7 @@
 
 #include "content/ui/ApplicationIcon.h"
 #include "engine/Application.h"
+#include "engine/core/Strings.h"
 #include "engine/input/Input.h"
 
 #include <SDL.h>
@@ -35,6 +36,22 @@ void FeedKey(SDL_Keycode code)
     case SDLK_UP: return Input::FeedKey(Key::Up);
     case SDLK_DOWN: return Input::FeedKey(Key::Down);
     }
+}
+
+// SDL's message box draws each line whole, however wide it is.
+std::string BreakLines(std::string_view text, std::size_t width)
+{
+    std::string broken;
+    std::size_t lineLength = 0;
+    for (const std::string& word : Split(text, ' '))
+    {
+        const bool breaks = lineLength > 0 && lineLength + 1 + word.size() > width;
+        if (lineLength > 0)
+            broken += breaks ? '\n' : ' ';
+        lineLength = (breaks || lineLength == 0 ? 0 : lineLength + 1) + word.size();
+        broken += word;
+    }
+    return broken;
 }
 
 Touch::Phase PhaseOf(const SDL_Event& event)
@@ -123,6 +140,13 @@ void GameWindow::Run(Engine& engine)
         due = std::max(due + std::chrono::microseconds(1'000'000 / Application::TargetFrameRate()), SteadyClock::now());
         std::this_thread::sleep_until(due);
     }
+}
+
+void GameWindow::ShowError(const std::string& message) const
+{
+    constexpr std::size_t LineLength = 60; // letters
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zarvy Basketball", BreakLines(message, LineLength).c_str(),
+                             m_Context.Window());
 }
 
 void GameWindow::Show()

@@ -24,7 +24,15 @@ int main(int argc, char** argv)
     return RunProgram(flags, argc, argv, [&] {
         GameWindow window(flags.count("--size") ? std::optional(options.screenSize) : std::nullopt);
         options.screenSize = window.ScreenSize();
-        Game game(options);
-        window.Run(game);
+        try
+        {
+            Game game(options);
+            window.Run(game);
+        }
+        catch (const UnreadableFile& error)
+        {
+            window.ShowError(error.what()); // a game started from a menu has nobody reading its standard error
+            throw;
+        }
     });
 }

@@ -107,12 +107,14 @@ void Engine::Step(float seconds)
     m_Parts->world.EndFrame();
     StoredSettings::SaveNewChanges();
     Unsaved::WriteAgainWhenDue();
+    Files::ThrowIfHalted();
 }
 
 void Engine::LoadScene(std::string_view name)
 {
     Scene::Load(name);
     m_Parts->world.EndFrame();
+    Files::ThrowIfHalted();
 }
 
 void Engine::SetPaused(bool paused)

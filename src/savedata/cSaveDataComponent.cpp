@@ -45,10 +45,11 @@ void cSaveDataComponent::LoadFile(std::string_view fileName)
 {
     BeforeLoad();
     const Path file = Paths::Data() / fileName;
+    const std::optional<std::string> bytes = Files::ReadKept(file);
     try
     {
-        if (Files::Exists(file))
-            ObjectToSaveData(cSaveData::FromStream(Files::Read(file).value_or("")));
+        if (bytes)
+            ObjectToSaveData(cSaveData::FromStream(*bytes));
     }
     catch (const Nrbf::FormatError& error)
     {

@@ -78,7 +78,7 @@ public:
     void SetDownloadedSaveData(std::unique_ptr<cSaveData> record) { m_DownloadedSaveData = std::move(record); }
 
     bool SaveFile(std::string_view fileName); // false when it could not be written; the old file then stays
-    void LoadFile(std::string_view fileName); // an unreadable file is moved aside, and the record stays as it was
+    void LoadFile(std::string_view fileName); // a damaged file is moved aside, and the record stays as it was
     bool DeleteFile(std::string_view fileName);
     virtual void FileNotFound() {}
 

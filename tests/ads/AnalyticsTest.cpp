@@ -159,6 +159,19 @@ TEST_F(AnalyticsTest, AFullDiskIsLoggedAtItsFirstRefusalAndAtTheFirstRecordThatL
     EXPECT_EQ(AnalyticsRecords("test"), Texts(6, "landed"));
 }
 
+TEST_F(AnalyticsTest, ALogThatCannotBeReadForItsTrimIsLeftAsItWas)
+{
+    const std::string full = R"({"padding": ")" + std::string(AnalyticsFile::SizeLimit - 16, 'x') + "\"}\n";
+    ASSERT_TRUE(Files::Replace(AnalyticsFile::Location(), full)); // so that the next record trims it
+    {
+        const DiskFault fault([](Files::Step step, const Path&) { return step == Files::Step::Read; });
+        EXPECT_THROW(AnalyticsFile::Append("test", "the trim's", {}), UnreadableFile);
+    }
+    AnalyticsFile::Append("test", "the quit's", {}); // the game is stopping: it adds nothing either
+    EXPECT_TRUE(Files::Read(AnalyticsFile::Location()) == full);
+    Files::Resume(); // as the next engine would: the next test writes its settings before it starts one
+}
+
 TEST_F(RemoteConfigTest, AValueThatIsNoIntegerIsSkippedAndTheRestGoesOn)
 {
     LocalRemoteConfig service;

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 using Storage = EngineTest;
@@ -41,6 +42,36 @@ TEST_F(Storage, DamagedStoredSettingsAreMovedAsideAndLogged)
         EXPECT_EQ(Files::Read(Path(file) += copy), copy);
     }
     EXPECT_EQ(m_Log.Errors().size(), 2u);
+}
+
+TEST_F(Storage, AKeptFileThatCannotBeReadStopsEveryWriteUntilTheNextEngine)
+{
+    const Path file = Paths::Data() / "record";
+    ASSERT_TRUE(Files::Replace(file, "earned"));
+    EXPECT_EQ(Files::ReadKept(Paths::Data() / "missing"), std::nullopt);
+    EXPECT_THAT(Files::Read("/proc/self/status").value_or(""), HasSubstr("Name:")); // whose size says 0
+    {
+        const DiskFault fault([](Files::Step step, const Path&) { return step == Files::Step::Read; }, EACCES);
+        EXPECT_THAT([&] { Files::ReadKept(file); },
+                    ThrowsMessage<UnreadableFile>(AllOf(HasSubstr(file.string()), HasSubstr("Permission denied"),
+                                                        HasSubstr("Nothing was changed"))));
+        try
+        {
+            Files::ReadKept(file);
+        }
+        catch (const std::exception&) // as a reader that takes any failure for an ordinary one would
+        {
+        }
+    }
+    EXPECT_FALSE(Files::Replace(file, "lost"));
+    EXPECT_FALSE(Files::MoveAside(file));
+    EXPECT_FALSE(Files::Remove(file));
+    EXPECT_EQ(Files::Read(file), "earned");
+    EXPECT_THROW(Step(), UnreadableFile); // the game does not carry on
+
+    Restart();
+    EXPECT_TRUE(Files::Replace(file, "more"));
+    EXPECT_NO_THROW(Step());
 }
 
 TEST_F(Storage, AFailedReplacementLeavesTheOldFileAndIsLoggedOnce)

@@ -1,11 +1,13 @@
 // Whatever goes wrong around the game, it stays playable and loses nothing that it had saved.
 
 #include "app/notifications/LocalNotificationAgent.h"
+#include "app/notifications/cUserNotificationManager.h"
 #include "engine/Application.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Json.h"
 #include "engine/storage/StoredSettings.h"
 #include "game/cMasterManager.h"
+#include "platform/analytics/AnalyticsFile.h"
 #include "platform/inventory/StoreInventory.h"
 #include "platform/java/Java.h"
 #include "platform/phone/local/AlarmBook.h"
@@ -18,6 +20,7 @@
 #include <csignal>
 #include <gmock/gmock.h>
 #include <linux/capability.h>
+#include <map>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -363,3 +366,68 @@ INSTANTIATE_TEST_SUITE_P(EachStep, OneFailedWrite,
                          testing::Values(Files::Step::Open, Files::Step::Write, Files::Step::Sync, Files::Step::Rename,
                                          Files::Step::SyncFolder),
                          [](const auto& step) { return std::string(EnumName(step.param)); });
+
+// A file that holds what the player earned or chose and that cannot be read, as after a broken sector or a run under
+// another user, stops the launch before anything is written; once it can be read again, nothing was lost.
+TEST_F(Hardship, AFileThatCannotBeReadStopsTheLaunchAndChangesNothing)
+{
+    using Snapshot = std::map<std::string, std::size_t>; // a hash of each file's bytes
+    const auto takeSnapshot = [this] {
+        Snapshot files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder()))
+            files[entry.path().string()] = std::hash<std::string>()(Files::Read(entry.path()).value_or("a folder"));
+        return files;
+    };
+    const auto fillTheAnalyticsLog = [this] { // so that the launch's first record has to trim it
+        const Path log = DataFolder() / "analytics.jsonl";
+        const std::string records = Files::Read(log).value_or("");
+        const std::string opening = R"({"padding": ")", closing = "\"}\n";
+        ASSERT_LT(records.size(), AnalyticsFile::SizeLimit / 2 + 1000); // as the last launch's trim left it
+        const std::size_t padding = AnalyticsFile::SizeLimit - records.size() - opening.size() - closing.size();
+        ASSERT_TRUE(Files::Replace(log, records + opening + std::string(padding, 'x') + closing));
+    };
+    const struct
+    {
+        const char* file;
+        int error;
+    } cases[] = {{"vnsvg01_player.vng", EIO}, {"vnsvg01_achievements.vng", EACCES}, {"vnsvg01_scores.vng", EIO},
+                 {"inventory.json", EACCES},  {"stored_settings.json", EIO},        {"game_service.json", EACCES},
+                 {"alarms.json", EIO},        {"analytics.jsonl", EACCES}};
+
+    LaunchToTitle(AsInstalled);
+    m_Player->Press("SETTINGS_SCREEN_ENTER");
+    m_Player->Press("NATIVE_SERVICE_LOGIN");
+    m_Player->Press("Account0"); // the game service's profile keeps the run's score
+    m_Player->ReachTitle();
+    Hub().m_NotificationManager()->PlayerResponse_AllowNotifications(); // the quit sets the gift's alarms
+    const Progress saved = PlayARun(1);
+    Close();
+    ASSERT_GT(saved[0], 0);
+    ASSERT_GT(saved[1], 0);
+    for (const auto& c : cases)
+    {
+        const Path file = DataFolder() / c.file;
+        fillTheAnalyticsLog();
+        ASSERT_TRUE(Files::Exists(file)) << c.file;
+        const Snapshot before = takeSnapshot();
+        std::string stop;
+        {
+            const DiskFault fault(
+                [&](Files::Step step, const Path& read) { return step == Files::Step::Read && read == file; }, c.error);
+            try
+            {
+                LaunchToTitle(AsInstalled);
+            }
+            catch (const UnreadableFile& error)
+            {
+                stop = error.what();
+            }
+            Close();
+        }
+        EXPECT_THAT(stop, testing::HasSubstr(file.string())) << c.file;
+        EXPECT_THAT(stop, testing::HasSubstr(std::generic_category().message(c.error))) << c.file;
+        EXPECT_EQ(takeSnapshot(), before) << c.file;
+        ExpectLaunchFinds(saved);
+        Close();
+    }
+}

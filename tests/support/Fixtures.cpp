@@ -62,7 +62,10 @@ void EngineTest::Wait(float seconds)
 void EngineTest::Restart(std::string_view settingsJson)
 {
     m_Engine.reset();
-    ASSERT_TRUE(Files::Replace(m_Folder / "settings.json", settingsJson));
+    if (Files::Read(m_Folder / "settings.json") != settingsJson) // nothing is written after an unreadable file
+    {
+        ASSERT_TRUE(Files::Replace(m_Folder / "settings.json", settingsJson));
+    }
     m_Engine = std::make_unique<Engine>(EngineOptions{.dataFolder = m_Folder / "data",
                                                       .settingsFile = m_Folder / "settings.json",
                                                       .seed = 1,

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <exception>
 #include <mutex>
 #include <set>
 
@@ -22,6 +23,7 @@ std::function<bool(Files::Step, const Path&)> g_Fault;
 int g_FaultError = EIO;
 std::set<Path> g_Failing;   // whose last write failed
 std::atomic<bool> g_Halted; // since a file of the player's could not be read: nothing is written
+std::exception_ptr g_Halt;  // the first UnreadableFile
 
 // True, as from a broken disk, when a test makes this step of `file` fail.
 bool Fails(Files::Step step, const Path& file)
@@ -139,8 +141,12 @@ std::optional<std::string> Files::ReadKept(const Path& file)
         return std::nullopt;
     if (error == 0)
         return bytes;
+    const UnreadableFile unreadable(file, error);
+    const std::scoped_lock lock(g_Lock);
+    if (!g_Halt)
+        g_Halt = std::make_exception_ptr(unreadable);
     g_Halted = true;
-    throw UnreadableFile(file, error);
+    throw unreadable;
 }
 
 bool Files::Replace(const Path& file, std::string_view bytes)
@@ -188,8 +194,23 @@ void Files::InjectFault(std::function<bool(Step, const Path& file)> fails, int e
     g_FaultError = error;
 }
 
+bool Files::IsHalted()
+{
+    return g_Halted;
+}
+
+void Files::ThrowIfHalted()
+{
+    if (!g_Halted)
+        return;
+    const std::scoped_lock lock(g_Lock);
+    std::rethrow_exception(g_Halt);
+}
+
 void Files::Resume()
 {
+    const std::scoped_lock lock(g_Lock);
+    g_Halt = nullptr;
     g_Halted = false;
 }
 

@@ -43,6 +43,10 @@ enum class Step
 };
 void InjectFault(std::function<bool(Step, const Path& file)> fails, int error = EIO);
 
+bool IsHalted(); // since an UnreadableFile: a writer of its own writes nothing either
+// For the engine, after each frame: throws the UnreadableFile that halted the layer again, in case a catch took it for
+// an ordinary error and carried on.
+void ThrowIfHalted();
 void Resume(); // for the engine, when it starts: writes are allowed again after an UnreadableFile
 } // namespace Files
 

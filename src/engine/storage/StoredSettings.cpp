@@ -115,9 +115,10 @@ void StoredSettings::Load()
 {
     g_Values.clear();
     g_Changed = false;
-    if (!Files::Exists(File()))
+    const std::optional<std::string> bytes = Files::ReadKept(File());
+    if (!bytes)
         return;
-    const std::optional<Json> stored = ParseJson(Files::Read(File()).value_or(""));
+    const std::optional<Json> stored = ParseJson(*bytes);
     if (stored && stored->is_object())
         return TakeValues(*stored);
     Log::Error("The stored settings are damaged; {} is moved aside", File().string());

@@ -11,7 +11,7 @@ namespace
 {
 void DropOlderHalf(const Path& file)
 {
-    const std::string records = Files::Read(file).value_or("");
+    const std::string records = Files::ReadKept(file).value_or("");
     const std::size_t keep = std::min(records.size(), AnalyticsFile::SizeLimit / 2);
     const std::size_t lineEnd = records.find('\n', records.size() - keep);
     std::ignore = Files::Replace(file, lineEnd == records.npos ? "" : records.substr(lineEnd + 1));
@@ -34,8 +34,11 @@ Path AnalyticsFile::Location()
     return Paths::Data() / "analytics.jsonl";
 }
 
+// It writes past Files, so it keeps that layer's halt itself.
 void AnalyticsFile::Append(std::string_view service, std::string_view kind, const Json& details)
 {
+    if (Files::IsHalted())
+        return;
     Json record{{"time", Clock::UnixSeconds()}, {"service", service}, {"kind", kind}};
     if (details.is_object())
         record.update(details);

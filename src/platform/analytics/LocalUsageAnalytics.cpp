@@ -2,6 +2,8 @@
 
 #include "engine/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Time.h"
 #include "platform/analytics/AnalyticsFile.h"
 
 #include <nlohmann/json.hpp>
@@ -17,7 +19,22 @@ LocalUsageAnalytics::~LocalUsageAnalytics()
         Files::Remove(m_Marker);
 }
 
+// Started while the first scene wakes, before the game has read the player's files, it writes in the first frame: a
+// launch that stops on a file that cannot be read leaves the data folder as it was.
 void LocalUsageAnalytics::Start(std::string_view /*apiKey*/, bool crashReporting, LogLevel logLevel)
+{
+    if (Time::FrameCount() > 0)
+        BeginSession(crashReporting);
+    else
+        MainThread::Post([self = Ref<LocalUsageAnalytics>(this), crashReporting] {
+            if (self)
+                self->BeginSession(crashReporting);
+        });
+    if (logLevel == LogLevel::Verbose)
+        Log::Info("Usage analytics: session started");
+}
+
+void LocalUsageAnalytics::BeginSession(bool crashReporting)
 {
     if (crashReporting)
     {
@@ -27,6 +44,4 @@ void LocalUsageAnalytics::Start(std::string_view /*apiKey*/, bool crashReporting
         std::ignore = Files::Replace(m_Marker, Application::Version());
     }
     AnalyticsFile::Append(Service, "session", {{"build", Application::Version()}});
-    if (logLevel == LogLevel::Verbose)
-        Log::Info("Usage analytics: session started");
 }

@@ -13,5 +13,7 @@ public:
     void Start(std::string_view apiKey, bool crashReporting, LogLevel logLevel) override;
 
 private:
+    void BeginSession(bool crashReporting);
+
     Path m_Marker; // empty while crashes are not watched for
 };

@@ -91,7 +91,7 @@ LocalGameService::LocalGameService(LocalPhone& phone)
 
 void LocalGameService::Load()
 {
-    const std::optional<std::string> text = Files::Read(ProfileFile());
+    const std::optional<std::string> text = Files::ReadKept(ProfileFile()); // outside the try: it ends the game
     if (!text)
         return;
     try

@@ -29,11 +29,12 @@ Holdings FromJson(const Json& json)
 Holdings LocalInventoryStorage::Load()
 {
     const Path file = HoldingsFile();
-    if (!Files::Exists(file))
+    const std::optional<std::string> bytes = Files::ReadKept(file);
+    if (!bytes)
         return {};
     try
     {
-        return FromJson(ParseJson(Files::Read(file).value_or("")).value_or(Json()));
+        return FromJson(ParseJson(*bytes).value_or(Json()));
     }
     catch (const Json::exception&)
     {

@@ -24,9 +24,10 @@ Alarm FromJson(const Json& entry)
 
 AlarmBook::AlarmBook(Path file) : m_File(std::move(file))
 {
+    const std::string text = Files::ReadKept(m_File).value_or("[]"); // outside the try: it ends the game
     try
     {
-        const Json entries = ParseJson(Files::Read(m_File).value_or("[]")).value();
+        const Json entries = ParseJson(text).value();
         for (const Json& entry : entries)
             m_Alarms.push_back(FromJson(entry));
     }
@@ -82,9 +83,27 @@ std::vector<Alarm> AlarmBook::TakeDue(std::int64_t now)
     return due;
 }
 
+void AlarmBook::Hold()
+{
+    const std::scoped_lock lock(m_Lock);
+    m_Held = true;
+}
+
+void AlarmBook::Release()
+{
+    const std::scoped_lock lock(m_Lock);
+    if (std::exchange(m_Held, false) && std::exchange(m_ChangedWhileHeld, false))
+        Save();
+}
+
 // A refusal is written again, so that the alarms go off after the game has quit; they go off while it runs anyway.
 void AlarmBook::Save() const
 {
+    if (m_Held)
+    {
+        m_ChangedWhileHeld = true;
+        return;
+    }
     Json entries = Json::array();
     for (const Alarm& alarm : m_Alarms)
         entries.push_back(ToJson(alarm));

@@ -31,6 +31,10 @@ public:
     std::vector<Alarm> All() const; // soonest first
     std::vector<Alarm> TakeDue(std::int64_t now);
 
+    // Until Release, changes are kept in memory alone, so that nothing is written before the game has read its files.
+    void Hold();
+    void Release();
+
 private:
     void Save() const;
 
@@ -38,4 +42,6 @@ private:
     mutable std::mutex m_Lock;
     std::vector<Alarm> m_Alarms;
     mutable bool m_Unsaved = false; // the disk refused the last write
+    bool m_Held = false;
+    mutable bool m_ChangedWhileHeld = false;
 };

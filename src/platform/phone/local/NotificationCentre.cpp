@@ -54,6 +54,7 @@ JavaObject NewChannel(const JavaArray& args)
 
 NotificationCentre::NotificationCentre(LocalPhone& phone) : m_Alarms(Paths::Data() / "alarms.json")
 {
+    m_Alarms.Hold(); // the game wakes before it reads the player's other files, and cancels its alarms as it wakes
     for (const Alarm& missed : m_Alarms.TakeDue(NowInMilliseconds()))
         Log::Info("Phone: a notification fell due while the game was closed: {}", missed.text);
 
@@ -141,6 +142,7 @@ void NotificationCentre::Watch(std::stop_token stop)
 
 void NotificationCentre::PostDue()
 {
+    m_Alarms.Release();
     for (const Alarm& alarm : m_Alarms.TakeDue(NowInMilliseconds()))
     {
         if (!m_Enabled)
