@@ -9,6 +9,7 @@
 #include "social/gameservice/cGameCircleManager.h"
 #include "social/network/cFacebookManager.h"
 #include "social/network/cFacebookUtil.h"
+#include "social/players/cSocialPlayerManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -88,9 +89,11 @@ void FeedGraphAnswer(Subject& subject, std::string_view input)
     SocialNetwork::m_Instance = real;
 }
 
+// As a player's picture, a story's and one of the game's own, so that each scale and limit is tried.
 void FeedPicture(Subject&, std::string_view input)
 {
-    DecodeTexture(input);
+    for (const int drawnSide : {Varnow::VNSocial::cSocialPlayerManager::m_AvatarSide, 1024, Picture::LongestSide})
+        DecodeTexture(input, drawnSide);
 }
 
 void FeedMessages(Subject& subject, std::string_view input)

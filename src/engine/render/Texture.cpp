@@ -9,13 +9,34 @@
 
 namespace
 {
-constexpr int LongestDecodedSide = 4096;              // a few downloaded bytes can claim gigabytes of pixels
+constexpr int LongestDecodedSide = Picture::LongestSide;
 constexpr std::size_t PngRoomBesidesPixels = 1 << 20; // text, colour profile and the like, in the file and in memory
 constexpr int MostJpegScans = 100;                    // encoders write about ten
+constexpr int MostHalvings = 3;                       // TurboJPEG scales by 1/2, 1/4 and 1/8 while it decodes
+// A PNG, and the coefficients of a progressive JPEG, are held at their declared size while they decode, whatever they
+// come back as: at this side, 4 MiB of pixels, or 6 MiB of coefficients and tens of milliseconds for a hundred scans.
+constexpr int LongestSideHeldWhole = 1024;
 
 std::size_t Offset(Size2 size, int x, int y)
 {
     return 4 * (std::size_t(y) * std::size_t(size.x) + std::size_t(x));
+}
+
+// The longest side that a picture drawn at `drawnSide` may declare: what the halvings bring down to that side, and for
+// a picture held whole while it decodes, no more than is drawn or LongestSideHeldWhole.
+int LongestDeclaredSide(int drawnSide, bool heldWhole)
+{
+    const int reach = std::min(LongestDecodedSide, std::min(drawnSide, LongestDecodedSide) << MostHalvings);
+    return heldWhole ? std::min(reach, std::max(drawnSide, LongestSideHeldWhole)) : reach;
+}
+
+// How often a picture of this size can be halved and still cover `drawnSide`.
+int HalvingsFor(Size2 size, int drawnSide)
+{
+    int halvings = 0;
+    while (halvings < MostHalvings && std::max(size.x, size.y) >> (halvings + 1) >= drawnSide)
+        ++halvings;
+    return halvings;
 }
 
 std::array<std::uint8_t, 4> ToBytes(Colour colour)
@@ -34,8 +55,39 @@ std::size_t LongestPng(const spng_ihdr& header)
     return 2 * header.height * rowBytes + PngRoomBesidesPixels;
 }
 
+// Each pixel is the mean of a square of `1 << halvings` pixels on a side, weighted by their opacity, so that the
+// colour of a transparent pixel does not tint the opaque ones beside it.
+Picture Halved(const Picture& picture, int halvings)
+{
+    const int side = 1 << halvings;
+    const Size2 from = picture.m_Size, to = (from + side - 1) / side;
+    Picture half;
+    half.m_Size = to;
+    half.m_Pixels.resize(Offset(to, 0, to.y));
+    for (int y = 0; y < to.y; ++y)
+        for (int x = 0; x < to.x; ++x)
+        {
+            std::array<unsigned, 4> sums{};
+            int count = 0;
+            for (int fromY = y * side; fromY < std::min((y + 1) * side, from.y); ++fromY)
+                for (int fromX = x * side; fromX < std::min((x + 1) * side, from.x); ++fromX, ++count)
+                {
+                    const std::uint8_t* pixel = &picture.m_Pixels[Offset(from, fromX, fromY)];
+                    for (int channel = 0; channel < 3; ++channel)
+                        sums[channel] += unsigned(pixel[channel]) * pixel[3];
+                    sums[3] += pixel[3];
+                }
+            std::uint8_t* pixel = &half.m_Pixels[Offset(to, x, y)];
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = std::uint8_t(sums[3] ? (sums[channel] + sums[3] / 2) / sums[3] : 0);
+            pixel[3] = std::uint8_t((sums[3] + unsigned(count) / 2) / unsigned(count));
+        }
+    return half;
+}
+
 // Decodes the rows one by one as they are inflated, so it never holds more than the picture that the header declares.
-std::optional<Picture> DecodePng(std::string_view bytes)
+// libspng cannot scale, so the picture is halved once it is whole.
+std::optional<Picture> DecodePng(std::string_view bytes, int drawnSide)
 {
     const std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> context(spng_ctx_new(0), spng_ctx_free);
     spng_ctx* png = context.get();
@@ -44,7 +96,9 @@ std::optional<Picture> DecodePng(std::string_view bytes)
     if (!png || spng_set_image_limits(png, LongestDecodedSide, LongestDecodedSide) ||
         spng_set_chunk_limits(png, PngRoomBesidesPixels, PngRoomBesidesPixels) ||
         spng_set_png_buffer(png, bytes.data(), bytes.size()) || spng_get_ihdr(png, &header) ||
-        bytes.size() > LongestPng(header) || spng_decoded_image_size(png, SPNG_FMT_RGBA8, &length))
+        bytes.size() > LongestPng(header) ||
+        std::max(header.width, header.height) > unsigned(LongestDeclaredSide(drawnSide, true)) ||
+        spng_decoded_image_size(png, SPNG_FMT_RGBA8, &length))
         return std::nullopt;
 
     Picture picture;
@@ -52,25 +106,35 @@ std::optional<Picture> DecodePng(std::string_view bytes)
     picture.m_Pixels.resize(length);
     if (spng_decode_image(png, picture.m_Pixels.data(), length, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS))
         return std::nullopt;
-    return picture;
+    const int halvings = HalvingsFor(picture.m_Size, drawnSide);
+    return halvings ? Halved(picture, halvings) : picture;
 }
 
 // Each scan passes over every block of the picture however few bytes it holds, so a small file of many scans would keep
 // the decoder busy for minutes. Every scan starts with these two bytes, which entropy-coded data never holds, so
-// counting them anywhere in the file can only overcount.
-bool HasFewScans(std::string_view jpeg)
+// counting them anywhere in the file can only overcount. Counts up to one past the most.
+int ScansIn(std::string_view jpeg)
 {
     int scans = 0;
-    for (std::size_t at = jpeg.find("\xFF\xDA"); at != jpeg.npos; at = jpeg.find("\xFF\xDA", at + 2))
-        if (++scans > MostJpegScans)
-            return false;
-    return true;
+    for (std::size_t at = jpeg.find("\xFF\xDA"); at != jpeg.npos && scans <= MostJpegScans;
+         at = jpeg.find("\xFF\xDA", at + 2))
+        ++scans;
+    return scans;
 }
 
-// Decodes into a buffer of the size that the frame declares, once the file has few enough scans.
-std::optional<Picture> DecodeJpeg(std::string_view bytes)
+// The decoder keeps the coefficients of the whole declared picture, however far it scales, for a progressive frame
+// (Huffman or arithmetic coded) and for a picture of more than one scan. Markers found anywhere only overcount.
+bool IsHeldWhole(std::string_view jpeg, int scans)
 {
-    if (!HasFewScans(bytes))
+    return scans > 1 || jpeg.find("\xFF\xC2") != jpeg.npos || jpeg.find("\xFF\xCA") != jpeg.npos;
+}
+
+// Decodes into a buffer of the declared size, scaled down while it still covers `drawnSide`, once the file has few
+// enough scans.
+std::optional<Picture> DecodeJpeg(std::string_view bytes, int drawnSide)
+{
+    const int scans = ScansIn(bytes);
+    if (scans > MostJpegScans)
         return std::nullopt;
     const std::unique_ptr<void, int (*)(tjhandle)> context(tjInitDecompress(), tjDestroy);
     tjhandle jpeg = context.get();
@@ -78,12 +142,14 @@ std::optional<Picture> DecodeJpeg(std::string_view bytes)
     Size2 size;
     int subsampling = 0, colours = 0;
     if (!jpeg || tjDecompressHeader3(jpeg, data, bytes.size(), &size.x, &size.y, &subsampling, &colours) != 0 ||
-        std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > LongestDecodedSide)
+        std::min(size.x, size.y) < 1 ||
+        std::max(size.x, size.y) > LongestDeclaredSide(drawnSide, IsHeldWhole(bytes, scans)))
         return std::nullopt;
 
-    Picture picture(size);
-    if (tjDecompress2(jpeg, data, bytes.size(), picture.m_Pixels.data(), size.x, 0, size.y, TJPF_RGBA,
-                      TJFLAG_ACCURATEDCT) != 0 &&
+    const tjscalingfactor scale{1, 1 << HalvingsFor(size, drawnSide)};
+    Picture picture({TJSCALED(size.x, scale), TJSCALED(size.y, scale)});
+    if (tjDecompress2(jpeg, data, bytes.size(), picture.m_Pixels.data(), picture.m_Size.x, 0, picture.m_Size.y,
+                      TJPF_RGBA, TJFLAG_ACCURATEDCT) != 0 &&
         tjGetErrorCode(jpeg) != TJERR_WARNING) // such as bytes after the end, which encoders leave
         return std::nullopt;
     return picture;
@@ -124,12 +190,14 @@ std::string Picture::EncodePng(bool withAlpha) const
     return png;
 }
 
-std::optional<Picture> Picture::Decode(std::string_view bytes)
+std::optional<Picture> Picture::Decode(std::string_view bytes, int drawnSide)
 {
+    if (drawnSide < 1)
+        return std::nullopt;
     if (bytes.starts_with("\x89PNG"))
-        return DecodePng(bytes);
+        return DecodePng(bytes, drawnSide);
     if (bytes.starts_with("\xFF\xD8"))
-        return DecodeJpeg(bytes);
+        return DecodeJpeg(bytes, drawnSide);
     return std::nullopt;
 }
 

@@ -17,7 +17,10 @@ struct Picture
     void Set(int x, int y, Colour colour);
 
     std::string EncodePng(bool withAlpha = false) const;
-    static std::optional<Picture> Decode(std::string_view bytes); // PNG or JPEG
+    // PNG or JPEG. A picture from outside gives the longest side at which it is drawn, in pixels: it comes back halved
+    // while half of it still covers that side, and one that would cost far more than that to decode is refused.
+    static std::optional<Picture> Decode(std::string_view bytes, int drawnSide = LongestSide);
+    static constexpr int LongestSide = 4096; // a few downloaded bytes can claim gigabytes of pixels
 
     Size2 m_Size;
     std::vector<std::uint8_t> m_Pixels;

@@ -225,6 +225,6 @@ Routine cFacebookManager::DownloadPicture(std::string url, std::function<void(Sh
     while (!request.IsDone())
         co_await NextFrame();
     if (logouts == m_Logouts)
-        handler(request.Succeeded() ? DecodeTexture(request.Body()) : nullptr);
+        handler(request.Succeeded() ? DecodeTexture(request.Body(), std::max(m_AvatarWidth, m_AvatarHeight)) : nullptr);
 }
 } // namespace Varnow::VNSocial

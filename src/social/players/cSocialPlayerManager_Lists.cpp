@@ -35,7 +35,7 @@ void cSocialPlayerManager::AddSocialPlayer(eSocialType type, const PlayerRecord&
     if (type == SOCIAL_NATIVE)
     {
         const std::string name = FieldOf(record, "username");
-        const SharedTexture avatar = DecodeTexture(FromBase64(FieldOf(record, "avatar")).value_or(""));
+        const SharedTexture avatar = DecodeTexture(FromBase64(FieldOf(record, "avatar")).value_or(""), m_AvatarSide);
         AddIdentity(type, id, name, name, PictureOrDefault(avatar), isMe);
     }
     else if (type == SOCIAL_FACEBOOK && (isMe || ToLower(Trim(FieldOf(record, "installed"))) == "true"))

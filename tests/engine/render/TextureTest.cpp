@@ -9,6 +9,7 @@
 #include <functional>
 
 #include <sys/wait.h>
+#include <turbojpeg.h>
 #include <unistd.h>
 
 namespace
@@ -47,6 +48,31 @@ std::string JpegOfScans(int side, int scans)
     for (int i = 0; i < scans; ++i)
         jpeg += segment('\xDA', std::string("\x01\x01\x00\x00\x00\x00", 6));
     return jpeg + "\xFF\xD9";
+}
+
+constexpr Colour QuarterColours[] = {Rgb(0xE0401A), Rgb(0x2A9D4B), Rgb(0x2B59C3), Rgb(0xF2C14E)};
+
+// Four quarters of their own colour, whose centres keep it however far the picture is scaled.
+Picture Quarters(Size2 size)
+{
+    Picture picture(size);
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+            picture.Set(x, y, QuarterColours[(2 * y >= size.y) * 2 + (2 * x >= size.x)]);
+    return picture;
+}
+
+std::string Jpeg(const Picture& picture, int flags = 0)
+{
+    const std::unique_ptr<void, int (*)(tjhandle)> encoder(tjInitCompress(), tjDestroy);
+    unsigned char* bytes = nullptr;
+    unsigned long length = 0;
+    if (tjCompress2(encoder.get(), picture.m_Pixels.data(), picture.m_Size.x, 0, picture.m_Size.y, TJPF_RGBA, &bytes,
+                    &length, TJSAMP_420, 90, flags) != 0)
+        return "";
+    std::string jpeg(reinterpret_cast<const char*>(bytes), length);
+    tjFree(bytes);
+    return jpeg;
 }
 
 std::size_t PeakAddressSpace()
@@ -134,4 +160,51 @@ TEST(Picture, DecodesAJpegAsItsColoursAndRefusesOneOfMoreScansThanAnEncoderWrite
 
     EXPECT_EQ(Picture::Decode(JpegOfScans(256, 10)).value().m_Size, Size2(256, 256));
     EXPECT_FALSE(Picture::Decode(JpegOfScans(256, 200)));
+}
+
+TEST(Picture, DecodesAPictureFromOutsideAtAboutTheSideAtWhichItIsDrawn)
+{
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        int drawnSide;
+        std::optional<Size2> decoded; // none: refused
+    } cases[] = {
+        {"a JPEG eight times the side", Jpeg(Quarters({1024, 512})), 128, Size2(128, 64)},
+        {"a large JPEG", Jpeg(Quarters({4096, 2048})), 1024, Size2(1024, 512)},
+        {"a JPEG under twice the side", Jpeg(Quarters({200, 120})), 128, Size2(200, 120)},
+        {"a progressive JPEG", Jpeg(Quarters({1024, 1024}), TJFLAG_PROGRESSIVE), 128, Size2(128, 128)},
+        {"a PNG", Quarters({1024, 768}).EncodePng(), 128, Size2(128, 96)},
+        {"a JPEG past eight times the side", Jpeg(Quarters({2048, 64})), 128, std::nullopt},
+        // These are held whole while they decode, whatever they are scaled to.
+        {"a progressive JPEG past a side of 1024", Jpeg(Quarters({2048, 64}), TJFLAG_PROGRESSIVE), 1024, std::nullopt},
+        {"a PNG past a side of 1024", Quarters({2048, 64}).EncodePng(), 1024, std::nullopt},
+        {"the found avatar, a progressive JPEG of 1.4 KB that declares 4096 by 4096",
+         Files::Read(FixtureFile("fuzz/picture/avatar_progressive_jpeg_4096")).value(), 128, std::nullopt},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_LT(PeakGrowthWhile([&] { Picture::Decode(c.bytes, c.drawnSide); }), std::size_t(16) << 20) << c.name;
+        const std::optional<Picture> picture = Picture::Decode(c.bytes, c.drawnSide);
+        EXPECT_EQ(picture.has_value(), c.decoded.has_value()) << c.name;
+        if (!picture || !c.decoded)
+            continue;
+        EXPECT_EQ(picture->m_Size, *c.decoded) << c.name;
+        for (int quarter = 0; quarter < 4; ++quarter)
+        {
+            const Colour colour = picture->Get((quarter % 2 * 2 + 1) * picture->m_Size.x / 4,
+                                               (quarter / 2 * 2 + 1) * picture->m_Size.y / 4);
+            EXPECT_LT(glm::distance(colour.ToVec4(), QuarterColours[quarter].ToVec4()), 0.03f) << c.name << quarter;
+        }
+    }
+
+    // Opaque red and transparent green, pixel by pixel: the green must not show in the smaller picture.
+    Picture checks({256, 256}, Rgb(0x00FF00).WithAlpha(0));
+    for (int y = 0; y < 256; ++y)
+        for (int x = (y % 2); x < 256; x += 2)
+            checks.Set(x, y, Rgb(0xFF0000));
+    const Picture halved = Picture::Decode(checks.EncodePng(true), 128).value();
+    EXPECT_EQ(halved.m_Size, Size2(128, 128));
+    EXPECT_LT(glm::distance(halved.Get(64, 64).ToVec4(), Rgb(0xFF0000).WithAlpha(0.5f).ToVec4()), 0.01f);
 }

@@ -16,6 +16,7 @@
 namespace
 {
 constexpr int RowPictureSize = 96;
+constexpr int StoryPictureSide = 1024; // pixels: more than the sheet draws it at on a large phone
 constexpr const char* NotLoggedIn = "Not logged in";
 
 // The account's id, then the permissions that it gave: one word each.
@@ -202,7 +203,7 @@ void LocalSocialNetwork::FeedShare(const SocialStory& story, Handler handler)
             return;
         Application::OnFrameStart.Unsubscribe(this);
         m_IsFetchingStoryPicture = false;
-        ShowStory(story, DecodeTexture(request.Body()), handler);
+        ShowStory(story, DecodeTexture(request.Body(), StoryPictureSide), handler);
     });
 }
 
