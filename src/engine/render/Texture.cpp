@@ -123,10 +123,16 @@ int ScansIn(std::string_view jpeg)
 }
 
 // The decoder keeps the coefficients of the whole declared picture, however far it scales, for a progressive frame
-// (Huffman or arithmetic coded) and for a picture of more than one scan. Markers found anywhere only overcount.
-bool IsHeldWhole(std::string_view jpeg, int scans)
+// (Huffman or arithmetic coded), for a picture of more than one scan, and for a scan that leaves out some of the
+// frame's components, since scans of the others would follow. Markers found anywhere only overcount, so in a file of
+// one scan the one found is the decoder's; its fifth byte counts the components in it.
+bool IsHeldWhole(std::string_view jpeg, int scans, int colours)
 {
-    return scans > 1 || jpeg.find("\xFF\xC2") != jpeg.npos || jpeg.find("\xFF\xCA") != jpeg.npos;
+    if (scans > 1 || jpeg.find("\xFF\xC2") != jpeg.npos || jpeg.find("\xFF\xCA") != jpeg.npos)
+        return true;
+    const unsigned components = colours == TJCS_GRAY ? 1 : colours == TJCS_CMYK || colours == TJCS_YCCK ? 4 : 3;
+    const std::size_t scan = jpeg.find("\xFF\xDA");
+    return scan == jpeg.npos || scan + 4 >= jpeg.size() || std::uint8_t(jpeg[scan + 4]) != components;
 }
 
 // Decodes into a buffer of the declared size, scaled down while it still covers `drawnSide`, once the file has few
@@ -143,7 +149,7 @@ std::optional<Picture> DecodeJpeg(std::string_view bytes, int drawnSide)
     int subsampling = 0, colours = 0;
     if (!jpeg || tjDecompressHeader3(jpeg, data, bytes.size(), &size.x, &size.y, &subsampling, &colours) != 0 ||
         std::min(size.x, size.y) < 1 ||
-        std::max(size.x, size.y) > LongestDeclaredSide(drawnSide, IsHeldWhole(bytes, scans)))
+        std::max(size.x, size.y) > LongestDeclaredSide(drawnSide, IsHeldWhole(bytes, scans, colours)))
         return std::nullopt;
 
     const tjscalingfactor scale{1, 1 << HalvingsFor(size, drawnSide)};

@@ -33,21 +33,35 @@ std::string PngWith(std::string_view extra, int side)
     return png.substr(0, afterHeader) + std::string(extra) + png.substr(afterHeader);
 }
 
+std::string Segment(char marker, std::string_view body)
+{
+    const std::size_t length = body.size() + 2;
+    return std::string{'\xFF', marker, char(length >> 8), char(length)} + std::string(body);
+}
+
 // A grey progressive JPEG whose one scan, of the mean values alone, comes `scans` times, each with no data: the decoder
 // reads that as all zeros, so every scan costs it a pass over the whole picture.
 std::string JpegOfScans(int side, int scans)
 {
-    const auto segment = [](char marker, std::string_view body) {
-        const std::size_t length = body.size() + 2;
-        return std::string{'\xFF', marker, char(length >> 8), char(length)} + std::string(body);
-    };
     const std::string sides = BigEndian(std::size_t(side) << 16 | std::size_t(side));
-    std::string jpeg = "\xFF\xD8" + segment('\xDB', std::string(1, '\0') + std::string(64, '\1')) +
-                       segment('\xC2', "\x08" + sides + std::string("\x01\x01\x11\x00", 4)) +
-                       segment('\xC4', std::string("\x00\x01", 2) + std::string(15, '\0') + '\0');
+    std::string jpeg = "\xFF\xD8" + Segment('\xDB', std::string(1, '\0') + std::string(64, '\1')) +
+                       Segment('\xC2', "\x08" + sides + std::string("\x01\x01\x11\x00", 4)) +
+                       Segment('\xC4', std::string("\x00\x01", 2) + std::string(15, '\0') + '\0');
     for (int i = 0; i < scans; ++i)
-        jpeg += segment('\xDA', std::string("\x01\x01\x00\x00\x00\x00", 6));
+        jpeg += Segment('\xDA', std::string("\x01\x01\x00\x00\x00\x00", 6));
     return jpeg + "\xFF\xD9";
+}
+
+// A baseline JPEG in colour whose one scan, with no data, holds the first of its three components alone: the decoder
+// keeps the coefficients of every component for the scans that it expects to follow.
+std::string JpegOfOneComponent(int side)
+{
+    const std::string sides = BigEndian(std::size_t(side) << 16 | std::size_t(side));
+    const std::string components("\x03\x01\x11\x00\x02\x11\x00\x03\x11\x00", 10);
+    const std::string table = '\x01' + std::string(15, '\0') + '\0'; // one code, of one bit, for a zero
+    return "\xFF\xD8" + Segment('\xDB', std::string(1, '\0') + std::string(64, '\1')) +
+           Segment('\xC0', "\x08" + sides + components) + Segment('\xC4', '\x00' + table) +
+           Segment('\xC4', '\x10' + table) + Segment('\xDA', std::string("\x01\x01\x00\x00\x3F\x00", 6)) + "\xFF\xD9";
 }
 
 constexpr Colour QuarterColours[] = {Rgb(0xE0401A), Rgb(0x2A9D4B), Rgb(0x2B59C3), Rgb(0xF2C14E)};
@@ -180,6 +194,7 @@ TEST(Picture, DecodesAPictureFromOutsideAtAboutTheSideAtWhichItIsDrawn)
         // These are held whole while they decode, whatever they are scaled to.
         {"a progressive JPEG past a side of 1024", Jpeg(Quarters({2048, 64}), TJFLAG_PROGRESSIVE), 1024, std::nullopt},
         {"a PNG past a side of 1024", Quarters({2048, 64}).EncodePng(), 1024, std::nullopt},
+        {"a JPEG whose scan leaves out components", JpegOfOneComponent(4096), 1024, std::nullopt},
         {"the found avatar, a progressive JPEG of 1.4 KB that declares 4096 by 4096",
          Files::Read(FixtureFile("fuzz/picture/avatar_progressive_jpeg_4096")).value(), 128, std::nullopt},
     };
