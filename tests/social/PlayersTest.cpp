@@ -87,6 +87,9 @@ TEST_F(SocialPlayers, OnlyFriendsWhoPlayAreTakenAndBadPicturesBecomeTheDefault)
         const SharedTexture picture = Players().GetSocialPlayerWithID(avatar, false)->GetAvatar(SOCIAL_NATIVE);
         EXPECT_EQ(picture == m_DefaultPicture, avatar != png(16));
     }
+    Players().AddSocialPlayer(SOCIAL_NATIVE, {{"id", "large"}, {"avatar", png(1024)}}, false);
+    EXPECT_EQ(Players().GetSocialPlayerWithID("large", false)->GetAvatar(SOCIAL_NATIVE)->Size().x, 128)
+        << "kept at the side at which it is drawn";
 }
 
 TEST_F(SocialPlayers, OnePersonOnTwoServicesBecomesOnePlayerAndOutlastsALogout)

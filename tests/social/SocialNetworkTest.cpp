@@ -90,8 +90,9 @@ TEST_F(SocialNetworkManager, AFriendsAnswerAfterALogoutIsDropped)
 TEST_F(SocialNetworkManager, ABadFriendOrPictureStopsNoneOfTheOthers)
 {
     TestHost host;
-    host.Put("/good.png", Picture({16, 16}).EncodePng());
-    Restart(host.Settings()); // trusts the picture host, and has no database client
+    host.Put("/good.png", Picture({1024, 1024}).EncodePng()); // kept at the side at which it is drawn: 128
+    // The picture host is trusted, and there is no database client.
+    Restart(host.Settings());
     Instantiate([this](GameObject& object) {
         object.AddComponent<cSocialPlayerManager>().m_DefaultPlayerTexture = m_DefaultPicture;
         object.AddComponent<cFacebookManager>();
@@ -108,11 +109,11 @@ TEST_F(SocialNetworkManager, ABadFriendOrPictureStopsNoneOfTheOthers)
     Wait(1);
 
     EXPECT_THAT(Players().GetSocialPlayerIds(SOCIAL_FACEBOOK, true), ElementsAre("lost", "ann"));
-    EXPECT_EQ(Players().GetSocialPlayerWithID("ann", false)->GetAvatar(SOCIAL_FACEBOOK)->Size().x, 16);
+    EXPECT_EQ(Players().GetSocialPlayerWithID("ann", false)->GetAvatar(SOCIAL_FACEBOOK)->Size().x, 128);
     EXPECT_EQ(CountRequests("/lost/picture?g&width=128&height=128&redirect=false"), 3);
     ASSERT_EQ(Players().GetNumberOfInvitableFriends(), 2);
     EXPECT_EQ(Players().GetInvitableFriendByIndex(0)->m_Avatar, m_DefaultPicture);
-    EXPECT_EQ(Players().GetInvitableFriendByIndex(1)->m_Avatar->Size().x, 16);
+    EXPECT_EQ(Players().GetInvitableFriendByIndex(1)->m_Avatar->Size().x, 128);
     EXPECT_EQ(CountRequests("localhost"), 0) << "the graph would take the token there";
 }
 
