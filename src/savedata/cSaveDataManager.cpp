@@ -107,13 +107,16 @@ void cSaveDataManager::LoadSaveGame()
     OnGameDataLoaded.Raise();
 }
 
+// Only a file that the system says is not there is missing. One whose look-up fails otherwise, as on a failing disk, is
+// read, and stops the game if it cannot be, in place of being taken for a first launch and written over.
 void cSaveDataManager::LoadSaveGame(cSaveDataComponent& component)
 {
     const std::string fileName = GetFileName(component);
-    if (Files::Exists(Paths::Data() / fileName))
-        component.LoadFile(fileName);
-    else
+    std::error_code error;
+    if (std::filesystem::status(Paths::Data() / fileName, error).type() == std::filesystem::file_type::not_found)
         component.FileNotFound();
+    else
+        component.LoadFile(fileName);
 }
 
 void cSaveDataManager::LoadSaveGame(std::string_view key)

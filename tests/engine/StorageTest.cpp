@@ -51,6 +51,12 @@ TEST_F(Storage, AKeptFileThatCannotBeReadStopsEveryWriteUntilTheNextEngine)
     EXPECT_EQ(Files::ReadKept(Paths::Data() / "missing"), std::nullopt);
     EXPECT_THAT(Files::Read("/proc/self/status").value_or(""), HasSubstr("Name:")); // whose size says 0
     {
+        int interruptions = 2;
+        const DiskFault fault(
+            [&](Files::Step step, const Path&) { return step == Files::Step::Read && interruptions-- > 0; }, EINTR);
+        EXPECT_EQ(Files::ReadKept(file), "earned"); // a signal that cuts the open short is no fault of the file
+    }
+    {
         const DiskFault fault([](Files::Step step, const Path&) { return step == Files::Step::Read; }, EACCES);
         EXPECT_THAT([&] { Files::ReadKept(file); },
                     ThrowsMessage<UnreadableFile>(AllOf(HasSubstr(file.string()), HasSubstr("Permission denied"),

@@ -3,6 +3,7 @@
 #include "platform/inventory/StoreEvents.h"
 #include "savedata/cResetData.h"
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
@@ -51,6 +52,18 @@ TEST_F(Saves, AnUnreadableFileCostsOnlyItselfAndIsKept)
         Files::Remove(aside);
     }
     EXPECT_EQ(m_Log.Count("cannot be read"), 4);
+}
+
+// A file that the system cannot even look up is not missing: a fresh record would be written over it.
+TEST_F(Saves, ARecordWhoseLookUpFailsIsNotTakenForAFirstLaunch)
+{
+    Files::Remove(File("scores"));
+    std::filesystem::create_symlink(File("scores").filename(), File("scores")); // looked up, it fails with ELOOP
+    EXPECT_THAT([this] { Launch(); },
+                testing::ThrowsMessage<UnreadableFile>(testing::HasSubstr(File("scores").string())));
+    EXPECT_TRUE(std::filesystem::is_symlink(File("scores")));
+    std::filesystem::remove(File("scores"));
+    Launch(); // which writes again, as the tests after this one do
 }
 
 TEST_F(Saves, AFailedWriteSparesTheOthersCountsNothingAndLandsLaterWithTheNewestRecord)

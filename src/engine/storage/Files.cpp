@@ -35,11 +35,22 @@ bool Fails(Files::Step step, const Path& file)
     return true;
 }
 
-// Answers 0 with the whole file in `bytes`, or the error that stopped it: ENOENT for a missing file. A read that is
-// interrupted or short is taken up again, and a file that grows while it is read is read to its end.
+// A signal that interrupts the open, as on a network or user-space file system, says nothing of the file.
+int OpenToRead(const Path& path)
+{
+    int file = -1;
+    do
+        file = Fails(Files::Step::Read, path) ? -1 : open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    while (file < 0 && errno == EINTR);
+    return file;
+}
+
+// Answers 0 with the whole file in `bytes`, or the error that stopped it: ENOENT for a missing file. An open or a read
+// that is interrupted, or a read that is short, is taken up again, and a file that grows while it is read is read to
+// its end.
 int ReadWhole(const Path& path, std::string& bytes)
 {
-    const Descriptor file(Fails(Files::Step::Read, path) ? -1 : open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const Descriptor file(OpenToRead(path));
     struct stat status = {};
     if (!file || fstat(file.Get(), &status) != 0)
         return errno;
