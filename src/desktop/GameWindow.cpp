@@ -45,11 +45,14 @@ std::string BreakLines(std::string_view text, std::size_t width)
     std::size_t lineLength = 0;
     for (const std::string& word : Split(text, ' '))
     {
-        const bool breaks = lineLength > 0 && lineLength + 1 + word.size() > width;
         if (lineLength > 0)
+        {
+            const bool breaks = lineLength + 1 + word.size() > width;
             broken += breaks ? '\n' : ' ';
-        lineLength = (breaks || lineLength == 0 ? 0 : lineLength + 1) + word.size();
+            lineLength = breaks ? 0 : lineLength + 1;
+        }
         broken += word;
+        lineLength += word.size();
     }
     return broken;
 }
