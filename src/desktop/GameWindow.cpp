@@ -15,6 +15,7 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr float UsualShape = 9.0f / 16, WidestShape = 3.0f / 4, NarrowestShape = 9.0f / 21;
 constexpr std::uint32_t WindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+constexpr const char* Title = "Zarvy Basketball"; // of the window and of its message box
 
 // Left to itself, SDL falls back on a driver that shows nothing when there is no display.
 const char* VisibleDrivers()
@@ -66,7 +67,7 @@ Touch::Phase PhaseOf(const SDL_Event& event)
 } // namespace
 
 GameWindow::GameWindow(std::optional<Size2> size)
-    : m_Context("Zarvy Basketball", size.value_or(Size2(540, 960)), WindowFlags, VisibleDrivers())
+    : m_Context(Title, size.value_or(Size2(540, 960)), WindowFlags, VisibleDrivers())
 {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // the engine makes its own pointer of the fingers
     SDL_GL_SetSwapInterval(-1);                    // in step with the display, unless a frame is late
@@ -148,8 +149,7 @@ void GameWindow::Run(Engine& engine)
 void GameWindow::ShowError(const std::string& message) const
 {
     constexpr std::size_t LineLength = 60; // letters
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zarvy Basketball", BreakLines(message, LineLength).c_str(),
-                             m_Context.Window());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Title, BreakLines(message, LineLength).c_str(), m_Context.Window());
 }
 
 void GameWindow::Show()
