@@ -9,7 +9,6 @@
 
 namespace
 {
-constexpr int LongestDecodedSide = Picture::LongestSide;
 constexpr std::size_t PngRoomBesidesPixels = 1 << 20; // text, colour profile and the like, in the file and in memory
 constexpr int MostJpegScans = 100;                    // encoders write about ten
 constexpr int MostHalvings = 3;                       // TurboJPEG scales by 1/2, 1/4 and 1/8 while it decodes
@@ -26,7 +25,7 @@ std::size_t Offset(Size2 size, int x, int y)
 // a picture held whole while it decodes, no more than is drawn or LongestSideHeldWhole.
 int LongestDeclaredSide(int drawnSide, bool heldWhole)
 {
-    const int reach = std::min(LongestDecodedSide, std::min(drawnSide, LongestDecodedSide) << MostHalvings);
+    const int reach = std::min(Picture::LongestSide, std::min(drawnSide, Picture::LongestSide) << MostHalvings);
     return heldWhole ? std::min(reach, std::max(drawnSide, LongestSideHeldWhole)) : reach;
 }
 
@@ -93,7 +92,7 @@ std::optional<Picture> DecodePng(std::string_view bytes, int drawnSide)
     spng_ctx* png = context.get();
     spng_ihdr header{};
     std::size_t length = 0;
-    if (!png || spng_set_image_limits(png, LongestDecodedSide, LongestDecodedSide) ||
+    if (!png || spng_set_image_limits(png, Picture::LongestSide, Picture::LongestSide) ||
         spng_set_chunk_limits(png, PngRoomBesidesPixels, PngRoomBesidesPixels) ||
         spng_set_png_buffer(png, bytes.data(), bytes.size()) || spng_get_ihdr(png, &header) ||
         bytes.size() > LongestPng(header) ||
