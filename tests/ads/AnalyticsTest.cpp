@@ -164,7 +164,7 @@ TEST_F(AnalyticsTest, ALogThatCannotBeReadForItsTrimIsLeftAsItWas)
     const std::string full = R"({"padding": ")" + std::string(AnalyticsFile::SizeLimit - 16, 'x') + "\"}\n";
     ASSERT_TRUE(Files::Replace(AnalyticsFile::Location(), full)); // so that the next record trims it
     {
-        const DiskFault fault([](Files::Step step, const Path&) { return step == Files::Step::Read; });
+        const DiskFault fault({Files::Step::Read});
         EXPECT_THROW(AnalyticsFile::Append("test", "the trim's", {}), UnreadableFile);
     }
     AnalyticsFile::Append("test", "the quit's", {}); // the game is stopping: it adds nothing either

@@ -57,7 +57,7 @@ TEST_F(Storage, AKeptFileThatCannotBeReadStopsEveryWriteUntilTheNextEngine)
         EXPECT_EQ(Files::ReadKept(file), "earned"); // a signal that cuts the open short is no fault of the file
     }
     {
-        const DiskFault fault([](Files::Step step, const Path&) { return step == Files::Step::Read; }, EACCES);
+        const DiskFault fault({Files::Step::Read}, EACCES);
         EXPECT_THAT([&] { Files::ReadKept(file); },
                     ThrowsMessage<UnreadableFile>(AllOf(HasSubstr(file.string()), HasSubstr("Permission denied"),
                                                         HasSubstr("Nothing was changed"))));
@@ -95,7 +95,7 @@ TEST_F(Storage, AFailedReplacementLeavesTheOldFileAndIsLoggedOnce)
     {
         const std::string bytes = fmt::format("step {}", int(failing));
         {
-            const DiskFault fault([&](Files::Step step, const Path&) { return step == failing; });
+            const DiskFault fault({failing});
             EXPECT_FALSE(Files::Replace(file, bytes));
             EXPECT_FALSE(Files::Replace(file, bytes));
         }
@@ -121,11 +121,8 @@ TEST_F(Storage, WhatTheDiskRefusedIsWrittenAgainWithItsNewestContents)
     {
         ~Forgetting() { Unsaved::Forget("record"); } // whose writing holds this test's locals
     } forgetting;
-    const auto refusing = [] {
-        return DiskFault([](Files::Step step, const Path&) { return step == Files::Step::Rename; });
-    };
     {
-        const DiskFault fault = refusing();
+        const DiskFault fault({Files::Step::Rename});
         save();
         Wait(100);
         EXPECT_EQ(tries, 7); // after 1, 2, 4, 8, 16 and 32 seconds, and then every 64
@@ -139,7 +136,7 @@ TEST_F(Storage, WhatTheDiskRefusedIsWrittenAgainWithItsNewestContents)
     EXPECT_FALSE(Unsaved::Any());
 
     {
-        const DiskFault fault = refusing();
+        const DiskFault fault({Files::Step::Rename});
         newest = "3";
         save();
     }
@@ -183,7 +180,7 @@ TEST_F(Storage, AFolderThatCannotBeSyncedKeepsItsRenames)
 {
     const Path file = Paths::Data() / "record";
     {
-        const DiskFault fault([](Files::Step step, const Path&) { return step == Files::Step::SyncFolder; }, EINVAL);
+        const DiskFault fault({Files::Step::SyncFolder}, EINVAL);
         EXPECT_TRUE(Files::Replace(file, "new"));
     }
     EXPECT_EQ(Files::Read(file), "new");

@@ -10,7 +10,6 @@
 #include "platform/analytics/AnalyticsFile.h"
 #include "platform/inventory/StoreInventory.h"
 #include "platform/java/Java.h"
-#include "platform/phone/local/AlarmBook.h"
 #include "savedata/cSaveDataComponent_Player.h"
 #include "savedata/cSaveDataManager.h"
 #include "support/GameTest.h"

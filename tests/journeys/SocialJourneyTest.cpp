@@ -300,7 +300,7 @@ TEST_F(SocialJourney, ALoginThatFailsSaysSo)
 TEST_F(SocialJourney, ALogoutThatTheDiskRefusedHoldsAfterARelaunchUntilALaterLogin)
 {
     const auto logOutWhileTheDiskRefuses = [this] {
-        const DiskFault fault([](Files::Step step, const Path&) { return step == Files::Step::Remove; });
+        const DiskFault fault({Files::Step::Remove});
         OpenFriends();
         m_Player->Press("SocialLogin");
         m_Player->Wait(1);

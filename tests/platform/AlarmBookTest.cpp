@@ -8,7 +8,7 @@ TEST_F(Alarms, ThatTheDiskRefusedAreWrittenAgainSoThatTheyOutliveTheGame)
     const Path file = Paths::Data() / "alarms.json";
     AlarmBook book(file);
     {
-        const DiskFault full([](Files::Step step, const Path&) { return step == Files::Step::Write; });
+        const DiskFault full({Files::Step::Write});
         book.Set({.link = "gift", .time = 1000, .channel = "FreeGift"});
         book.Set({.link = "team", .time = 2000, .channel = "General"});
         m_Engine->SetPaused(true);

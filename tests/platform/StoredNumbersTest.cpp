@@ -1,3 +1,4 @@
+#include "engine/core/Strings.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Canvas.h"
 #include "platform/gameservice/LocalGameService.h"
@@ -39,12 +40,12 @@ protected:
     // What the achievements sheet shows of every achievement when the profile holds `number` for each.
     std::set<std::string> ShowAchievements(std::string_view number)
     {
-        std::string achievements;
+        std::vector<std::string> achievements;
         for (const std::string& id : Settings::TextList("achievement_ids"))
-            achievements += fmt::format(R"({}"{}":{})", achievements.empty() ? "" : ",", id, number);
-        EXPECT_TRUE(
-            Files::Replace(Paths::Data() / "game_service.json",
-                           fmt::format(R"({{"scores":{{}},"achievements":{{{}}},"signed_in":true}})", achievements)));
+            achievements.push_back(fmt::format(R"("{}":{})", id, number));
+        EXPECT_TRUE(Files::Replace(
+            Paths::Data() / "game_service.json",
+            fmt::format(R"({{"scores":{{}},"achievements":{{{}}},"signed_in":true}})", Join(achievements, ","))));
         const LocalGameService service(*m_Phone);
         JavaClass("com.varnow.android.modules.c").CallStatic("StartAchievementsActivity");
         Step();

@@ -100,11 +100,8 @@ TEST_F(Saves, AFailedWriteSparesTheOthersCountsNothingAndLandsLaterWithTheNewest
 
 TEST_F(Saves, ARefusedSaveLandsAtAQuitThatComesWhilePausedButNeverAfterADataReset)
 {
-    const auto refusing = [] {
-        return DiskFault([](Files::Step step, const Path&) { return step == Files::Step::Sync; });
-    };
     {
-        const DiskFault fault = refusing();
+        const DiskFault fault({Files::Step::Sync});
         Record().SetHasCompletedTutorial(2, true);
         m_Engine->SetPaused(true);
     }
@@ -112,7 +109,7 @@ TEST_F(Saves, ARefusedSaveLandsAtAQuitThatComesWhilePausedButNeverAfterADataRese
     EXPECT_TRUE(Record().GetHasCompletedTutorial(2));
 
     {
-        const DiskFault fault = refusing();
+        const DiskFault fault({Files::Step::Sync});
         Record().SetHasCompletedTutorial(3, true);
         cResetData().ResetData();
     }
@@ -123,12 +120,9 @@ TEST_F(Saves, ARefusedSaveLandsAtAQuitThatComesWhilePausedButNeverAfterADataRese
 
 TEST_F(Saves, ARemovalThatTheDiskRefusedAtADataResetIsOwedUntilALaterSaveSupersedesIt)
 {
-    const auto refusing = [](std::vector<Files::Step> steps) {
-        return DiskFault([steps](Files::Step step, const Path&) { return std::ranges::count(steps, step) > 0; });
-    };
     Record().SetHasCompletedTutorial(1, true);
     {
-        const DiskFault fault = refusing({Files::Step::Sync, Files::Step::Remove});
+        const DiskFault fault({Files::Step::Sync, Files::Step::Remove});
         Record().SetHasCompletedTutorial(2, true); // owed, and of the data that the reset ends
         cResetData().ResetData();
         Wait(10);
@@ -142,7 +136,7 @@ TEST_F(Saves, ARemovalThatTheDiskRefusedAtADataResetIsOwedUntilALaterSaveSuperse
 
     Record().SetHasCompletedTutorial(3, true);
     {
-        const DiskFault fault = refusing({Files::Step::Remove});
+        const DiskFault fault({Files::Step::Remove});
         cResetData().ResetData();
     }
     Record().SetHasCompletedTutorial(4, true); // a save that lands after the refused removal

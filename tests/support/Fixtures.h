@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,14 @@ public:
     explicit DiskFault(std::function<bool(Files::Step, const Path& file)> fails, int error = EIO)
     {
         Files::InjectFault(std::move(fails), error);
+    }
+    // Every one of `steps`, of whatever file.
+    explicit DiskFault(std::initializer_list<Files::Step> steps, int error = EIO)
+    {
+        const auto fails = [failing = std::vector(steps)](Files::Step step, const Path&) {
+            return std::ranges::count(failing, step) > 0;
+        };
+        Files::InjectFault(fails, error);
     }
     DiskFault(const DiskFault&) = delete;
     ~DiskFault() { Files::InjectFault({}); }
