@@ -226,3 +226,13 @@ TEST(JsonText, IsBoundedInDepthAndWrittenAsAscii)
     EXPECT_TRUE(ParseJson("[\"\\\"" + std::string(100, '[') + "\"]")) << "brackets in a text are no nesting";
     EXPECT_EQ(WriteJson(*ParseJson(R"({"b": "é", "a": 1})")), R"({"b":"\u00e9","a":1})");
 }
+
+TEST_F(Storage, ACacheMayTakeOnlyTheRoomThatTheSavesDoNotNeed)
+{
+    const std::uintmax_t available = std::filesystem::space(Paths::Data()).available;
+    ASSERT_GT(available, Files::RoomForSaves) << "the test needs a disk with room for saves";
+    const std::uintmax_t spare = available - Files::RoomForSaves;
+    EXPECT_TRUE(Files::HasRoomFor(Paths::Data() / "not/made/yet", 0)) << "the nearest folder that is there counts";
+    EXPECT_FALSE(Files::HasRoomFor(Paths::Data(), spare + (1 << 20))) << "it would eat into the saves' room";
+    EXPECT_FALSE(Files::HasRoomFor(Paths::Data(), std::numeric_limits<std::uintmax_t>::max()));
+}

@@ -138,6 +138,16 @@ bool Files::Exists(const Path& file)
     return std::filesystem::exists(file, ignored);
 }
 
+bool Files::HasRoomFor(const Path& folder, std::uintmax_t bytes)
+{
+    std::error_code error;
+    Path existing = folder;
+    while (!Exists(existing) && existing.has_relative_path())
+        existing = existing.parent_path(); // a cache's folder is made with its first file
+    const std::filesystem::space_info space = std::filesystem::space(existing, error);
+    return !error && space.available >= RoomForSaves && space.available - RoomForSaves >= bytes;
+}
+
 std::optional<std::string> Files::Read(const Path& file)
 {
     std::string bytes;

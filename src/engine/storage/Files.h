@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,6 +26,11 @@ std::optional<std::string> ReadKept(const Path& file);
 // Replaces the file whole or not at all (temporary file, fsync, rename, fsync of the folder), making its folder first.
 // A file's first failure is logged, and so is its first write that lands after one.
 [[nodiscard]] bool Replace(const Path& file, std::string_view bytes);
+
+// Whether a cache may put `bytes` more into the folder's disk and still leave RoomForSaves free there, so that what it
+// downloads never takes the room that the player's saves need. False when the disk cannot say.
+bool HasRoomFor(const Path& folder, std::uintmax_t bytes);
+inline constexpr std::uintmax_t RoomForSaves = 64 << 20; // bytes: saves, settings and their temporary copies
 
 bool Remove(const Path& file);    // true when it is gone afterwards
 bool MoveAside(const Path& file); // keeps a damaged file as <name>.damaged, .damaged-2 and so on

@@ -22,12 +22,13 @@ struct WebRequest::Transfer
     }
 };
 
-WebRequest WebRequest::Get(std::string url, WebHeaders headers)
+WebRequest WebRequest::Get(std::string url, WebHeaders headers, std::size_t largestBody)
 {
-    return Send("GET", std::move(url), "", std::move(headers));
+    return Send("GET", std::move(url), "", std::move(headers), largestBody);
 }
 
-WebRequest WebRequest::Send(std::string method, std::string url, std::string body, WebHeaders headers)
+WebRequest WebRequest::Send(std::string method, std::string url, std::string body, WebHeaders headers,
+                            std::size_t largestBody)
 {
     WebRequest request;
     request.m_Transfer = std::make_shared<Transfer>();
@@ -38,8 +39,8 @@ WebRequest WebRequest::Send(std::string method, std::string url, std::string bod
             transfer->done = true;
         }
     };
-    auto running =
-        std::make_shared<WebTransfer>(std::move(method), std::move(url), std::move(body), std::move(headers), receive);
+    auto running = std::make_shared<WebTransfer>(std::move(method), std::move(url), std::move(body), std::move(headers),
+                                                 largestBody, receive);
     request.m_Transfer->running = running;
     WebThread::Get().Add(std::move(running));
     return request;
@@ -58,6 +59,11 @@ bool WebRequest::Succeeded() const
 const std::string& WebRequest::Error() const
 {
     return m_Transfer->answer.error;
+}
+
+bool WebRequest::WasTooLarge() const
+{
+    return m_Transfer->answer.tooLarge;
 }
 
 int WebRequest::Status() const

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Routine.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -10,17 +11,22 @@
 using WebHeaders = std::vector<std::pair<std::string, std::string>>;
 
 // An HTTPS request that never blocks a frame: poll IsDone from a routine. Destroying it cancels it.
-// A slow, endless or untrusted answer is a failed request.
+// A slow, endless or untrusted answer is a failed request, and so is one whose body is longer than its use needs: it
+// ends as soon as its declared length or the bytes that have come pass `largestBody`.
 class WebRequest
 {
 public:
-    static WebRequest Get(std::string url, WebHeaders headers = {});
-    static WebRequest Send(std::string method, std::string url, std::string body, WebHeaders headers = {});
+    static constexpr std::size_t LargestBody = 32 << 20; // bytes, for a use that names no smaller limit
+
+    static WebRequest Get(std::string url, WebHeaders headers = {}, std::size_t largestBody = LargestBody);
+    static WebRequest Send(std::string method, std::string url, std::string body, WebHeaders headers = {},
+                           std::size_t largestBody = LargestBody);
 
     Routine Completion() const; // co_await it to wait until the request is done
     bool IsDone() const;
     bool Succeeded() const;           // done, with a status from 200 to 299
     const std::string& Error() const; // "" when it succeeded; never shows the URL
+    bool WasTooLarge() const;         // failed for its body's length, so asking again would bring the same
     int Status() const;               // 0 without an answer
     const std::string& Body() const;
     std::string Header(std::string_view name) const; // of the answer; "" when absent

@@ -15,7 +15,6 @@ constexpr long StalledSeconds = 15; // for which an answer may trickle in below 
 constexpr long SlowestRate = 1024;  // bytes a second
 constexpr long TotalSeconds = 120;
 constexpr long MostRedirects = 5;
-constexpr std::size_t LargestBody = 32 << 20;
 constexpr std::size_t MostHeaders = 128;
 
 std::string HostOf(const std::string& url)
@@ -49,12 +48,14 @@ void Append(List& list, const std::string& line)
 }
 } // namespace
 
-WebTransfer::WebTransfer(std::string method, std::string url, std::string body, WebHeaders headers, Receiver receiver)
+WebTransfer::WebTransfer(std::string method, std::string url, std::string body, WebHeaders headers,
+                         std::size_t largestBody, Receiver receiver)
     : m_RunsAlone(Application::IsReplay()),
       m_Method(std::move(method)),
       m_Url(std::move(url)),
       m_Body(std::move(body)),
       m_Headers(std::move(headers)),
+      m_LargestBody(std::min(largestBody, WebRequest::LargestBody)),
       m_Receiver(std::move(receiver)),
       m_Host(HostOf(m_Url)),
       m_ExtraAuthority(Settings::Text("ca_file")),
@@ -111,6 +112,7 @@ void WebTransfer::SetLimits()
     Set(CURLOPT_LOW_SPEED_TIME, StalledSeconds);
     Set(CURLOPT_LOW_SPEED_LIMIT, SlowestRate);
     Set(CURLOPT_TIMEOUT, TotalSeconds);
+    Set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t(m_LargestBody)); // refuses a longer declared length before its body
 }
 
 void WebTransfer::SetTrust()
@@ -134,14 +136,21 @@ void WebTransfer::SetTrust()
     Set(CURLOPT_CONNECT_TO, m_ConnectTo.get());
 }
 
+// A body without a declared length, or longer than it declared, ends as soon as it passes the limit.
 std::size_t WebTransfer::OnBody(char* bytes, std::size_t, std::size_t size, void* self)
 {
-    WebAnswer& answer = static_cast<WebTransfer*>(self)->m_Answer;
-    if (answer.body.size() + size > LargestBody)
+    WebTransfer& transfer = *static_cast<WebTransfer*>(self);
+    WebAnswer& answer = transfer.m_Answer;
+    if (answer.body.size() + size > transfer.m_LargestBody)
     {
-        answer.error = "The answer is too large";
+        answer.tooLarge = true;
         return 0;
     }
+    curl_off_t declared = -1;
+    if (answer.body.empty() &&
+        curl_easy_getinfo(transfer.Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared) == CURLE_OK &&
+        declared > 0 && std::size_t(declared) <= transfer.m_LargestBody)
+        answer.body.reserve(std::size_t(declared)); // held once, not grown by doubling
     answer.body.append(bytes, size);
     return size;
 }
@@ -168,7 +177,13 @@ void WebTransfer::Finish(CURLcode result)
             m_Answer.error = fmt::format("HTTP status {}", status);
     }
     else
-        m_Answer = {.error = m_Answer.error.empty() ? curl_easy_strerror(result) : m_Answer.error};
+    {
+        const bool tooLarge = m_Answer.tooLarge || result == CURLE_FILESIZE_EXCEEDED;
+        m_Answer = {.error = tooLarge                 ? "The answer is too large"
+                             : m_Answer.error.empty() ? curl_easy_strerror(result)
+                                                      : m_Answer.error,
+                    .tooLarge = tooLarge};
+    }
 
     MainThread::Post(
         [receiver = std::move(m_Receiver), answer = std::move(m_Answer)]() mutable { receiver(std::move(answer)); });

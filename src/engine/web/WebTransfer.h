@@ -15,6 +15,7 @@ struct WebAnswer
     std::string error;
     std::string body;
     WebHeaders headers; // names in lower case
+    bool tooLarge = false;
 };
 
 // One request as libcurl sees it. It is made on the main thread, and belongs to the web thread from then on.
@@ -23,7 +24,8 @@ class WebTransfer
 public:
     using Receiver = std::function<void(WebAnswer)>; // called on the main thread
 
-    WebTransfer(std::string method, std::string url, std::string body, WebHeaders headers, Receiver receiver);
+    WebTransfer(std::string method, std::string url, std::string body, WebHeaders headers, std::size_t largestBody,
+                Receiver receiver);
 
     CURL* Begin();
     void Finish(CURLcode result);
@@ -51,6 +53,7 @@ private:
     std::string m_Url;
     std::string m_Body;
     WebHeaders m_Headers;
+    std::size_t m_LargestBody;
     Receiver m_Receiver;
     std::string m_Host;
     std::string m_ExtraAuthority;

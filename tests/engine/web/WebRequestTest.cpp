@@ -63,6 +63,28 @@ TEST_F(WebRequestTest, AnythingButAWholeTrustedAnswerFails)
     EXPECT_EQ(Finished(WebRequest::Get(m_Host.Url("/hello"))).Body(), "Hello");
 }
 
+TEST_F(WebRequestTest, ABodyLongerThanItsUseNeedsEndsTheRequestAsTooLarge)
+{
+    constexpr std::size_t limit = 1000;
+    m_Host.Put("/fits", std::string(limit, 'x'));
+    m_Host.Put("/declared", std::string(limit + 1, 'x'));
+    m_Host.Put("/undeclared", std::string(600, 'x'), TestHost::Fault::Endless); // chunked, with no length
+    const struct
+    {
+        std::string path;
+        bool succeeds, tooLarge;
+    } cases[] = {{"/fits", true, false}, {"/declared", false, true}, {"/undeclared", false, true},
+                 {"/missing", false, false}};
+    for (const auto& c : cases)
+    {
+        const WebRequest request = Finished(WebRequest::Get(m_Host.Url(c.path), {}, limit));
+        EXPECT_EQ(request.Succeeded(), c.succeeds) << c.path << ": " << request.Error();
+        EXPECT_EQ(request.WasTooLarge(), c.tooLarge) << c.path;
+        if (c.succeeds || c.tooLarge)
+            EXPECT_EQ(request.Body().size(), c.succeeds ? limit : 0) << c.path << ": nothing of a long body is kept";
+    }
+}
+
 TEST_F(WebRequestTest, AReplayKeepsTheOrderOfRequestsAndSurvivesDroppedOnes)
 {
     std::vector<WebRequest> kept;

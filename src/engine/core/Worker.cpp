@@ -1,0 +1,76 @@
+#include "engine/core/Worker.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace
+{
+// Jobs not yet begun are dropped when the game ends; the one running is let finish.
+class WorkerThread
+{
+public:
+    static WorkerThread& Get()
+    {
+        static WorkerThread thread;
+        return thread;
+    }
+
+    void Add(std::function<void()> job)
+    {
+        const std::scoped_lock lock(m_Mutex);
+        m_Jobs.push_back({std::move(job), MainThread::PendingWork()});
+        m_Added.notify_one();
+    }
+
+private:
+    struct Job
+    {
+        std::function<void()> run;
+        MainThread::PendingWork pending;
+    };
+
+    WorkerThread() : m_Thread([this](std::stop_token stop) { Run(stop); }) {}
+
+    void Run(std::stop_token stop)
+    {
+        std::unique_lock lock(m_Mutex);
+        while (m_Added.wait(lock, stop, [this] { return !m_Jobs.empty(); }))
+        {
+            Job job = std::move(m_Jobs.front());
+            m_Jobs.pop_front();
+            lock.unlock();
+            RunOne(job.run);
+            job = {};
+            lock.lock();
+        }
+    }
+
+    // A fatal error belongs to the main thread, which a job reaches only through what it posts, so here it is logged too.
+    static void RunOne(const std::function<void()>& job)
+    {
+        try
+        {
+            job();
+        }
+        catch (const std::exception& error)
+        {
+            Log::Error("Worker: {}", error.what());
+        }
+    }
+
+    std::mutex m_Mutex; // guards m_Jobs
+    std::condition_variable_any m_Added;
+    std::deque<Job> m_Jobs;
+    std::jthread m_Thread; // last, so that it stops before the rest goes
+};
+} // namespace
+
+void Worker::Run(std::function<void()> job)
+{
+    WorkerThread::Get().Add(std::move(job));
+}
