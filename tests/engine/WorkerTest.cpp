@@ -1,5 +1,5 @@
-#include "engine/core/MainThread.h"
 #include "engine/core/Worker.h"
+#include "engine/core/MainThread.h"
 #include "support/Fixtures.h"
 
 #include <gmock/gmock.h>

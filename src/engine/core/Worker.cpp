@@ -50,7 +50,8 @@ private:
         }
     }
 
-    // A fatal error belongs to the main thread, which a job reaches only through what it posts, so here it is logged too.
+    // A fatal error belongs to the main thread, which a job reaches only through what it posts, so here it is logged
+    // too.
     static void RunOne(const std::function<void()>& job)
     {
         try

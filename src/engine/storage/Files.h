@@ -3,8 +3,8 @@
 #include "engine/storage/Tables.h"
 
 #include <cerrno>
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>

@@ -73,8 +73,8 @@ TEST_F(WebRequestTest, ABodyLongerThanItsUseNeedsEndsTheRequestAsTooLarge)
     {
         std::string path;
         bool succeeds, tooLarge;
-    } cases[] = {{"/fits", true, false}, {"/declared", false, true}, {"/undeclared", false, true},
-                 {"/missing", false, false}};
+    } cases[] = {
+        {"/fits", true, false}, {"/declared", false, true}, {"/undeclared", false, true}, {"/missing", false, false}};
     for (const auto& c : cases)
     {
         const WebRequest request = Finished(WebRequest::Get(m_Host.Url(c.path), {}, limit));
