@@ -1,8 +1,13 @@
+#include "desktop/OffscreenContext.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/cMasterManager.h"
 #include "platform/inventory/StoreInventory.h"
 #include "savedata/cSaveDataComponent_Player.h"
 #include "savedata/cSaveDataManager.h"
 #include "social/database/cVNDatabaseController.h"
+#include "social/widgets/cAvatarDisplay.h"
 #include "support/GameTest.h"
 #include "support/TestDatabase.h"
 
@@ -255,6 +260,43 @@ TEST_F(SocialJourney, ABestThatArrivesWhileTheTitleShowsAppearsAtOnce)
     WaitForSync();
     ASSERT_EQ(Look().game, "TITLE_SCREEN_MENU");
     EXPECT_EQ(BestOnTitle(), "1234");
+}
+
+// A picture from outside is square. The friends list draws it within its round frame, as it draws the game's own round
+// pictures, and those look just as they did.
+TEST_F(SocialJourney, APictureOnTheFriendsListKeepsWithinItsRoundFrame)
+{
+    LaunchToTitle();
+    OffscreenContext context;
+    OpenFriends();
+    const auto rows = Scene::Find("UI")->GetComponentsInChildren<cAvatarDisplay>();
+    const auto mine = std::ranges::find_if(rows, [](cAvatarDisplay* row) { return row->IsActiveAndEnabled(); });
+    ASSERT_NE(mine, rows.end());
+    Image& picture = *(*mine)->m_Avatar;
+    const Rect place = picture.Object().GetComponent<RectTransform>()->ScreenRect();
+    const Vec2 corner = place.min + 3.0f, middle = place.Centre();
+    const auto at = [](const Picture& shot, Vec2 point) {
+        return shot.Get(int(point.x), shot.m_Size.y - 1 - int(point.y));
+    };
+    const auto shoot = [&picture](bool isRound) {
+        picture.m_Round = isRound;
+        return Screen::Capture();
+    };
+
+    const bool asBuilt = picture.m_Round;
+    const Picture own = shoot(asBuilt);
+    EXPECT_TRUE(shoot(false).m_Pixels == own.m_Pixels) << "the game's own picture is round already";
+
+    Picture photo({128, 128});
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x)
+            photo.Set(x, y, Colour{float(x) / 128, float(y) / 128, 0.5f, 1});
+    picture.m_Sprite = Sprite::Of(std::make_shared<Texture>(std::move(photo)));
+    const Picture square = shoot(false), drawn = shoot(asBuilt);
+    EXPECT_NE(at(square, corner), at(own, corner)) << "the corner lies on the picture";
+    EXPECT_EQ(at(drawn, corner), at(own, corner)) << "where the frame shows";
+    EXPECT_EQ(at(drawn, middle), at(square, middle));
+    EXPECT_NE(at(drawn, middle), at(own, middle));
 }
 
 TEST_F(SocialJourney, ANewerEconomyAlertsOnceAndBlocksUploads)
