@@ -14,6 +14,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <regex>
+
 namespace
 {
 constexpr int LoginReward = 3;
@@ -85,6 +87,21 @@ protected:
         const std::vector<std::string> texts = Look().texts;
         const auto label = std::ranges::find(texts, "BEST");
         return label == texts.end() || label + 1 == texts.end() ? "no label" : label[1];
+    }
+
+    // The points of each score on the game service's leaderboard, best first.
+    std::vector<std::string> ScoresOnTheGameService()
+    {
+        m_Player->Press("SHOW_LEADERBOARDS");
+        m_Player->WaitForOverlay("service");
+        const std::vector<std::string> texts = Look().texts;
+        std::vector<std::string> points;
+        for (auto text = texts.begin(); text + 1 < texts.end(); ++text)
+            if (std::regex_match(*text, std::regex(R"(\d\d [A-Z][a-z]{2} \d{4})")))
+                points.push_back(text[1]);
+        m_Player->Press("Close");
+        m_Player->WaitForOverlay("");
+        return points;
     }
 
     std::tuple<int, int, int> Progress() const
@@ -260,6 +277,63 @@ TEST_F(SocialJourney, ABestThatArrivesWhileTheTitleShowsAppearsAtOnce)
     WaitForSync();
     ASSERT_EQ(Look().game, "TITLE_SCREEN_MENU");
     EXPECT_EQ(BestOnTitle(), "1234");
+}
+
+// The boards take a run's score when the run ends. A best that the results showed in a run that never ended, because
+// the player quit there or the phone ended the game in the background, reaches them at the next launch, and only once.
+TEST_F(SocialJourney, TheBoardsGetABestWhoseRunNeverEndedOnceAtTheNextLaunch)
+{
+    for (const bool isKilled : {false, true})
+    {
+        std::string phone = isKilled ? "killed" : "quit";
+        SCOPED_TRACE(phone);
+        const std::string world = Json{{"services_dir", (m_Folder / (phone + "services")).string()}}.dump();
+        const auto endTheGame = [&] { // a quit is the next launch's
+            if (!isKilled)
+                return;
+            m_Player->Away(5); // what the phone keeps of a game that it kills there is what was on the disk
+            const std::string copy = phone + "'";
+            std::filesystem::copy(DataFolder(phone), DataFolder(copy), std::filesystem::copy_options::recursive);
+            phone = copy;
+        };
+        LaunchToTitle(world, phone);
+        LogIn();
+        m_Player->Press("SETTINGS_SCREEN_ENTER");
+        m_Player->Press("NATIVE_SERVICE_LOGIN");
+        m_Player->Press("Account0");
+        m_Player->ReachTitle();
+
+        m_Player->StartRun();
+        m_Player->PlayLevel(); // whose results raise the best
+        m_Player->NextLevel();
+        m_Player->FailRun();
+        const std::string ended = std::to_string(Look().best);
+        WaitForSync();
+        endTheGame();
+        LaunchToTitle(world, phone);
+        WaitForSync();
+        ASSERT_THAT(ScoresOnTheGameService(), testing::ElementsAre(ended)) << "a run that ends counts once";
+
+        m_Player->StartRun();
+        m_Player->PlayLevel();
+        while (Look().best <= std::stoi(ended))
+        {
+            m_Player->NextLevel();
+            m_Player->PlayLevel();
+        }
+        const std::string best = std::to_string(Look().best);
+        endTheGame();
+        for (int launch = 1; launch <= 2; ++launch)
+        {
+            LaunchToTitle(world, phone);
+            WaitForSync();
+            EXPECT_THAT(ScoresOnTheGameService(), testing::ElementsAre(best, ended)) << "launch " << launch;
+            OpenFriends();
+            EXPECT_EQ(MyScoreOn("ThisWeek"), best) << "launch " << launch;
+            EXPECT_EQ(MyScoreOn("AllTime"), best) << "launch " << launch;
+            CloseFriends();
+        }
+    }
 }
 
 // A picture from outside is square. The friends list draws it within its round frame, as it draws the game's own round

@@ -202,6 +202,29 @@ void cSocialPlayerManager::ResetWeeklyHighscoreValues()
         StoreNewWeeklyScore(0);
 }
 
+// --- A best whose run never ended ---
+
+void cSocialPlayerManager::KeepUnendedBest(int score)
+{
+    StoredSettings::SetInt(m_UnendedBestKey, score);
+    StoredSettings::SetInt(m_UnendedBestWeekKey, CurrentWeek());
+}
+
+void cSocialPlayerManager::ForgetUnendedBest()
+{
+    StoredSettings::DeleteKey(m_UnendedBestKey);
+    StoredSettings::DeleteKey(m_UnendedBestWeekKey);
+}
+
+void cSocialPlayerManager::SubmitUnendedBest()
+{
+    if (!StoredSettings::HasKey(m_UnendedBestKey))
+        return;
+    const int weeksAgo = std::max(CurrentWeek() - StoredSettings::GetInt(m_UnendedBestWeekKey), 0);
+    UpdateMyScore(StoredSettings::GetInt(m_UnendedBestKey), MainLeaderboard, weeksAgo, 0);
+    ForgetUnendedBest();
+}
+
 // Histories are not saved, so after a restart this is the only trace of the week's play.
 void cSocialPlayerManager::RestoreUnsentWeeklyScore()
 {
