@@ -280,16 +280,22 @@ TEST_F(SocialJourney, ABestThatArrivesWhileTheTitleShowsAppearsAtOnce)
 }
 
 // The boards take a run's score when the run ends. A best that the results showed in a run that never ended, because
-// the player quit there or the phone ended the game in the background, reaches them at the next launch, and only once.
+// the player quit there or the phone ended the game in the background, reaches them at the next launch, and only once,
+// in the week in which it was made.
 TEST_F(SocialJourney, TheBoardsGetABestWhoseRunNeverEndedOnceAtTheNextLaunch)
 {
-    for (const bool isKilled : {false, true})
+    const struct
     {
-        std::string phone = isKilled ? "killed" : "quit";
+        const char* phone;
+        bool isKilled, isAWeekLater;
+    } cases[] = {{"quit", false, false}, {"killed", true, false}, {"back a week later", false, true}};
+    for (const auto& c : cases)
+    {
+        std::string phone = c.phone;
         SCOPED_TRACE(phone);
         const std::string world = Json{{"services_dir", (m_Folder / (phone + "services")).string()}}.dump();
         const auto endTheGame = [&] { // a quit is the next launch's
-            if (!isKilled)
+            if (!c.isKilled)
                 return;
             m_Player->Away(5); // what the phone keeps of a game that it kills there is what was on the disk
             const std::string copy = phone + "'";
@@ -323,13 +329,17 @@ TEST_F(SocialJourney, TheBoardsGetABestWhoseRunNeverEndedOnceAtTheNextLaunch)
         }
         const std::string best = std::to_string(Look().best);
         endTheGame();
+        Close();
+        if (c.isAWeekLater)
+            m_Now += std::chrono::days(7);
         for (int launch = 1; launch <= 2; ++launch)
         {
             LaunchToTitle(world, phone);
             WaitForSync();
             EXPECT_THAT(ScoresOnTheGameService(), testing::ElementsAre(best, ended)) << "launch " << launch;
             OpenFriends();
-            EXPECT_EQ(MyScoreOn("ThisWeek"), best) << "launch " << launch;
+            EXPECT_EQ(MyScoreOn("ThisWeek"), c.isAWeekLater ? "0" : best) << "launch " << launch;
+            EXPECT_EQ(MyScoreOn("LastWeek"), c.isAWeekLater ? best : "0") << "launch " << launch;
             EXPECT_EQ(MyScoreOn("AllTime"), best) << "launch " << launch;
             CloseFriends();
         }

@@ -49,7 +49,7 @@ public:
     static constexpr std::string_view m_NewWeeklyScoreKey = "NewWeeklyScoreAchievedKey";
     static constexpr std::string_view m_NewWeeklyScoreTime = "NewWeeklyScoreAchieveTimeKey";
     static constexpr std::string_view m_UnendedBestKey = "UnendedRunBestKey";
-    static constexpr std::string_view m_UnendedBestWeekKey = "UnendedRunBestWeekKey";
+    static constexpr std::string_view m_UnendedBestTime = "UnendedRunBestTimeKey";
     static constexpr int m_AvatarSide = 128; // pixels: the side at which the pictures of players are asked for and kept
 
     static inline Ref<cSocialPlayerManager> m_Instance;
