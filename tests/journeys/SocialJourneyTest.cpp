@@ -1,13 +1,20 @@
+#include "desktop/OffscreenContext.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/cMasterManager.h"
 #include "platform/inventory/StoreInventory.h"
 #include "savedata/cSaveDataComponent_Player.h"
 #include "savedata/cSaveDataManager.h"
 #include "social/database/cVNDatabaseController.h"
+#include "social/widgets/cAvatarDisplay.h"
 #include "support/GameTest.h"
 #include "support/TestDatabase.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+
+#include <regex>
 
 namespace
 {
@@ -80,6 +87,21 @@ protected:
         const std::vector<std::string> texts = Look().texts;
         const auto label = std::ranges::find(texts, "BEST");
         return label == texts.end() || label + 1 == texts.end() ? "no label" : label[1];
+    }
+
+    // The points of each score on the game service's leaderboard, best first.
+    std::vector<std::string> ScoresOnTheGameService()
+    {
+        m_Player->Press("SHOW_LEADERBOARDS");
+        m_Player->WaitForOverlay("service");
+        const std::vector<std::string> texts = Look().texts;
+        std::vector<std::string> points;
+        for (auto text = texts.begin(); text + 1 < texts.end(); ++text)
+            if (std::regex_match(*text, std::regex(R"(\d\d [A-Z][a-z]{2} \d{4})")))
+                points.push_back(text[1]);
+        m_Player->Press("Close");
+        m_Player->WaitForOverlay("");
+        return points;
     }
 
     std::tuple<int, int, int> Progress() const
@@ -255,6 +277,110 @@ TEST_F(SocialJourney, ABestThatArrivesWhileTheTitleShowsAppearsAtOnce)
     WaitForSync();
     ASSERT_EQ(Look().game, "TITLE_SCREEN_MENU");
     EXPECT_EQ(BestOnTitle(), "1234");
+}
+
+// The boards take a run's score when the run ends. A best that the results showed in a run that never ended, because
+// the player quit there or the phone ended the game in the background, reaches them at the next launch, and only once,
+// in the week in which it was made.
+TEST_F(SocialJourney, TheBoardsGetABestWhoseRunNeverEndedOnceAtTheNextLaunch)
+{
+    const struct
+    {
+        const char* phone;
+        bool isKilled, isAWeekLater;
+    } cases[] = {{"quit", false, false}, {"killed", true, false}, {"back a week later", false, true}};
+    for (const auto& c : cases)
+    {
+        std::string phone = c.phone;
+        SCOPED_TRACE(phone);
+        const std::string world = Json{{"services_dir", (m_Folder / (phone + "services")).string()}}.dump();
+        const auto endTheGame = [&] { // a quit is the next launch's
+            if (!c.isKilled)
+                return;
+            m_Player->Away(5); // what the phone keeps of a game that it kills there is what was on the disk
+            const std::string copy = phone + "'";
+            std::filesystem::copy(DataFolder(phone), DataFolder(copy), std::filesystem::copy_options::recursive);
+            phone = copy;
+        };
+        LaunchToTitle(world, phone);
+        LogIn();
+        m_Player->Press("SETTINGS_SCREEN_ENTER");
+        m_Player->Press("NATIVE_SERVICE_LOGIN");
+        m_Player->Press("Account0");
+        m_Player->ReachTitle();
+
+        m_Player->StartRun();
+        m_Player->PlayLevel(); // whose results raise the best
+        m_Player->NextLevel();
+        m_Player->FailRun();
+        const std::string ended = std::to_string(Look().best);
+        WaitForSync();
+        endTheGame();
+        LaunchToTitle(world, phone);
+        WaitForSync();
+        ASSERT_THAT(ScoresOnTheGameService(), testing::ElementsAre(ended)) << "a run that ends counts once";
+
+        m_Player->StartRun();
+        m_Player->PlayLevel();
+        while (Look().best <= std::stoi(ended))
+        {
+            m_Player->NextLevel();
+            m_Player->PlayLevel();
+        }
+        const std::string best = std::to_string(Look().best);
+        endTheGame();
+        Close();
+        if (c.isAWeekLater)
+            m_Now += std::chrono::days(7);
+        for (int launch = 1; launch <= 2; ++launch)
+        {
+            LaunchToTitle(world, phone);
+            WaitForSync();
+            EXPECT_THAT(ScoresOnTheGameService(), testing::ElementsAre(best, ended)) << "launch " << launch;
+            OpenFriends();
+            EXPECT_EQ(MyScoreOn("ThisWeek"), c.isAWeekLater ? "0" : best) << "launch " << launch;
+            EXPECT_EQ(MyScoreOn("LastWeek"), c.isAWeekLater ? best : "0") << "launch " << launch;
+            EXPECT_EQ(MyScoreOn("AllTime"), best) << "launch " << launch;
+            CloseFriends();
+        }
+    }
+}
+
+// A picture from outside is square. The friends list draws it within its round frame, as it draws the game's own round
+// pictures, and those look just as they did.
+TEST_F(SocialJourney, APictureOnTheFriendsListKeepsWithinItsRoundFrame)
+{
+    LaunchToTitle();
+    OffscreenContext context;
+    OpenFriends();
+    const auto rows = Scene::Find("UI")->GetComponentsInChildren<cAvatarDisplay>();
+    const auto mine = std::ranges::find_if(rows, [](cAvatarDisplay* row) { return row->IsActiveAndEnabled(); });
+    ASSERT_NE(mine, rows.end());
+    Image& picture = *(*mine)->m_Avatar;
+    const Rect place = picture.Object().GetComponent<RectTransform>()->ScreenRect();
+    const Vec2 corner = place.min + 3.0f, middle = place.Centre();
+    const auto at = [](const Picture& shot, Vec2 point) {
+        return shot.Get(int(point.x), shot.m_Size.y - 1 - int(point.y));
+    };
+    const auto shoot = [&picture](bool isRound) {
+        picture.m_Round = isRound;
+        return Screen::Capture();
+    };
+
+    const bool asBuilt = picture.m_Round;
+    const Picture own = shoot(asBuilt);
+    EXPECT_TRUE(shoot(false).m_Pixels == own.m_Pixels) << "the game's own picture is round already";
+
+    Picture photo({128, 128});
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x)
+            photo.Set(x, y, Colour{float(x) / 128, float(y) / 128, 0.5f, 1});
+    picture.m_Sprite = Sprite::Of(std::make_shared<Texture>(std::move(photo)));
+    const Picture square = shoot(false), drawn = shoot(asBuilt);
+    EXPECT_NE(at(square, corner), at(own, corner)) << "the corner lies on the picture";
+    EXPECT_EQ(at(drawn, corner), at(own, corner)) << "where the frame shows";
+    EXPECT_EQ(at(drawn, middle), at(square, middle));
+    EXPECT_NE(at(drawn, middle), at(own, middle));
 }
 
 TEST_F(SocialJourney, ANewerEconomyAlertsOnceAndBlocksUploads)

@@ -9,6 +9,7 @@ class Image : public Graphic
 public:
     Sprite m_Sprite;
     float m_CornerRadius = 0; // of the plain rectangle; too large a one makes a pill or a disc
+    bool m_Round = false;     // a texture with a corner that is not clear shows only within the oval in its rectangle
 
     void SetNativeSize();
 

@@ -50,9 +50,11 @@ int RunStat(Player::eStats stat)
 }
 
 // The results show a new best at once, and a phone may end a game in the background long before its run ends. Only the
-// score record is written: the run's statistics count once the run is over.
-void SaveBest()
+// score record is written: the run's statistics count once the run is over. The boards take the run's score then too,
+// or this best at the next launch should the run never end.
+void SaveBest(int best)
 {
+    Hub().m_SocialManager()->KeepUnendedBest(best);
     if (cSaveDataManager::m_Instance && cSaveDataComponent_Scores::m_sInstance)
         cSaveDataManager::m_Instance->SaveGame(*cSaveDataComponent_Scores::m_sInstance); // a refusal is owed
 }
@@ -168,6 +170,7 @@ void cGameManager::StartState(eState state)
 
 void cGameManager::EnterTitle()
 {
+    Hub().m_SocialManager()->SubmitUnendedBest(); // of a run that the last game ended in the middle of
     if (!std::exchange(m_HasShownRateMePriorToTitleScreen, false))
     {
         if (Hub().m_NotificationManager()->ShowLocalNotificationRequestPopup())
@@ -189,15 +192,16 @@ void cGameManager::EnterResultsSuccess(eState previous)
 {
     if (previous == eState::LOCKER_SCREEN_DISPLAY_MID_GAME) // the results were shown before the lockers
         return StartState(eState::RESULTS_SCREEN_INTERSTITIAL);
-    const auto result =
-        Hub().m_SocialManager()->m_Me->SetScore_Highscore(RunStat(Player::eStats::PLAYER_SCORE), "Main", -1, -1);
+    const int score = RunStat(Player::eStats::PLAYER_SCORE);
+    const auto result = Hub().m_SocialManager()->m_Me->SetScore_Highscore(score, "Main", -1, -1);
     if (result != cSocialPlayerManager::eSetScoreResult::NO_CHANGE)
-        SaveBest();
+        SaveBest(score);
     ShowResultsSuccess();
 }
 
 void cGameManager::EnterResultsFailed()
 {
+    Hub().m_SocialManager()->ForgetUnendedBest();
     const auto result = Hub().m_SocialManager()->UpdateMyScore(RunStat(Player::eStats::PLAYER_SCORE), "Main", 0, 0);
     const bool wentWell =
         result == cSocialPlayerManager::eSetScoreResult::HIGHSCORE_UPDATED ||

@@ -48,6 +48,8 @@ public:
 
     static constexpr std::string_view m_NewWeeklyScoreKey = "NewWeeklyScoreAchievedKey";
     static constexpr std::string_view m_NewWeeklyScoreTime = "NewWeeklyScoreAchieveTimeKey";
+    static constexpr std::string_view m_UnendedBestKey = "UnendedRunBestKey";
+    static constexpr std::string_view m_UnendedBestTime = "UnendedRunBestTimeKey";
     static constexpr int m_AvatarSide = 128; // pixels: the side at which the pictures of players are asked for and kept
 
     static inline Ref<cSocialPlayerManager> m_Instance;
@@ -127,6 +129,11 @@ public:
     void GetScoresForDBSync(Json& document);
     void HasDownloadedDataFromDatabase();
     void HasUploadedDataFromDatabase();
+
+    // A best that the results show is owed to the boards until its run ends, which may never happen.
+    void KeepUnendedBest(int score);
+    void ForgetUnendedBest(); // the run's end gives the boards its score
+    void SubmitUnendedBest(); // as the run's end would have, in the week in which the best was made
 
     // --- Weekly tournaments ---
 

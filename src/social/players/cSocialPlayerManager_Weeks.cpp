@@ -22,19 +22,33 @@ int CurrentWeek()
     return cVNDatabaseController::m_Instance ? std::max(cVNDatabaseController::m_Instance->GetCurrentWeek(), 0) : 0;
 }
 
-bool IsOfThisWeek(const cSocialPlayerManager::NewWeeklyScore& score)
+// The tournament week in which a score was set; this week without a database, which keeps the calendar.
+int WeekOf(const cSocialPlayerManager::NewWeeklyScore& score)
 {
     const cVNDatabaseController* database = cVNDatabaseController::m_Instance;
-    return !database ||
-           database->GetWeekForTimestamp(SaturatingMultiply(score.minutes, SecondsPerMinute)) == CurrentWeek();
+    return database ? database->GetWeekForTimestamp(SaturatingMultiply(score.minutes, SecondsPerMinute))
+                    : CurrentWeek();
+}
+
+bool IsOfThisWeek(const cSocialPlayerManager::NewWeeklyScore& score)
+{
+    return WeekOf(score) == CurrentWeek();
+}
+
+int MinutesNow()
+{
+    return cVNDatabaseController::GetDeviceTimeSeconds() / SecondsPerMinute;
+}
+
+void StoreNewWeeklyScore(int score, int minutes)
+{
+    StoredSettings::SetInt(cSocialPlayerManager::m_NewWeeklyScoreKey, score);
+    StoredSettings::SetInt(cSocialPlayerManager::m_NewWeeklyScoreTime, minutes);
 }
 
 void StoreNewWeeklyScore(int score)
 {
-    const bool isTimed = score >= 0 && cVNDatabaseController::m_Instance;
-    StoredSettings::SetInt(cSocialPlayerManager::m_NewWeeklyScoreKey, score);
-    StoredSettings::SetInt(cSocialPlayerManager::m_NewWeeklyScoreTime,
-                           isTimed ? cVNDatabaseController::GetDeviceTimeSeconds() / SecondsPerMinute : 0);
+    StoreNewWeeklyScore(score, score >= 0 && cVNDatabaseController::m_Instance ? MinutesNow() : 0);
 }
 } // namespace
 
@@ -200,6 +214,31 @@ void cSocialPlayerManager::ResetWeeklyHighscoreValues()
     // An unsent score stays: the database files it under the week in which it was set.
     if (StoredSettings::GetInt(m_NewWeeklyScoreKey) <= 0)
         StoreNewWeeklyScore(0);
+}
+
+// --- A best whose run never ended ---
+
+void cSocialPlayerManager::KeepUnendedBest(int score)
+{
+    StoredSettings::SetInt(m_UnendedBestKey, score);
+    StoredSettings::SetInt(m_UnendedBestTime, MinutesNow());
+}
+
+void cSocialPlayerManager::ForgetUnendedBest()
+{
+    StoredSettings::DeleteKey(m_UnendedBestKey);
+    StoredSettings::DeleteKey(m_UnendedBestTime);
+}
+
+void cSocialPlayerManager::SubmitUnendedBest()
+{
+    if (!StoredSettings::HasKey(m_UnendedBestKey))
+        return;
+    const NewWeeklyScore best{StoredSettings::GetInt(m_UnendedBestKey), StoredSettings::GetInt(m_UnendedBestTime)};
+    ForgetUnendedBest();
+    const int weeksAgo = std::max(CurrentWeek() - WeekOf(best), 0);
+    if (UpdateMyScore(best.score, MainLeaderboard, weeksAgo, 0) != eSetScoreResult::NO_CHANGE && weeksAgo > 0)
+        StoreNewWeeklyScore(best.score, best.minutes); // the database files it under the week in which it was set
 }
 
 // Histories are not saved, so after a restart this is the only trace of the week's play.

@@ -9,6 +9,21 @@ Colour Mixed(Colour from, Colour to, float t)
 {
     return Colour::FromVec4(glm::clamp((from + (to - from) * t).ToVec4(), 0.0f, 1.0f));
 }
+
+constexpr std::uint32_t OvalSides = 64; // off a true circle by under a tenth of a pixel up to a side of 150 pixels
+
+Vec2 AroundOval(std::uint32_t side)
+{
+    const float angle = 2 * Pi * float(side) / OvalSides;
+    return {std::cos(angle), std::sin(angle)};
+}
+
+// Where a point of the rectangle lies on a texture that fills it.
+Vec2 UvIn(const Rect& rect, Vec2 point)
+{
+    const Vec2 across = (point - rect.min) / rect.Size();
+    return {across.x, 1 - across.y};
+}
 } // namespace
 
 // A rounded rectangle is a disc cut into quarters and pulled apart.
@@ -52,12 +67,17 @@ void Painter::Stamp(const Field& field, Vec2 origin, float scale, const Rect& sh
          {field.texture.get(), Edge(field.range * scale, brush.grow, brush.blur), shadedOver, brush});
 }
 
-void Painter::Picture(const Sprite& sprite, const Rect& rect, const Brush& brush)
+void Painter::Picture(const Sprite& sprite, const Rect& rect, const Brush& brush, bool isRound)
 {
     if (!sprite.texture)
         return Coats(sprite, rect, brush);
-    if (!brush.isBacking)
-        Quad(rect, {{0, 0}, {1, 1}}, {sprite.texture.get(), {1, 0}, rect, brush});
+    if (brush.isBacking)
+        return;
+    const Ink ink{sprite.texture.get(), {1, 0}, rect, brush};
+    if (isRound)
+        Oval(rect, ink);
+    else
+        Quad(rect, {{0, 0}, {1, 1}}, ink);
 }
 
 void Painter::Model(Renderer& renderer)
@@ -108,17 +128,46 @@ void Painter::Quad(const Rect& rect, const Rect& uv, const Ink& ink)
     DrawList::Batch& batch = BatchFor(ink.texture);
     const auto first = std::uint32_t(m_List.m_Vertices.size());
     for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
-    {
-        const Vec2 point = glm::mix(rect.min, rect.max, corner);
-        const Colour colour =
-            Mixed(ink.brush.bottom, ink.brush.top, (point.y - ink.shadedOver.min.y) / ink.shadedOver.Size().y);
-        m_List.m_Vertices.push_back({m_Placement.ToScreen(point + ink.brush.offset),
-                                     glm::mix(uv.min, uv.max, Vec2(corner.x, 1 - corner.y)),
-                                     colour.WithAlpha(colour.a * m_Alpha), ink.edge});
-    }
+        Vertex(glm::mix(rect.min, rect.max, corner), glm::mix(uv.min, uv.max, Vec2(corner.x, 1 - corner.y)), 1, ink);
     for (const std::uint32_t index : {0, 1, 2, 0, 2, 3})
         m_List.m_Indices.push_back(first + index);
     batch.indexCount += 6;
+}
+
+// A fan over the oval in the rectangle, in a ring that fades out over a pixel, so that its edge is as smooth as a
+// painted disc's. Where the ring would pass the rectangle, it keeps to its edge.
+void Painter::Oval(const Rect& rect, const Ink& ink)
+{
+    const float pixel = 1 / m_Placement.PixelsPerUnit();
+    const Vec2 solid = rect.Size() / 2.0f - pixel / 2, faded = solid + pixel;
+    const Rect moved{rect.min + ink.brush.offset, rect.max + ink.brush.offset};
+    if (IsEmpty(rect) || IsEmpty(Overlap(m_Placement.Bounds(moved), m_Clip)))
+        return;
+
+    DrawList::Batch& batch = BatchFor(ink.texture);
+    const auto centre = std::uint32_t(m_List.m_Vertices.size());
+    Vertex(rect.Centre(), UvIn(rect, rect.Centre()), 1, ink);
+    for (std::uint32_t side = 0; side < OvalSides; ++side)
+        for (const auto& [radii, alpha] : {std::pair(solid, 1.0f), std::pair(faded, 0.0f)})
+        {
+            const Vec2 point = glm::clamp(rect.Centre() + radii * AroundOval(side), rect.min, rect.max);
+            Vertex(point, UvIn(rect, point), alpha, ink);
+        }
+    for (std::uint32_t side = 0; side < OvalSides; ++side)
+    {
+        const std::uint32_t inner = centre + 1 + 2 * side, next = centre + 1 + 2 * ((side + 1) % OvalSides);
+        for (const std::uint32_t index : {centre, inner, next, inner, inner + 1, next + 1, inner, next + 1, next})
+            m_List.m_Indices.push_back(index);
+    }
+    batch.indexCount += 9 * OvalSides;
+}
+
+void Painter::Vertex(Vec2 point, Vec2 uv, float alpha, const Ink& ink)
+{
+    const Colour colour =
+        Mixed(ink.brush.bottom, ink.brush.top, (point.y - ink.shadedOver.min.y) / ink.shadedOver.Size().y);
+    m_List.m_Vertices.push_back(
+        {m_Placement.ToScreen(point + ink.brush.offset), uv, colour.WithAlpha(colour.a * alpha * m_Alpha), ink.edge});
 }
 
 bool Painter::CoversScreen(const Rect& rect, const Brush& brush) const
