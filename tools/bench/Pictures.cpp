@@ -59,6 +59,7 @@ std::vector<Sample> Kinds()
         {"avatar JPEG 2048", Jpeg(Stripes({2048, 2048})), PlayerSide},
         {"avatar progressive JPEG 2048", Jpeg(Stripes({2048, 2048}), TJFLAG_PROGRESSIVE), PlayerSide},
         {"avatar photo 4000x3000", Jpeg(Stripes({4000, 3000})), PlayerSide},
+        {"avatar PNG 4096 of one colour", Picture({4096, 4096}, Rgb(0x336699)).EncodePng(), PlayerSide},
         {"story PNG 1200x630", Stripes({1200, 630}).EncodePng(), StorySide},
         {"story progressive JPEG 1200x630", Jpeg(Stripes({1200, 630}), TJFLAG_PROGRESSIVE), StorySide},
         {"story JPEG 4095", Jpeg(Stripes({4095, 4095})), StorySide},
