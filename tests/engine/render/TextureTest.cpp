@@ -318,6 +318,8 @@ TEST(Picture, DecodesAPictureFromOutsideAtAboutTheSideAtWhichItIsDrawn)
         {"a phone's photo as a player's", Jpeg(Quarters({4000, 3000})), Player, Size2(250, 188), 2},
         {"a phone's photo as a story's", Jpeg(Quarters({4000, 3000})), Story, Size2(1500, 1125), 9},
         {"a story's JPEG of 4095", Jpeg(Quarters({4095, 4095})), Story, Size2(1024, 1024), 6},
+        {"a phone's JPEG with more after its end", Jpeg(Quarters({640, 480})) + std::string(4096, '\0'), Player,
+         Size2(160, 120), 1},
         {"a JPEG scaled by eighths", Jpeg(Quarters({200, 120})), Player, Size2(150, 90), 1},
         {"the game's own PNG", Quarters({4096, 64}).EncodePng(), Picture::LongestSide, Size2(4096, 64), 2},
         {"a progressive JPEG of 60 scans with next to no data", JpegOfScans(1024, 60), Player, Size2(128, 128), 4,
