@@ -1,7 +1,7 @@
 #include "fuzz/Targets.h"
 
 #include "engine/core/MainThread.h"
-#include "engine/render/DecodeTexture.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "platform/socialnetwork/local/LocalSocialNetwork.h"
 #include "social/database/cVNDatabaseController.h"
@@ -89,11 +89,20 @@ void FeedGraphAnswer(Subject& subject, std::string_view input)
     SocialNetwork::m_Instance = real;
 }
 
-// As a player's picture, a story's and one of the game's own, so that each scale and limit is tried.
+// As a player's picture, a story's and one of the game's own, so that each scale and limit is tried. What comes back
+// from outside is about the size at which it is drawn.
 void FeedPicture(Subject&, std::string_view input)
 {
     for (const int drawnSide : {Varnow::VNSocial::cSocialPlayerManager::m_AvatarSide, 1024, Picture::LongestSide})
-        DecodeTexture(input, drawnSide);
+    {
+        const std::optional<Picture> picture = Picture::Decode(input, drawnSide);
+        if (!picture)
+            continue;
+        const Size2 size = picture->m_Size;
+        Require(picture->m_Pixels.size() == 4 * std::size_t(size.x) * std::size_t(size.y), "the pixels fill it");
+        Require(drawnSide == Picture::LongestSide || std::max(size.x, size.y) <= 2 * drawnSide,
+                "it comes back at most twice as large as it is drawn");
+    }
 }
 
 void FeedMessages(Subject& subject, std::string_view input)

@@ -17,8 +17,9 @@ struct Picture
     void Set(int x, int y, Colour colour);
 
     std::string EncodePng(bool withAlpha = false) const;
-    // PNG or JPEG. A picture from outside gives the longest side at which it is drawn, in pixels: it comes back halved
-    // while half of it still covers that side, and one that would cost far more than that to decode is refused.
+    // PNG or JPEG. A picture from outside gives the longest side at which it is drawn, in pixels: it comes back at
+    // about that side, covering it, and one that would cost far more than a real picture to decode is refused. None
+    // for a damaged file, never a part of one. Safe on any thread.
     static std::optional<Picture> Decode(std::string_view bytes, int drawnSide = LongestSide);
     static constexpr int LongestSide = 4096; // a few downloaded bytes can claim gigabytes of pixels
 

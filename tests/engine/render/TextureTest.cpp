@@ -8,6 +8,8 @@
 #include <fstream>
 #include <functional>
 
+#include <malloc.h>
+#include <spng.h>
 #include <sys/wait.h>
 #include <turbojpeg.h>
 #include <unistd.h>
@@ -39,16 +41,73 @@ std::string Segment(char marker, std::string_view body)
     return std::string{'\xFF', marker, char(length >> 8), char(length)} + std::string(body);
 }
 
-// A grey progressive JPEG whose one scan, of the mean values alone, comes `scans` times, each with no data: the decoder
-// reads that as all zeros, so every scan costs it a pass over the whole picture.
-std::string JpegOfScans(int side, int scans)
+// Entropy-coded bits, written as a JPEG's scans hold them: from the top bit, each 0xFF followed by a stuffed zero, and
+// the last byte filled out with ones.
+class ScanBits
+{
+public:
+    void Put(unsigned value, int count)
+    {
+        for (int bit = count - 1; bit >= 0; --bit)
+        {
+            m_Byte = std::uint8_t(m_Byte << 1 | (value >> bit & 1));
+            if (++m_Count == 8)
+                Flush();
+        }
+    }
+
+    std::string Finish()
+    {
+        while (m_Count)
+            Put(1, 1);
+        return std::move(m_Bytes);
+    }
+
+private:
+    void Flush()
+    {
+        m_Bytes += char(m_Byte);
+        if (m_Byte == 0xFF)
+            m_Bytes += '\0';
+        m_Byte = 0, m_Count = 0;
+    }
+
+    std::string m_Bytes;
+    std::uint8_t m_Byte = 0;
+    int m_Count = 0;
+};
+
+// A grey progressive JPEG of `scans` valid scans that hold next to nothing: one of the mean values, a bit a block, then
+// scans of a single coefficient each, first and then refined bit by bit, whose blocks are all skipped by runs of
+// empty blocks of a few bits each. Every scan still costs the decoder a pass over every block. Arithmetic coding, which
+// spends even less on a block, takes the same layout under its own frame marker.
+std::string JpegOfScans(int side, int scans, char frame = '\xC2')
 {
     const std::string sides = BigEndian(std::size_t(side) << 16 | std::size_t(side));
+    const std::string runTable = std::string(3, '\0') + '\x0F' + std::string(12, '\0') + // 15 codes of four bits, for
+                                 std::string("\x00\x10\x20\x30\x40\x50\x60\x70\x80\x90\xA0\xB0\xC0\xD0\xE0", 15);
     std::string jpeg = "\xFF\xD8" + Segment('\xDB', std::string(1, '\0') + std::string(64, '\1')) +
-                       Segment('\xC2', "\x08" + sides + std::string("\x01\x01\x11\x00", 4)) +
-                       Segment('\xC4', std::string("\x00\x01", 2) + std::string(15, '\0') + '\0');
-    for (int i = 0; i < scans; ++i)
-        jpeg += Segment('\xDA', std::string("\x01\x01\x00\x00\x00\x00", 6));
+                       Segment(frame, "\x08" + sides + std::string("\x01\x01\x11\x00", 4)) +
+                       Segment('\xC4', std::string("\x00\x01", 2) + std::string(15, '\0') + '\0') + // one code, 0
+                       Segment('\xC4', '\x10' + runTable);
+    const int blocks = (side + 7) / 8 * ((side + 7) / 8);
+    for (int scan = 0; scan < scans; ++scan)
+    {
+        // The coefficient of a scan after the first, and the bit that it refines it to, from 13 down to 0.
+        const int band = scan ? 1 + (scan - 1) / 14 : 0, bit = scan ? 13 - (scan - 1) % 14 : 0;
+        const char approximation = char(bit == 13 || !scan ? bit : (bit + 1) << 4 | bit);
+        ScanBits bits;
+        for (int left = blocks; scan == 0 && left > 0; --left)
+            bits.Put(0, 1);
+        for (int left = blocks; scan > 0 && left > 0; left -= std::min(left, 32767))
+        {
+            const int run = std::min(left, 32767), length = std::bit_width(unsigned(run)) - 1;
+            bits.Put(unsigned(length), 4);
+            bits.Put(unsigned(run - (1 << length)), length);
+        }
+        jpeg +=
+            Segment('\xDA', std::string("\x01\x01\x00", 3) + char(band) + char(band) + approximation) + bits.Finish();
+    }
     return jpeg + "\xFF\xD9";
 }
 
@@ -76,18 +135,74 @@ Picture Quarters(Size2 size)
     return picture;
 }
 
-std::string Jpeg(const Picture& picture, int flags = 0)
+std::string Jpeg(const Picture& picture, int flags = 0, int subsampling = TJSAMP_420)
 {
     const std::unique_ptr<void, int (*)(tjhandle)> encoder(tjInitCompress(), tjDestroy);
     unsigned char* bytes = nullptr;
     unsigned long length = 0;
     if (tjCompress2(encoder.get(), picture.m_Pixels.data(), picture.m_Size.x, 0, picture.m_Size.y, TJPF_RGBA, &bytes,
-                    &length, TJSAMP_420, 90, flags) != 0)
+                    &length, subsampling, 90, flags) != 0)
         return "";
     std::string jpeg(reinterpret_cast<const char*>(bytes), length);
     tjFree(bytes);
     return jpeg;
 }
+
+// As a camera writes it: an EXIF block, whose thumbnail is a whole JPEG of its own, right after the start.
+std::string WithThumbnail(std::string_view jpeg)
+{
+    const std::string thumbnail = Jpeg(Quarters({160, 120}));
+    return "\xFF\xD8" + Segment('\xE1', std::string("Exif\0\0", 6) + thumbnail) + std::string(jpeg.substr(2));
+}
+
+// The second half of its coded data turned to ones, which no code of its tables reads as.
+std::string WithDamagedData(std::string jpeg)
+{
+    const std::size_t scan = jpeg.find("\xFF\xDA"),
+                      data = scan + 2 + (std::uint8_t(jpeg[scan + 2]) << 8 | std::uint8_t(jpeg[scan + 3]));
+    for (std::size_t at = (data + jpeg.size()) / 2 & ~std::size_t(1); at + 3 < jpeg.size(); at += 2)
+        jpeg.replace(at, 2, "\xFF\x00", 2);
+    return jpeg;
+}
+
+std::string CutShort(std::string_view file)
+{
+    return std::string(file.substr(0, file.size() / 2));
+}
+
+// libspng writes the passes of an interlaced PNG, where stb writes only plain ones.
+std::string InterlacedPng(const Picture& picture)
+{
+    const std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> encoder(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
+    spng_ihdr header{.width = std::uint32_t(picture.m_Size.x),
+                     .height = std::uint32_t(picture.m_Size.y),
+                     .bit_depth = 8,
+                     .color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA,
+                     .interlace_method = SPNG_INTERLACE_ADAM7};
+    spng_set_option(encoder.get(), SPNG_ENCODE_TO_BUFFER, 1);
+    spng_set_ihdr(encoder.get(), &header);
+    if (spng_encode_image(encoder.get(), picture.m_Pixels.data(), picture.m_Pixels.size(), SPNG_FMT_PNG,
+                          SPNG_ENCODE_FINALIZE))
+        return "";
+    std::size_t length = 0;
+    int error = 0;
+    const std::unique_ptr<char, void (*)(void*)> bytes(
+        static_cast<char*>(spng_get_png_buffer(encoder.get(), &length, &error)), std::free);
+    return error ? "" : std::string(bytes.get(), length);
+}
+
+// A PNG whose header declares `side` by `side`, followed by the data of one of 8 by 8: it ends long before its rows.
+std::string PngCutShort(int side)
+{
+    std::string png = Picture({8, 8}, Rgb(0x336699)).EncodePng();
+    const std::string header = "IHDR" + BigEndian(std::size_t(side)) + BigEndian(std::size_t(side)) + png.substr(24, 5);
+    return png.substr(0, 12) + header + BigEndian(Crc32().ComputeChecksum(header)) + png.substr(33);
+}
+
+// From the start of the program, every block past 64 KiB is mapped afresh and unmapped once freed. Otherwise malloc
+// keeps the room of large blocks that earlier tests freed, and serves a decode from it, where the measure below cannot
+// see.
+[[maybe_unused]] const int g_FreshMappings = mallopt(M_MMAP_THRESHOLD, 64 << 10);
 
 std::size_t PeakAddressSpace()
 {
@@ -176,43 +291,85 @@ TEST(Picture, DecodesAJpegAsItsColoursAndRefusesOneOfMoreScansThanAnEncoderWrite
     EXPECT_FALSE(Picture::Decode(JpegOfScans(256, 200)));
 }
 
+// What an outside picture costs in memory, and what it comes back as: a player's is drawn at 128, a story's at 1024.
 TEST(Picture, DecodesAPictureFromOutsideAtAboutTheSideAtWhichItIsDrawn)
 {
+    constexpr int Player = 128, Story = 1024;
     const struct
     {
         const char* name;
         std::string bytes;
         int drawnSide;
         std::optional<Size2> decoded; // none: refused
+        std::size_t mostMiB;          // of address space while it decodes
+        bool quartered = true;
     } cases[] = {
-        {"a JPEG eight times the side", Jpeg(Quarters({1024, 512})), 128, Size2(128, 64)},
-        {"a large JPEG", Jpeg(Quarters({4096, 2048})), 1024, Size2(1024, 512)},
-        {"a JPEG under twice the side", Jpeg(Quarters({200, 120})), 128, Size2(200, 120)},
-        {"a progressive JPEG", Jpeg(Quarters({1024, 1024}), TJFLAG_PROGRESSIVE), 128, Size2(128, 128)},
-        {"a PNG", Quarters({1024, 768}).EncodePng(), 128, Size2(128, 96)},
-        {"a JPEG past eight times the side", Jpeg(Quarters({2048, 64})), 128, std::nullopt},
-        // These are held whole while they decode, whatever they are scaled to.
-        {"a progressive JPEG past a side of 1024", Jpeg(Quarters({2048, 64}), TJFLAG_PROGRESSIVE), 1024, std::nullopt},
-        {"a PNG past a side of 1024", Quarters({2048, 64}).EncodePng(), 1024, std::nullopt},
-        {"a JPEG whose scan leaves out components", JpegOfOneComponent(4096), 1024, std::nullopt},
+        {"a share picture as a PNG", Quarters({1200, 630}).EncodePng(), Story, Size2(1200, 630), 5},
+        {"a share picture as a progressive JPEG", Jpeg(Quarters({1200, 630}), TJFLAG_PROGRESSIVE), Story,
+         Size2(1050, 552), 7},
+        {"a camera's JPEG with a thumbnail", WithThumbnail(Jpeg(Quarters({1600, 1200}))), Story, Size2(1200, 900), 6},
+        {"a camera's JPEG with a thumbnail, as a player's", WithThumbnail(Jpeg(Quarters({1600, 1200}))), Player,
+         Size2(200, 150), 2},
+        {"a player's PNG of 2048", Quarters({2048, 2048}).EncodePng(), Player, Size2(128, 128), 2},
+        {"a player's interlaced PNG", InterlacedPng(Quarters({1024, 1024})), Player, Size2(128, 128), 2},
+        {"a player's baseline JPEG of 2048", Jpeg(Quarters({2048, 2048})), Player, Size2(128, 128), 2},
+        {"a player's progressive JPEG of 2048", Jpeg(Quarters({2048, 2048}), TJFLAG_PROGRESSIVE), Player,
+         Size2(128, 128), 14},
+        {"a phone's photo as a player's", Jpeg(Quarters({4000, 3000})), Player, Size2(250, 188), 2},
+        {"a phone's photo as a story's", Jpeg(Quarters({4000, 3000})), Story, Size2(1500, 1125), 9},
+        {"a story's JPEG of 4095", Jpeg(Quarters({4095, 4095})), Story, Size2(1024, 1024), 6},
+        {"a phone's JPEG with more after its end", Jpeg(Quarters({640, 480})) + std::string(4096, '\0'), Player,
+         Size2(160, 120), 1},
+        {"a JPEG scaled by eighths", Jpeg(Quarters({200, 120})), Player, Size2(150, 90), 1},
+        {"the game's own PNG", Quarters({4096, 64}).EncodePng(), Picture::LongestSide, Size2(4096, 64), 2},
+        {"a progressive JPEG of 60 scans with next to no data", JpegOfScans(1024, 60), Player, Size2(128, 128), 4,
+         false},
+        // Hostile ones
+        {"a JPEG past the decoder's side", Jpeg(Quarters({8192, 64})), Player, std::nullopt, 1},
+        {"a PNG that declares 4096 by 4096 in a few bytes", PngCutShort(4096), Player, std::nullopt, 2},
+        {"a progressive JPEG of 2048 at full chroma", Jpeg(Quarters({2048, 2048}), TJFLAG_PROGRESSIVE, TJSAMP_444),
+         Player, std::nullopt, 1},
+        {"a JPEG whose scan leaves out components", JpegOfOneComponent(4096), Story, std::nullopt, 1},
         {"the found avatar, a progressive JPEG of 1.4 KB that declares 4096 by 4096",
-         Files::Read(FixtureFile("fuzz/picture/avatar_progressive_jpeg_4096")).value(), 128, std::nullopt},
+         Files::Read(FixtureFile("fuzz/picture/avatar_progressive_jpeg_4096")).value(), Player, std::nullopt, 1},
+        {"a progressive JPEG of 100 scans with next to no data", JpegOfScans(1024, 100), Player, std::nullopt, 1},
+        {"an arithmetic-coded progressive JPEG", JpegOfScans(1024, 60, '\xCA'), Player, std::nullopt, 1},
+        {"an arithmetic-coded baseline JPEG", JpegOfScans(256, 1, '\xC9'), Story, std::nullopt, 1},
+        {"a JPEG whose data is damaged", WithDamagedData(Jpeg(Quarters({512, 512}))), Story, std::nullopt, 3},
+        {"a JPEG cut short", CutShort(Jpeg(Quarters({512, 512}))), Story, std::nullopt, 3},
     };
     for (const auto& c : cases)
     {
-        EXPECT_LT(PeakGrowthWhile([&] { Picture::Decode(c.bytes, c.drawnSide); }), std::size_t(16) << 20) << c.name;
+        EXPECT_LE(PeakGrowthWhile([&] { Picture::Decode(c.bytes, c.drawnSide); }), c.mostMiB << 20) << c.name;
         const std::optional<Picture> picture = Picture::Decode(c.bytes, c.drawnSide);
         EXPECT_EQ(picture.has_value(), c.decoded.has_value()) << c.name;
         if (!picture || !c.decoded)
             continue;
         EXPECT_EQ(picture->m_Size, *c.decoded) << c.name;
-        for (int quarter = 0; quarter < 4; ++quarter)
+        for (int quarter = 0; c.quartered && quarter < 4; ++quarter)
         {
             const Colour colour = picture->Get((quarter % 2 * 2 + 1) * picture->m_Size.x / 4,
                                                (quarter / 2 * 2 + 1) * picture->m_Size.y / 4);
             EXPECT_LT(glm::distance(colour.ToVec4(), QuarterColours[quarter].ToVec4()), 0.03f) << c.name << quarter;
         }
     }
+}
+
+// The passes of an interlaced file land where a plain one's rows do, at any scale; and opacity weighs the averages.
+TEST(Picture, AveragesAPngDownByOpacityWhetherOrNotItIsInterlaced)
+{
+    Picture noise({37, 21});
+    for (std::size_t i = 0; i < noise.m_Pixels.size(); ++i)
+        noise.m_Pixels[i] = std::uint8_t(i * 2654435761u >> 13);
+    for (const int drawnSide : {Picture::LongestSide, 16, 9, 1})
+    {
+        const std::optional<Picture> plain = Picture::Decode(noise.EncodePng(true), drawnSide);
+        const std::optional<Picture> interlaced = Picture::Decode(InterlacedPng(noise), drawnSide);
+        ASSERT_TRUE(plain && interlaced) << drawnSide;
+        EXPECT_EQ(plain->m_Size, interlaced->m_Size) << drawnSide;
+        EXPECT_EQ(plain->m_Pixels, interlaced->m_Pixels) << drawnSide;
+    }
+    EXPECT_EQ(Picture::Decode(InterlacedPng(noise)).value().m_Pixels, noise.m_Pixels);
 
     // Opaque red and transparent green, pixel by pixel: the green must not show in the smaller picture.
     Picture checks({256, 256}, Rgb(0x00FF00).WithAlpha(0));

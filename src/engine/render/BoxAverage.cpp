@@ -1,0 +1,77 @@
+#include "engine/render/BoxAverage.h"
+
+#include <algorithm>
+#include <cstring>
+
+int HalvingsFor(Size2 size, int drawnSide)
+{
+    int halvings = 0;
+    while (halvings < BoxAverage::MostHalvings && std::max(size.x, size.y) >> (halvings + 1) >= drawnSide)
+        ++halvings;
+    return halvings;
+}
+
+BoxAverage::BoxAverage(Size2 from, int halvings, bool rowsInOrder)
+    : m_From(from),
+      m_Halvings(halvings),
+      m_Side(1 << halvings),
+      m_RowsInOrder(rowsInOrder),
+      m_Picture((from + m_Side - 1) / m_Side)
+{
+    if (m_Side > 1)
+        m_Sums.resize(4 * std::size_t(m_Picture.m_Size.x) * std::size_t(rowsInOrder ? 1 : m_Picture.m_Size.y));
+}
+
+void BoxAverage::Add(int y, const std::uint8_t* row, int firstX, int stepX)
+{
+    const std::size_t width = std::size_t(m_Picture.m_Size.x);
+    if (m_Side == 1)
+    {
+        std::uint8_t* to = &m_Picture.m_Pixels[4 * width * std::size_t(y)];
+        for (int x = firstX; x < m_From.x; x += stepX)
+            std::memcpy(to + 4 * x, row + 4 * x, 4);
+        return;
+    }
+    std::uint32_t* sums = &m_Sums[m_RowsInOrder ? 0 : 4 * width * std::size_t(y / m_Side)];
+    for (int x = firstX; x < m_From.x; x += stepX)
+    {
+        const std::uint8_t* pixel = row + 4 * x;
+        std::uint32_t* box = sums + 4 * (x >> m_Halvings); // a shift: a division by the side costs more than the rest
+        const std::uint32_t opacity = pixel[3];
+        box[0] += pixel[0] * opacity, box[1] += pixel[1] * opacity, box[2] += pixel[2] * opacity, box[3] += opacity;
+    }
+    if (m_RowsInOrder && ((y + 1) % m_Side == 0 || y + 1 == m_From.y))
+        Settle(y / m_Side);
+}
+
+Picture BoxAverage::Finish()
+{
+    if (m_Side > 1 && !m_RowsInOrder)
+        for (int boxY = 0; boxY < m_Picture.m_Size.y; ++boxY)
+            Settle(boxY);
+    return std::move(m_Picture);
+}
+
+Picture BoxAverage::Of(const Picture& picture, int halvings)
+{
+    BoxAverage average(picture.m_Size, halvings, true);
+    for (int y = 0; y < picture.m_Size.y; ++y)
+        average.Add(y, &picture.m_Pixels[4 * std::size_t(picture.m_Size.x) * std::size_t(y)]);
+    return average.Finish();
+}
+
+void BoxAverage::Settle(int boxY)
+{
+    const Size2 to = m_Picture.m_Size;
+    std::uint32_t* sums = &m_Sums[m_RowsInOrder ? 0 : 4 * std::size_t(to.x) * std::size_t(boxY)];
+    const unsigned rows = unsigned(std::min(m_Side, m_From.y - boxY * m_Side));
+    std::uint8_t* pixel = &m_Picture.m_Pixels[4 * std::size_t(to.x) * std::size_t(boxY)];
+    for (int boxX = 0; boxX < to.x; ++boxX, pixel += 4, sums += 4)
+    {
+        const unsigned count = rows * unsigned(std::min(m_Side, m_From.x - boxX * m_Side));
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = std::uint8_t(sums[3] ? (sums[channel] + sums[3] / 2) / sums[3] : 0);
+        pixel[3] = std::uint8_t((sums[3] + count / 2) / count);
+        std::fill_n(sums, 4, 0u);
+    }
+}

@@ -1,0 +1,69 @@
+#include "engine/render/BoxAverage.h"
+#include "engine/render/PictureDecoders.h"
+
+#include <spng.h>
+
+#include <array>
+
+namespace
+{
+constexpr std::size_t PngRoomBesidesPixels = 1 << 20; // text, colour profile and the like, in the file and in memory
+
+// The most bytes that a PNG of its size needs: every row stored uncompressed, twice over to cover interlacing and the
+// framing of chunks and blocks, and room for the other chunks. Past it, the file holds padding, which would only cost
+// the reader time.
+std::size_t LongestPng(const spng_ihdr& header)
+{
+    constexpr std::array<std::size_t, 7> channels = {1, 0, 3, 1, 2, 0, 4}; // by colour type, which the reader checked
+    const std::size_t rowBytes = 1 + (header.width * channels[header.color_type] * header.bit_depth + 7) / 8;
+    return 2 * header.height * rowBytes + PngRoomBesidesPixels;
+}
+
+// Where the pixels of a row of this pass of an interlaced file lie across it: the first, and the step to the next.
+std::pair<int, int> PassColumns(int pass)
+{
+    constexpr std::array<int, 7> first = {0, 4, 0, 2, 0, 1, 0}, step = {8, 8, 4, 4, 2, 2, 1};
+    return {first[std::size_t(pass)], step[std::size_t(pass)]};
+}
+
+// Hands each row to `average` as libspng inflates it, with the interlaced passes' rows in the order in which they come.
+bool DecodeRows(spng_ctx* png, const spng_ihdr& header, BoxAverage& average)
+{
+    std::vector<std::uint8_t> row(4 * std::size_t(header.width));
+    if (spng_decode_image(png, nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE))
+        return false;
+    for (;;)
+    {
+        spng_row_info info{};
+        if (spng_get_row_info(png, &info))
+            return false;
+        const int error = spng_decode_row(png, row.data(), row.size());
+        if (error && error != SPNG_EOI)
+            return false;
+        const auto [firstX, stepX] = header.interlace_method ? PassColumns(info.pass) : std::pair(0, 1);
+        average.Add(int(info.row_num), row.data(), firstX, stepX);
+        if (error == SPNG_EOI)
+            return true;
+    }
+}
+} // namespace
+
+// Only the output is held whole, with a row of sums, or the sums of the whole output for an interlaced file; so a
+// declared side costs time for the rows that the file really holds, and no memory.
+std::optional<Picture> DecodePng(std::string_view bytes, int drawnSide)
+{
+    const std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> context(spng_ctx_new(0), spng_ctx_free);
+    spng_ctx* png = context.get();
+    spng_ihdr header{};
+    if (!png || spng_set_image_limits(png, Picture::LongestSide, Picture::LongestSide) ||
+        spng_set_chunk_limits(png, PngRoomBesidesPixels, PngRoomBesidesPixels) ||
+        spng_set_png_buffer(png, bytes.data(), bytes.size()) || spng_get_ihdr(png, &header) ||
+        bytes.size() > LongestPng(header))
+        return std::nullopt;
+
+    const Size2 size(int(header.width), int(header.height));
+    BoxAverage average(size, HalvingsFor(size, drawnSide), !header.interlace_method);
+    if (!DecodeRows(png, header, average))
+        return std::nullopt;
+    return average.Finish();
+}

@@ -1,0 +1,125 @@
+// What an outside picture costs to decode: its time, and how far the resident memory peaks while it decodes, for the
+// pictures that players and services send and for the hostile ones that the fuzzer keeps.
+
+#include "Measures.h"
+#include "engine/render/Texture.h"
+#include "engine/storage/Files.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <malloc.h>
+#include <sys/wait.h>
+#include <turbojpeg.h>
+#include <unistd.h>
+
+namespace
+{
+constexpr int PlayerSide = 128, StorySide = 1024;
+
+struct Sample
+{
+    const char* name;
+    std::string bytes;
+    int drawnSide;
+};
+
+// Two colours a pixel apart everywhere, so that the files are as large as real photos, not flat colour.
+Picture Stripes(Size2 size)
+{
+    Picture picture(size);
+    for (std::size_t i = 0; i < picture.m_Pixels.size(); ++i)
+        picture.m_Pixels[i] =
+            i % 4 == 3 ? 255 : std::uint8_t((i / 4 + i / 4 / std::size_t(size.x)) % 2 * 160 + i % 4 * 30);
+    return picture;
+}
+
+std::string Jpeg(const Picture& picture, int flags = 0)
+{
+    const std::unique_ptr<void, int (*)(tjhandle)> encoder(tjInitCompress(), tjDestroy);
+    unsigned char* bytes = nullptr;
+    unsigned long length = 0;
+    if (tjCompress2(encoder.get(), picture.m_Pixels.data(), picture.m_Size.x, 0, picture.m_Size.y, TJPF_RGBA, &bytes,
+                    &length, TJSAMP_420, 85, flags) != 0)
+        return "";
+    std::string jpeg(reinterpret_cast<const char*>(bytes), length);
+    tjFree(bytes);
+    return jpeg;
+}
+
+std::string Kept(std::string_view name)
+{
+    return Files::Read(Path(PICTURE_FIXTURES) / name).value_or("");
+}
+
+std::vector<Sample> Kinds()
+{
+    return {
+        {"avatar JPEG 128", Jpeg(Stripes({128, 128})), PlayerSide},
+        {"avatar PNG 2048", Stripes({2048, 2048}).EncodePng(), PlayerSide},
+        {"avatar JPEG 2048", Jpeg(Stripes({2048, 2048})), PlayerSide},
+        {"avatar progressive JPEG 2048", Jpeg(Stripes({2048, 2048}), TJFLAG_PROGRESSIVE), PlayerSide},
+        {"avatar photo 4000x3000", Jpeg(Stripes({4000, 3000})), PlayerSide},
+        {"avatar PNG 4096 of one colour", Picture({4096, 4096}, Rgb(0x336699)).EncodePng(), PlayerSide},
+        {"story PNG 1200x630", Stripes({1200, 630}).EncodePng(), StorySide},
+        {"story progressive JPEG 1200x630", Jpeg(Stripes({1200, 630}), TJFLAG_PROGRESSIVE), StorySide},
+        {"story JPEG 4095", Jpeg(Stripes({4095, 4095})), StorySide},
+        {"hostile: 1.4 KB progressive of 4096", Kept("avatar_progressive_jpeg_4096"), PlayerSide},
+        {"hostile: 60 empty scans", Kept("progressive_jpeg_of_60_empty_scans"), PlayerSide},
+        {"hostile: 100 empty scans", Kept("progressive_jpeg_of_100_empty_scans"), PlayerSide},
+        {"hostile: arithmetic, 100 scans", Kept("arithmetic_jpeg_of_100_scans"), PlayerSide},
+        {"hostile: PNG 4096 cut short", Kept("png_of_4096_cut_short"), PlayerSide},
+    };
+}
+
+// In a child process, whose peak starts where the parent's resident memory stood: the others' peaks do not count.
+double PeakGrowthMiB(const Sample& sample)
+{
+    int ends[2];
+    if (pipe(ends) != 0)
+        return -1;
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        const double before = PeakResidentMiB();
+        benchmark::DoNotOptimize(Picture::Decode(sample.bytes, sample.drawnSide));
+        const double growth = PeakResidentMiB() - before;
+        _exit(write(ends[1], &growth, sizeof growth) == sizeof growth ? 0 : 1);
+    }
+    close(ends[1]);
+    double growth = -1;
+    if (child < 0 || read(ends[0], &growth, sizeof growth) != sizeof growth)
+        growth = -1;
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    return growth;
+}
+
+double MedianMilliseconds(const Sample& sample)
+{
+    Samples times;
+    for (int run = 0; run < 9; ++run)
+    {
+        const double start = WallMilliseconds();
+        benchmark::DoNotOptimize(Picture::Decode(sample.bytes, sample.drawnSide));
+        times.push_back(WallMilliseconds() - start);
+    }
+    return times.Median();
+}
+
+void Pictures(benchmark::State& state)
+{
+    // Every block past 64 KiB is mapped afresh and unmapped once freed, or malloc would serve a decode from the room
+    // that making the samples freed, which is already resident, and the peak would not show it.
+    mallopt(M_MMAP_THRESHOLD, 64 << 10);
+    for (auto _ : state)
+        for (const Sample& sample : Kinds())
+        {
+            const bool shown = Picture::Decode(sample.bytes, sample.drawnSide).has_value();
+            state.counters[fmt::format("{} ({}), ms", sample.name, shown ? "shown" : "refused")] =
+                MedianMilliseconds(sample);
+            state.counters[fmt::format("{}, peak MiB", sample.name)] = PeakGrowthMiB(sample);
+        }
+}
+} // namespace
+
+BENCHMARK(Pictures)->Iterations(1);
