@@ -34,7 +34,8 @@ void AddCommonFlags(CLI::App& flags, EngineOptions& options)
         ->type_name("WxH");
 }
 
-int RunProgram(CLI::App& flags, int argc, char** argv, const std::function<void()>& program)
+int RunProgram(CLI::App& flags, int argc, char** argv, const std::function<void()>& program,
+               const std::function<void(const std::exception&)>& tell)
 {
     try
     {
@@ -49,6 +50,8 @@ int RunProgram(CLI::App& flags, int argc, char** argv, const std::function<void(
     catch (const std::exception& error)
     {
         Log::Error("{}", error.what());
+        if (tell)
+            tell(error);
         return EXIT_FAILURE;
     }
 }

@@ -6,7 +6,12 @@
 #include "engine/input/Input.h"
 
 #include <SDL.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <thread>
 
 namespace
@@ -56,6 +61,22 @@ std::string BreakLines(std::string_view text, std::size_t width)
         lineLength += word.size();
     }
     return broken;
+}
+
+pid_t g_Game; // the process that shows the message box
+
+// SDL's own handlers only queue a quit, which nothing reads while a message box waits. SDL shows the box from a child
+// process, which would outlive the game, so the child is made to end with it.
+void EndOnStopRequests()
+{
+    g_Game = getpid();
+    pthread_atfork(nullptr, nullptr, [] {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != g_Game) // it ended before the child asked
+            _exit(EXIT_FAILURE);
+    });
+    for (const int request : {SIGTERM, SIGINT})
+        std::signal(request, [](int) { std::_Exit(EXIT_FAILURE); });
 }
 
 Touch::Phase PhaseOf(const SDL_Event& event)
@@ -149,6 +170,7 @@ void GameWindow::Run(Engine& engine)
 void GameWindow::ShowError(const std::string& message) const
 {
     constexpr std::size_t LineLength = 60; // letters
+    EndOnStopRequests();
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Title, BreakLines(message, LineLength).c_str(), m_Context.Window());
 }
 

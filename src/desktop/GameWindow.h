@@ -14,8 +14,10 @@ public:
     explicit GameWindow(std::optional<Size2> size); // none: as tall as suits the display. Throws FatalError.
 
     Size2 ScreenSize() const { return Size2(m_Viewport.Size()); }
-    void Run(Engine& engine);                         // until the window is closed or the game quits
-    void ShowError(const std::string& message) const; // in a box over the window, until the player closes it
+    void Run(Engine& engine); // until the window is closed or the game quits
+    // In a box over the window, until the player closes it. A SIGTERM or SIGINT meanwhile ends the program with
+    // EXIT_FAILURE.
+    void ShowError(const std::string& message) const;
 
 private:
     void FitToDisplay();

@@ -21,18 +21,17 @@ int main(int argc, char** argv)
     CLI::App flags("Zarvy Basketball. Click a side or use the arrow keys to pass and shoot; Escape goes back.");
     AddCommonFlags(flags, options);
 
-    return RunProgram(flags, argc, argv, [&] {
-        GameWindow window(flags.count("--size") ? std::optional(options.screenSize) : std::nullopt);
-        options.screenSize = window.ScreenSize();
-        try
-        {
-            Game game(options);
-            window.Run(game);
-        }
-        catch (const UnreadableFile& error)
-        {
-            window.ShowError(error.what()); // a game started from a menu has nobody reading its standard error
-            throw;
-        }
-    });
+    std::optional<GameWindow> window; // outlives the game, to show what stopped it
+    const auto play = [&] {
+        window.emplace(flags.count("--size") ? std::optional(options.screenSize) : std::nullopt);
+        options.screenSize = window->ScreenSize();
+        Game game(options);
+        window->Run(game);
+    };
+    // A game started from a menu has nobody reading its standard error.
+    const auto tell = [&](const std::exception& error) {
+        if (window && dynamic_cast<const UnreadableFile*>(&error))
+            window->ShowError(error.what());
+    };
+    return RunProgram(flags, argc, argv, play, tell);
 }

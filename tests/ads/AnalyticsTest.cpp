@@ -159,17 +159,20 @@ TEST_F(AnalyticsTest, AFullDiskIsLoggedAtItsFirstRefusalAndAtTheFirstRecordThatL
     EXPECT_EQ(AnalyticsRecords("test"), Texts(6, "landed"));
 }
 
-TEST_F(AnalyticsTest, ALogThatCannotBeReadForItsTrimIsLeftAsItWas)
+TEST_F(AnalyticsTest, ALogThatCannotBeReadForItsTrimIsLeftAsItWasAndStopsNothing)
 {
+    const Path file = AnalyticsFile::Location();
     const std::string full = R"({"padding": ")" + std::string(AnalyticsFile::SizeLimit - 16, 'x') + "\"}\n";
-    ASSERT_TRUE(Files::Replace(AnalyticsFile::Location(), full)); // so that the next record trims it
+    ASSERT_TRUE(Files::Replace(file, full)); // so that the next record trims it
     {
         const DiskFault fault({Files::Step::Read});
-        EXPECT_THROW(AnalyticsFile::Append("test", "the trim's", {}), UnreadableFile);
+        for (int record = 0; record < 3; ++record)
+            AnalyticsFile::Append("test", "the trim's", {});
     }
-    AnalyticsFile::Append("test", "the quit's", {}); // the game is stopping: it adds nothing either
-    EXPECT_TRUE(Files::Read(AnalyticsFile::Location()) == full);
-    Files::Resume(); // as the next engine would: the next test writes its settings before it starts one
+    AnalyticsFile::Append("test", "readable again", {}); // but not until the game starts again
+    EXPECT_TRUE(Files::Read(file) == full);
+    EXPECT_EQ(m_Log.Count("Cannot read " + file.string()), 1);
+    EXPECT_TRUE(Files::Replace(Paths::Data() / "saved.json", "{}")) << "the player's files are written as ever";
 }
 
 TEST_F(RemoteConfigTest, AValueThatIsNoIntegerIsSkippedAndTheRestGoesOn)

@@ -120,6 +120,17 @@ protected:
     }
 
     void ExpectABetterRunThan(const Progress& saved) { EXPECT_GT(PlayARun(3)[0], saved[0]); }
+
+    // Just under its limit, so that the next launch's first record has to trim it.
+    void FillTheAnalyticsLog() const
+    {
+        const Path log = DataFolder() / "analytics.jsonl";
+        const std::string records = Files::Read(log).value_or("");
+        const std::string opening = R"({"padding": ")", closing = "\"}\n";
+        ASSERT_LT(records.size(), AnalyticsFile::SizeLimit / 2 + 1000); // as the last launch's trim left it
+        const std::size_t padding = AnalyticsFile::SizeLimit - records.size() - opening.size() - closing.size();
+        ASSERT_TRUE(Files::Replace(log, records + opening + std::string(padding, 'x') + closing));
+    }
 };
 } // namespace
 
@@ -377,21 +388,13 @@ TEST_F(Hardship, AFileThatCannotBeReadStopsTheLaunchAndChangesNothing)
             files[entry.path().string()] = std::hash<std::string>()(Files::Read(entry.path()).value_or("a folder"));
         return files;
     };
-    const auto fillTheAnalyticsLog = [this] { // so that the launch's first record has to trim it
-        const Path log = DataFolder() / "analytics.jsonl";
-        const std::string records = Files::Read(log).value_or("");
-        const std::string opening = R"({"padding": ")", closing = "\"}\n";
-        ASSERT_LT(records.size(), AnalyticsFile::SizeLimit / 2 + 1000); // as the last launch's trim left it
-        const std::size_t padding = AnalyticsFile::SizeLimit - records.size() - opening.size() - closing.size();
-        ASSERT_TRUE(Files::Replace(log, records + opening + std::string(padding, 'x') + closing));
-    };
     const struct
     {
         const char* file;
         int error;
     } cases[] = {{"vnsvg01_player.vng", EIO}, {"vnsvg01_achievements.vng", EACCES}, {"vnsvg01_scores.vng", EIO},
                  {"inventory.json", EACCES},  {"stored_settings.json", EIO},        {"game_service.json", EACCES},
-                 {"alarms.json", EIO},        {"analytics.jsonl", EACCES}};
+                 {"alarms.json", EIO}};
 
     LaunchToTitle(AsInstalled);
     m_Player->Press("SETTINGS_SCREEN_ENTER");
@@ -406,7 +409,7 @@ TEST_F(Hardship, AFileThatCannotBeReadStopsTheLaunchAndChangesNothing)
     for (const auto& c : cases)
     {
         const Path file = DataFolder() / c.file;
-        fillTheAnalyticsLog();
+        FillTheAnalyticsLog(); // a stopped launch does not trim it either
         ASSERT_TRUE(Files::Exists(file)) << c.file;
         const Snapshot before = takeSnapshot();
         std::string stop;
@@ -429,4 +432,27 @@ TEST_F(Hardship, AFileThatCannotBeReadStopsTheLaunchAndChangesNothing)
         ExpectLaunchFinds(saved);
         Close();
     }
+}
+
+// The analytics log holds nothing that the player earned, so one that cannot be read is left as it is and the game
+// plays on, saving as ever.
+TEST_F(Hardship, AnAnalyticsLogThatCannotBeReadStopsNothingAndIsLeftAsItWas)
+{
+    const Progress saved = SaveSomeProgress();
+    Close();
+    const Path log = DataFolder() / "analytics.jsonl";
+    FillTheAnalyticsLog();
+    const std::optional<std::string> before = Files::Read(log);
+    Progress played;
+    {
+        const DiskFault fault(
+            [&](Files::Step step, const Path& read) { return step == Files::Step::Read && read == log; });
+        LaunchToTitle(AsInstalled);
+        played = PlayARun(1);
+        Close();
+    }
+    EXPECT_TRUE(Files::Read(log) == before);
+    EXPECT_EQ(m_Log.Count("Cannot read " + log.string()), 1);
+    EXPECT_EQ(played[3], saved[3] + 1);
+    ExpectLaunchFinds(played);
 }

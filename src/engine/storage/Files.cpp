@@ -150,8 +150,15 @@ bool Files::HasRoomFor(const Path& folder, std::uintmax_t bytes)
 
 std::optional<std::string> Files::Read(const Path& file)
 {
+    int ignored = 0;
+    return Read(file, ignored);
+}
+
+std::optional<std::string> Files::Read(const Path& file, int& error)
+{
     std::string bytes;
-    return ReadWhole(file, bytes) == 0 ? std::optional(std::move(bytes)) : std::nullopt;
+    error = ReadWhole(file, bytes);
+    return error == 0 ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
 std::optional<std::string> Files::ReadKept(const Path& file)
