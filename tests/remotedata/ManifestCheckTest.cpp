@@ -218,4 +218,29 @@ TEST_F(ManifestCheck, OnlyAHigherIdReplacesTheMessageAndOnlyAWholeOneIsNew)
     Clock::Skip(90);
     EXPECT_EQ(m_Manager->GetTimeSinceVNMessageShown(), 90);
 }
+
+TEST_F(ManifestCheck, TheMessageIsCutToWhatItsPageShowsBeforeItIsStored)
+{
+    const std::string title = std::string(79, 't') + "\u00E9", message = std::string(200 << 10, 'm');
+    const struct
+    {
+        std::string title, message, link;
+        cRemoteDataManager::sVNMessage stored;
+    } cases[] = {
+        {title + "cut", message, "https://a.example/", {title, std::string(400, 'm'), "https://a.example/"}},
+        {"\u00FC", "\u00FC\u00FC", "https://a.example/" + std::string(3000, 'x'), {"\u00FC", "\u00FC\u00FC", ""}}};
+    int id = 0;
+    for (const auto& c : cases)
+    {
+        m_Host.PublishSets({{"vn_message.xml", fmt::format(R"(<MoreGames><GameNotification ID="{}" Title="{}" )"
+                                                           R"(Message="{}" URL="{}"/></MoreGames>)",
+                                                           ++id, c.title, c.message, c.link)}});
+        Launch();
+        const auto [title, message, link] = m_Manager->GetVNMessageContents();
+        EXPECT_EQ(title, c.stored.title);
+        EXPECT_EQ(message, c.stored.message);
+        EXPECT_EQ(link, c.stored.url);
+    }
+    EXPECT_LT(Files::Read(Paths::Data() / "stored_settings.json")->size(), 4096u);
+}
 } // namespace
