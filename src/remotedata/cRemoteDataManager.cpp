@@ -8,6 +8,7 @@
 #include "engine/storage/StoredSettings.h"
 #include "game/cMasterManager.h"
 #include "platform/localservices/LocalServices.h"
+#include "remotedata/BackgroundJob.h"
 #include "remotedata/RemoteFiles.h"
 #include "remotedata/cRemoteData.h"
 #include "remotedata/crosspromo/cRemoteCrossPromoData.h"
@@ -203,9 +204,9 @@ std::string cRemoteDataManager::AvoidCache(std::string url) const
     return m_AddRandomSeedToAvoidCache ? fmt::format("{}?rnd={}", url, Random::Range(10'000'000, 999'999'999)) : url;
 }
 
-WebRequest cRemoteDataManager::Fetch(std::string url) const
+WebRequest cRemoteDataManager::Fetch(std::string url, std::size_t largestBody) const
 {
-    return WebRequest::Get(AvoidCache(std::move(url)));
+    return WebRequest::Get(AvoidCache(std::move(url)), {}, largestBody);
 }
 
 // --- The manifest check ---
@@ -241,14 +242,21 @@ void cRemoteDataManager::ForceDownload()
 Routine cRemoteDataManager::DoCRCDownload()
 {
     ++m_CRCAttempts;
-    const WebRequest request = Fetch(GetCRCPath());
+    const WebRequest request = Fetch(GetCRCPath(), cRemoteData::LargestSet);
     co_await request.Completion();
 
     m_Timer = 0;
-    const std::optional<Json> manifest = ParseJsonObject(AsText(request.Body()));
-    if (!request.Succeeded() || !manifest)
+    if (!request.Succeeded())
     {
-        ManifestFailed(!request.Succeeded());
+        ManifestFailed(true);
+        co_return;
+    }
+    BackgroundJob<std::optional<Json>> reading([text = AsText(request.Body())] { return ParseJsonObject(text); });
+    co_await reading.Completion();
+    const std::optional<Json>& manifest = reading.Get();
+    if (!manifest)
+    {
+        ManifestFailed(false);
         co_return;
     }
 

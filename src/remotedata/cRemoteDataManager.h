@@ -91,8 +91,8 @@ public:
     std::string GetComponentPathFBStories() const;
     std::string GetCrossPromoPath() const;
     std::string GetCRCCrossPromoPath() const;
-    std::string AvoidCache(std::string url) const; // with a query that no cache has seen
-    WebRequest Fetch(std::string url) const;       // a GET of that
+    std::string AvoidCache(std::string url) const;                    // with a query that no cache has seen
+    WebRequest Fetch(std::string url, std::size_t largestBody) const; // a GET of that, refused beyond `largestBody`
 
     // --- The manifest check ---
 
