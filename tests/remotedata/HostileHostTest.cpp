@@ -3,6 +3,8 @@
 
 namespace
 {
+const std::string Mirror = "/mirror/zarvybasketball/google/";
+
 std::string Tunables(int points, std::size_t padding = 0)
 {
     return fmt::format("<tweakables><pointsPass>{}</pointsPass><pad>{}</pad></tweakables>", points,
@@ -51,6 +53,33 @@ TEST_F(HostileHost, ASetRefusedForItsBytesIsNotFetchedAgainUntilItsListingChange
         EXPECT_EQ(Fetched("tweakables.xml"), 1) << c.kind << ", listed again";
         EXPECT_EQ(Points(), held + 1) << c.kind << ", listed again";
     }
+}
+
+TEST_F(HostileHost, BadContentRootsGiveWayToTheBuiltInHostsAndAMendedOneIsTakenAtTheNextLaunch)
+{
+    const std::string builtIn = fmt::format(R"(["{0}/TQ","{0}/TQ"])", m_Host.Host());
+    m_Host.PublishSets({{"config.json", R"({"config": {"cdn": ["localhost:1/TQ"]}})"}, {"notes.json", "[1]"}});
+    Launch();
+    EXPECT_EQ(Notes(), "[1]");
+    EXPECT_EQ(m_Manager->GetDownloadRoot(), m_Host.Host() + "/TQ");
+    EXPECT_EQ(StoredSettings::GetString("main_cdns"), builtIn);
+    TakeRequests();
+    Check();
+    EXPECT_THAT(TakeRequests(), ElementsAre("crc.json")) << "roots that failed are not tried again in this run";
+
+    // A mirror that is named before it serves anything, and mended while the game runs.
+    const std::string config = fmt::format(R"({{"config": {{"cdn": ["{}/mirror"]}}}})", m_Host.Host());
+    m_Host.PublishSets({{"config.json", config}, {"notes.json", "[1]"}});
+    Check();
+    EXPECT_EQ(m_Manager->GetDownloadRoot(), m_Host.Host() + "/TQ");
+    m_Host.PublishSets({{"config.json", config}, {"notes.json", "[2]"}}, Mirror);
+    Check();
+    EXPECT_EQ(Notes(), "[1]");
+    EXPECT_EQ(StoredSettings::GetString("main_cdns"), builtIn);
+
+    Launch();
+    EXPECT_EQ(Notes(), "[2]");
+    EXPECT_EQ(StoredSettings::GetString("main_cdns"), fmt::format(R"(["{}/mirror"])", m_Host.Host()));
 }
 
 // Each asset is exactly `bytes` long.

@@ -42,7 +42,7 @@ TEST_F(ManifestCheck, ALateConsumerIsCalledAtOnceOnlyForASetThatWasAnnounced)
 TEST_F(ManifestCheck, AFailedRootGivesWayToTheNextUntilAGoodManifestResetsIt)
 {
     Launch(0);
-    m_Manager->SetDownloadRoot({m_Host.Host() + "/TQ", m_Host.Host() + "/mirror"});
+    StoredSettings::SetString("main_cdns", fmt::format(R"(["{0}/TQ","{0}/mirror"])", m_Host.Host()));
     m_Host.Put(Manifest, "<html>Be right back</html>");
     m_Host.PublishSets({{"notes.json", "[2]"}}, Mirror);
     Launch();
