@@ -14,6 +14,7 @@
 #include <fmt/core.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace
@@ -72,14 +73,14 @@ const std::pair<const char*, Serve> Cases[] = {
     {"ordinary", [](const HostFolder&) {}},
     {"tweakables33MB",
      [](const HostFolder& host) {
-         host.Publish("tweakables.xml", Padded("<tweakables><pointsPass>2</pointsPass>", 33 << 20, "</tweakables>"));
+         host.Publish("tweakables.xml", Padded("<tweakables><pointsPass>2</pointsPass>", 33'000'000, "</tweakables>"));
      }},
     {"adverts33MB",
-     [](const HostFolder& host) { host.Publish("adverts.json", Padded(R"({"pad": ")", 33 << 20, "\"}")); }},
+     [](const HostFolder& host) { host.Publish("adverts.json", Padded(R"({"pad": ")", 33'000'000, "\"}")); }},
     {"unparsable", [](const HostFolder& host) { host.Publish("tweakables.xml", "<tweakables><pointsPass>2"); }},
     {"staleCRC",
      [](const HostFolder& host) {
-         host.Publish("tweakables.xml", Padded("<tweakables>", 31 << 20, "</tweakables>"), "<a/>");
+         host.Publish("tweakables.xml", Padded("<tweakables>", 31'000'000, "</tweakables>"), "<a/>");
      }},
     {"badRoot",
      [](const HostFolder& host) { host.Publish("config.json", R"({"config": {"cdn": ["localhost:1/TQ"]}})"); }},
@@ -100,17 +101,54 @@ double WrittenMiB() // by this process, to the disk
     return 0;
 }
 
+// In a process of its own, which also writes the case's files, so that neither they nor the host's copies of them are
+// any part of the game's peak. It lives as long as this does.
+struct HostProcess
+{
+    HostProcess(const HostFolder& host, Serve serve)
+    {
+        int answer[2], hold[2];
+        if (pipe(answer) != 0 || pipe(hold) != 0 || (pid = fork()) < 0)
+            throw std::runtime_error("cannot start the host");
+        if (pid == 0)
+        {
+            close(hold[1]);
+            serve(host);
+            LocalServer::Services services;
+            services.push_back(std::make_unique<ContentHost>(host.Get()));
+            const LocalServer server(host.Get() / "server", std::move(services));
+            host.Put("authority.pem", server.CertificatePem());
+            const int port = server.Port();
+            std::ignore = write(answer[1], &port, sizeof port);
+            char end = 0;
+            std::ignore = read(hold[0], &end, 1); // returns when the parent closes its end
+            _exit(0);
+        }
+        close(hold[0]);
+        close(answer[1]);
+        holding = hold[1];
+        const bool started = read(answer[0], &port, sizeof port) == sizeof port;
+        close(answer[0]);
+        if (!started)
+            throw std::runtime_error("the host did not start");
+    }
+    ~HostProcess()
+    {
+        close(holding);
+        waitpid(pid, nullptr, 0);
+    }
+
+    pid_t pid = 0;
+    int holding = -1, port = 0;
+};
+
 void RemoteSets(benchmark::State& state, Serve serve)
 {
     for (auto _ : state)
     {
         const HostFolder host;
-        serve(host);
-        LocalServer::Services services;
-        services.push_back(std::make_unique<ContentHost>(host.Get()));
-        const LocalServer server(host.Get() / "server", std::move(services));
-        const std::string root = fmt::format("localhost:{}", server.Port());
-        host.Put("authority.pem", server.CertificatePem());
+        const HostProcess server(host, serve);
+        const std::string root = fmt::format("localhost:{}", server.port);
         host.Put("settings.json", WriteJson({{"content_hosts", Json::array({root, root})},
                                              {"ca_file", (host.Get() / "authority.pem").string()},
                                              {"time_zone", "Asia/Tokyo"}}));
