@@ -25,7 +25,8 @@ bool AssetManifest::Write(const Path& file) const
     Json saved = Json::object();
     for (const auto& [name, entry] : m_Entries)
         saved[name] = {{"assetData", entry.assetData}, {"crc", entry.crc}};
-    return WriteEnciphered(file, WriteJson(saved));
+    const std::string text = WriteJson(saved);
+    return Files::HasRoomFor(file.parent_path(), text.size()) && WriteEnciphered(file, text);
 }
 
 const AssetManifest::Entry* AssetManifest::Find(std::string_view name) const
@@ -34,13 +35,23 @@ const AssetManifest::Entry* AssetManifest::Find(std::string_view name) const
     return entry == m_Entries.end() ? nullptr : &entry->second;
 }
 
+void AssetManifest::Set(const std::string& name, Entry entry)
+{
+    Entry& held = m_Entries[name];
+    m_Bytes = m_Bytes - held.assetData.size() + entry.assetData.size();
+    held = std::move(entry);
+}
+
 std::vector<std::string> AssetManifest::RemoveIf(const std::function<bool(const std::string&)>& match)
 {
     std::vector<std::string> removed;
     std::erase_if(m_Entries, [&](const auto& entry) {
         const bool matches = match(entry.first);
         if (matches)
+        {
             removed.push_back(entry.first);
+            m_Bytes -= entry.second.assetData.size();
+        }
         return matches;
     });
     return removed;

@@ -25,11 +25,17 @@ public:
     [[nodiscard]] bool Write(const Path& file) const;
 
     const Entry* Find(std::string_view name) const;
-    void Set(const std::string& name, Entry entry) { m_Entries[name] = std::move(entry); }
+    void Set(const std::string& name, Entry entry);
     std::vector<std::string> RemoveIf(const std::function<bool(const std::string& name)>& match); // their names
-    void Clear() { m_Entries.clear(); }
+    void Clear()
+    {
+        m_Entries.clear();
+        m_Bytes = 0;
+    }
+    std::size_t Bytes() const { return m_Bytes; } // of the texts that it holds
 
 private:
     Entries m_Entries;
+    std::size_t m_Bytes = 0;
 };
 } // namespace Varnow::RemoteData

@@ -5,6 +5,7 @@
 #include "engine/core/Strings.h"
 #include "engine/storage/StoredSettings.h"
 #include "game/cMasterManager.h"
+#include "remotedata/BackgroundJob.h"
 #include "remotedata/RemoteFiles.h"
 #include "remotedata/cRemoteDataManager.h"
 
@@ -68,8 +69,9 @@ void cRemoteAssetData::LoadManifest()
     m_bRefreshAssets = Files::Exists(m_AssetManifestFile);
 }
 
-void cRemoteAssetData::SaveManifest() const
+void cRemoteAssetData::SaveManifest()
 {
+    m_ManifestIsUnsaved = false;
     std::ignore = m_AssetManifest.Write(m_AssetManifestFile); // the assets stay held for this run
 }
 
@@ -118,32 +120,55 @@ void cRemoteAssetData::ProcessAssetsJson()
     if (!crcs->is_object())
         throw std::runtime_error("the list of remote assets is not an object");
 
-    const AssetList listed = ListAssets(*crcs);
+    AssetList listed = ListAssets(*crcs);
+    listed.resize(std::min(listed.size(), MostAssets));
     if (!m_AssetManifest.RemoveIf([&](const std::string& name) { return !IsListed(listed, name); }).empty())
         SaveManifest();
     for (const sRemoteAsset& asset : listed)
         if (const std::string held = GetAssetCRCValue(asset.assetName); held.empty() || held != asset.crc)
-            m_AssetsToProcess.Add(asset);
+            if (const auto refused = m_RefusedAssets.find(asset.assetName);
+                refused == m_RefusedAssets.end() || refused->second != asset.crc)
+                m_AssetsToProcess.Add(asset);
 }
 
-// An asset that fails is tried again when the set is next announced.
+// An asset whose transfer fails is tried again when the set is next announced; one refused for its bytes waits until
+// the set lists another CRC for it.
 Routine cRemoteAssetData::DoAssetDownload(sRemoteAsset asset)
 {
-    const WebRequest request = Hub().m_RemoteDataManager->Fetch(GetAssetDownloadPath(asset.assetName));
+    const WebRequest request = Hub().m_RemoteDataManager->Fetch(GetAssetDownloadPath(asset.assetName), LargestAsset);
     co_await request.Completion();
-
     const std::string text = AsText(request.Body());
-    if (request.Succeeded() && Crc32::Text(text) == asset.crc && ParseJson(text))
+    bool verified = false;
+    if (request.Succeeded())
+    {
+        BackgroundJob<bool> checking([text, crc = asset.crc] { return Crc32::Text(text) == crc && ParseJson(text); });
+        co_await checking.Completion();
+        verified = checking.Get();
+    }
+
+    if (verified && HasRoomFor(asset, text))
         TakeAsset(asset, text);
+    else if (request.Succeeded() || request.WasTooLarge())
+        m_RefusedAssets[asset.assetName] = asset.crc;
     m_AssetsToProcess.Finish(asset.assetName);
-    if (m_AssetsToProcess.IsEmpty() && !m_NewAssets.empty())
+    if (m_AssetsToProcess.IsEmpty() && m_ManifestIsUnsaved)
+    {
+        SaveManifest();
         m_bRefreshAssets = true;
+    }
+}
+
+bool cRemoteAssetData::HasRoomFor(const sRemoteAsset& asset, const std::string& text) const
+{
+    const AssetManifest::Entry* held = m_AssetManifest.Find(asset.assetName);
+    return m_AssetManifest.Bytes() - (held ? held->assetData.size() : 0) + text.size() <= LargestAssets;
 }
 
 void cRemoteAssetData::TakeAsset(const sRemoteAsset& asset, const std::string& text)
 try
 {
-    SetAsset(asset.assetName, text, asset.crc, true);
+    SetAsset(asset.assetName, text, asset.crc, false);
+    m_ManifestIsUnsaved = true;
     m_NewAssets.push_back(asset.assetName);
     OnAssetDataDownloaded.Raise(asset.assetName, text, m_AssetsToProcess.IsOnLast());
 }

@@ -24,6 +24,12 @@ class cRemoteAssetData : public cRemoteData
 public:
     static constexpr std::string_view ASSET_VARIANT_SUFFIX_KEY = "Varnow/RemoteData/VariantSuffix";
 
+    // An asset is the saved fields of one object, and every one is held in memory and in one file: a host that lists
+    // more is turned down beyond these.
+    static constexpr std::size_t MostAssets = 256;
+    static constexpr std::size_t LargestAsset = 64 << 10; // bytes
+    static constexpr std::size_t LargestAssets = 4 << 20; // bytes, of all the assets held
+
     // The asset's name, its text, and whether it was the last in the queue.
     static inline Event<const std::string&, const std::string&, bool> OnAssetDataDownloaded;
 
@@ -50,9 +56,10 @@ private:
     void DataHasNotChanged() override;
 
     void LoadManifest();
-    void SaveManifest() const;
+    void SaveManifest();
     void ProcessAssetsJson();
     Routine DoAssetDownload(sRemoteAsset asset);
+    bool HasRoomFor(const sRemoteAsset& asset, const std::string& text) const;
     void TakeAsset(const sRemoteAsset& asset, const std::string& text);
 
     AssetQueue m_AssetsToProcess;
@@ -61,6 +68,8 @@ private:
     std::map<std::string, std::string> m_BaseAssetManifest; // the CRCs of the assets as built into the game
     AssetManifest m_AssetManifest;
     Path m_AssetManifestFile;
+    bool m_ManifestIsUnsaved = false;                                // it is written once, when the queue has emptied
+    std::map<std::string, std::string, std::less<>> m_RefusedAssets; // name to the listed CRC of a file turned down
     bool m_bRefreshAssets = false;
     std::string m_AssetVariantSuffix;
 };

@@ -5,6 +5,7 @@
 #include "engine/storage/StoredSettings.h"
 #include "engine/web/WebRequest.h"
 #include "game/cMasterManager.h"
+#include "remotedata/BackgroundJob.h"
 #include "remotedata/RemoteFiles.h"
 #include "remotedata/cRemoteDataManager.h"
 
@@ -42,25 +43,46 @@ void cRemoteData::Init()
     LoadSavedFile();
 }
 
+std::optional<cRemoteData::sCopy> cRemoteData::Read(eFileType type, std::string text)
+{
+    sCopy copy;
+    if (type == eFileType::XML)
+    {
+        if (!copy.xml.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8))
+            return std::nullopt;
+        return copy;
+    }
+    std::optional<Json> json = ParseJson(text);
+    if (type == eFileType::JSON && !json)
+        return std::nullopt;
+    if (json && json->is_object())
+        copy.object = std::make_shared<const Json>(std::move(*json));
+    copy.text = std::move(text);
+    return copy;
+}
+
 bool cRemoteData::SetData(const std::string& text)
 {
-    if (IsXml())
-    {
-        pugi::xml_document document;
-        if (!document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8))
-            return false;
-        m_DownloadedXml = std::move(document);
-        return true;
-    }
-    if (m_FileType == eFileType::JSON && !ParseJson(text))
-        return false;
-    m_DownloadedJson = text;
-    return true;
+    std::optional<sCopy> copy = Read(m_FileType, text);
+    if (copy)
+        Take(std::move(*copy));
+    return copy.has_value();
 }
 
 std::optional<Json> cRemoteData::ParseJsonString() const
 {
-    return IsXml() ? std::nullopt : ParseJsonObject(m_DownloadedJson);
+    return m_DownloadedObject ? std::optional(*m_DownloadedObject) : std::nullopt;
+}
+
+void cRemoteData::Take(sCopy copy)
+{
+    if (IsXml())
+        m_DownloadedXml = std::move(copy.xml);
+    else
+    {
+        m_DownloadedJson = std::move(copy.text);
+        m_DownloadedObject = std::move(copy.object);
+    }
 }
 
 // --- The copy on this phone ---
@@ -96,8 +118,9 @@ void cRemoteData::LoadSavedFile()
         return;
     }
 
+    // Older builds kept copies of any size: one larger than a download may be counts as damaged.
     const std::optional<std::string> saved = ReadPrefixed(GetFileName());
-    if (saved && (saved->empty() || SetData(*saved)))
+    if (saved && saved->size() <= LargestSet && (saved->empty() || SetData(*saved)))
         return;
     Log::Error("Error trying to load saved downloaded file");
     SetCRCValue("");
@@ -107,7 +130,8 @@ bool cRemoteData::SaveAsFile()
 {
     if (!KeepsCopy())
         return true;
-    if (WritePrefixed(GetFileName(), IsXml() ? WriteXml(m_DownloadedXml) : m_DownloadedJson))
+    const std::string text = IsXml() ? WriteXml(m_DownloadedXml) : m_DownloadedJson;
+    if (Files::HasRoomFor(Paths::Data(), text.size()) && WritePrefixed(GetFileName(), text))
         return true;
     Log::Error("Error trying to save downloaded file");
     SetCRCValue("");
@@ -129,35 +153,52 @@ bool cRemoteData::RequestDownload(const std::string& expectedCRC)
         DataHasNotChanged();
         return false;
     }
+    if (expectedCRC == m_RefusedCRC)
+    {
+        RemoteDataFailed();
+        return false;
+    }
     m_ExpectedCRCValue = expectedCRC;
     StartRoutine(DoDownload());
     return true;
 }
 
+// A file is refused for its bytes when it is too large, stale or does not parse: asking again would bring the same. A
+// failed transfer is tried again at the next check.
 Routine cRemoteData::DoDownload()
 {
     m_DownloadStatus = eDownloadStatus::DOWNLOADING;
-    const WebRequest request = Hub().m_RemoteDataManager->Fetch(GetDownloadPath());
+    const WebRequest request = Hub().m_RemoteDataManager->Fetch(GetDownloadPath(), LargestSet);
     co_await request.Completion();
-
-    m_DownloadStatus = eDownloadStatus::IDLE;
-    const std::string text = AsText(request.Body());
-    if (request.Succeeded() && Crc32::Text(text) == m_ExpectedCRCValue)
-        TakeNewCopy(text);
-    else
+    std::string text = AsText(request.Body());
+    const bool stale = request.Succeeded() && Crc32::Text(text) != m_ExpectedCRCValue;
+    if (!request.Succeeded() || stale)
+    {
+        if (request.WasTooLarge() || stale)
+            m_RefusedCRC = m_ExpectedCRCValue;
         RemoteDataFailed();
+        co_return;
+    }
+
+    BackgroundJob<std::optional<sCopy>> reading(
+        [type = m_FileType, text = std::move(text)] { return Read(type, text); });
+    co_await reading.Completion();
+    m_DownloadStatus = eDownloadStatus::IDLE;
+    if (std::optional<sCopy>& copy = reading.Get())
+        TakeNewCopy(std::move(*copy));
+    else
+        m_RefusedCRC = m_ExpectedCRCValue;
 }
 
 // The CRC is stored last: a copy that could not be saved or applied is downloaded again by the next check.
-void cRemoteData::TakeNewCopy(const std::string& text)
+void cRemoteData::TakeNewCopy(sCopy copy)
 try
 {
-    if (!SetData(text))
-        return;
+    Take(std::move(copy));
     const bool saved = SaveAsFile();
     DataHasChanged();
     if (saved)
-        SetCRCValue(Crc32::Text(text));
+        SetCRCValue(m_ExpectedCRCValue);
 }
 catch (const std::exception& error)
 {

@@ -5,6 +5,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/storage/Files.h"
 
+#include <memory>
 #include <pugixml.hpp>
 
 using XmlNode = pugi::xml_node; // an empty one is "none"
@@ -29,8 +30,21 @@ public:
         DOWNLOADING
     };
 
+    // A text as the game reads it, parsed once: anywhere, then moved into a set on the main thread.
+    struct sCopy
+    {
+        std::string text;                   // of a JSON or CRC set
+        pugi::xml_document xml;             // of an XML set
+        std::shared_ptr<const Json> object; // of a JSON or CRC set whose text is a JSON object
+    };
+
+    // The shipped sets are at most 2 KB: anything near this is no set of ours, and would cost frames and memory.
+    static constexpr std::size_t LargestSet = 256 << 10; // bytes
+
     cRemoteData() = default;
     cRemoteData(std::string name, eFileType type, std::string saveAs);
+
+    static std::optional<sCopy> Read(eFileType type, std::string text); // none when it does not parse
 
     std::string m_CRCName; // its key in the manifest, and the stem of its remote file
     eFileType m_FileType = eFileType::XML;
@@ -84,7 +98,8 @@ private:
     void LoadSavedFile();
     bool SaveAsFile();
     Routine DoDownload();
-    void TakeNewCopy(const std::string& text);
+    void Take(sCopy copy);
+    void TakeNewCopy(sCopy copy);
     void NotifyRemoteDataProcessed();
 
     bool IsXml() const { return m_FileType == eFileType::XML; }
@@ -99,7 +114,9 @@ private:
     eDownloadStatus m_DownloadStatus = eDownloadStatus::IDLE;
     std::string m_CRCFileExtension = ".xml";
     pugi::xml_document m_DownloadedXml;
+    std::shared_ptr<const Json> m_DownloadedObject; // the held text as its readers want it, parsed once
     std::string m_ExpectedCRCValue;
+    std::string m_RefusedCRC;      // listed for a file turned down for its bytes: not asked for again until it changes
     std::string m_UnsavedCRCValue; // of the held copy of a set that keeps none on disk
 };
 } // namespace Varnow::RemoteData

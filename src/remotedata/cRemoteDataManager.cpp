@@ -8,6 +8,7 @@
 #include "engine/storage/StoredSettings.h"
 #include "game/cMasterManager.h"
 #include "platform/localservices/LocalServices.h"
+#include "remotedata/BackgroundJob.h"
 #include "remotedata/RemoteFiles.h"
 #include "remotedata/cRemoteData.h"
 #include "remotedata/crosspromo/cRemoteCrossPromoData.h"
@@ -160,17 +161,28 @@ std::string cRemoteDataManager::GetDownloadRoot() const
 
 bool cRemoteDataManager::SetDownloadRoot(const std::vector<std::string>& roots)
 {
-    if (roots.empty())
+    if (roots.empty() || std::ranges::count(m_FailedRoots, roots) > 0)
         return false;
     m_DownloadRoots = roots;
     if (m_CurrentDownloadRoot >= roots.size())
         m_CurrentDownloadRoot = 0;
+    return WriteJson(roots) != StoredSettings::GetString(m_PrefKey_CRC);
+}
 
-    const std::string text = WriteJson(roots);
-    if (text == StoredSettings::GetString(m_PrefKey_CRC))
-        return false;
-    StoredSettings::SetString(m_PrefKey_CRC, text);
-    return true;
+// Roots that the configuration named, or that an earlier run stored, are trusted only once they have answered.
+void cRemoteDataManager::KeepRootsThatAnswered() const
+{
+    if (const std::string text = WriteJson(m_DownloadRoots); text != StoredSettings::GetString(m_PrefKey_CRC))
+        StoredSettings::SetString(m_PrefKey_CRC, text);
+}
+
+// The built-in hosts are the way back from roots that went wrong; those roots are tried again at the next launch, if
+// the configuration still names them.
+void cRemoteDataManager::FallBackToBuiltInRoots()
+{
+    m_FailedRoots.push_back(std::exchange(m_DownloadRoots, m_InitialDownloadRoots));
+    m_CurrentDownloadRoot = 0;
+    m_State = eState::STATE_DOWNLOAD_CRC_REQUEST;
 }
 
 std::string cRemoteDataManager::GetComponentPath() const
@@ -203,9 +215,9 @@ std::string cRemoteDataManager::AvoidCache(std::string url) const
     return m_AddRandomSeedToAvoidCache ? fmt::format("{}?rnd={}", url, Random::Range(10'000'000, 999'999'999)) : url;
 }
 
-WebRequest cRemoteDataManager::Fetch(std::string url) const
+WebRequest cRemoteDataManager::Fetch(std::string url, std::size_t largestBody) const
 {
-    return WebRequest::Get(AvoidCache(std::move(url)));
+    return WebRequest::Get(AvoidCache(std::move(url)), {}, largestBody);
 }
 
 // --- The manifest check ---
@@ -241,18 +253,26 @@ void cRemoteDataManager::ForceDownload()
 Routine cRemoteDataManager::DoCRCDownload()
 {
     ++m_CRCAttempts;
-    const WebRequest request = Fetch(GetCRCPath());
+    const WebRequest request = Fetch(GetCRCPath(), cRemoteData::LargestSet);
     co_await request.Completion();
 
     m_Timer = 0;
-    const std::optional<Json> manifest = ParseJsonObject(AsText(request.Body()));
-    if (!request.Succeeded() || !manifest)
+    if (!request.Succeeded())
     {
-        ManifestFailed(!request.Succeeded());
+        ManifestFailed(true);
+        co_return;
+    }
+    BackgroundJob<std::optional<Json>> reading([text = AsText(request.Body())] { return ParseJsonObject(text); });
+    co_await reading.Completion();
+    const std::optional<Json>& manifest = reading.Get();
+    if (!manifest)
+    {
+        ManifestFailed(false);
         co_return;
     }
 
     m_State = eState::STATE_DOWNLOADED_CRC;
+    KeepRootsThatAnswered();
     if (const Json* crcs = FindMember(*manifest, "crcs"); crcs && crcs->is_object())
         co_await ProcessSets(*crcs);
     const Json* misc = FindMember(*manifest, "misc");
@@ -275,6 +295,8 @@ Routine cRemoteDataManager::ProcessSets(const Json& crcs)
 
 void cRemoteDataManager::ManifestFailed(bool runGates)
 {
+    if (m_CurrentDownloadRoot + 1 >= m_DownloadRoots.size() && m_DownloadRoots != m_InitialDownloadRoots)
+        return FallBackToBuiltInRoots();
     const bool retry = m_FailureCount < m_FailureMaxLimit;
     m_State = retry ? eState::STATE_DOWNLOAD_CRC_REQUEST : eState::STATE_NONE;
     if (!retry && runGates)

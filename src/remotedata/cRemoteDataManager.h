@@ -85,14 +85,16 @@ public:
     // --- Addresses ---
 
     std::string GetDownloadRoot() const;
-    bool SetDownloadRoot(const std::vector<std::string>& roots); // true when the stored list changed
+    // Moves to other roots, true when they are not those stored. They are stored once their manifest has come, and
+    // roots that failed a whole pass in this run are not taken again.
+    bool SetDownloadRoot(const std::vector<std::string>& roots);
     std::string GetComponentPath() const;
     std::string GetCRCPath() const;
     std::string GetComponentPathFBStories() const;
     std::string GetCrossPromoPath() const;
     std::string GetCRCCrossPromoPath() const;
-    std::string AvoidCache(std::string url) const; // with a query that no cache has seen
-    WebRequest Fetch(std::string url) const;       // a GET of that
+    std::string AvoidCache(std::string url) const;                    // with a query that no cache has seen
+    WebRequest Fetch(std::string url, std::size_t largestBody) const; // a GET of that, refused beyond `largestBody`
 
     // --- The manifest check ---
 
@@ -141,6 +143,8 @@ private:
     Routine DoCRCDownload();
     Routine ProcessSets(const Json& crcs); // awaited by the check, which keeps `crcs` alive
     void ManifestFailed(bool runGates);
+    void FallBackToBuiltInRoots();
+    void KeepRootsThatAnswered() const;
 
     void AddConfigSet();
     void SetupKminVminParams();
@@ -158,6 +162,7 @@ private:
     eState m_State = eState::STATE_NONE;
     int m_FailureCount = 0; // passes over all the roots that failed since the last good manifest
     std::vector<std::string> m_DownloadRoots;
+    std::vector<std::vector<std::string>> m_FailedRoots; // lists that failed a whole pass in this run
     std::size_t m_CurrentDownloadRoot = 0;
     float m_Timer = 0;
     bool m_HasShownVMinMessage = false;

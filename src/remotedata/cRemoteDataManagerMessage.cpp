@@ -11,6 +11,24 @@ namespace Varnow::RemoteData
 {
 using enum cRemoteDataManager::eVNMessageState;
 
+namespace
+{
+// What the message page shows. The rest would only be kept in the stored settings and laid out.
+constexpr std::size_t LongestTitle = 80;    // characters
+constexpr std::size_t LongestMessage = 400; // characters
+constexpr std::size_t LongestLink = 2048;   // bytes: a link cut short leads nowhere, so a longer one is left out
+
+// Cuts between characters of UTF-8, never inside one.
+std::string FirstCharacters(std::string text, std::size_t count)
+{
+    constexpr auto Continues = [](char byte) { return (std::uint8_t(byte) & 0xC0) == 0x80; };
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if (!Continues(text[at]) && count-- == 0)
+            return text.erase(at);
+    return text;
+}
+} // namespace
+
 void cRemoteDataManager::AddVNMessageSet()
 {
     if (!StoredSettings::HasKey(m_vn_message_state_key))
@@ -32,11 +50,13 @@ void cRemoteDataManager::ProcessVNMessgeJson(cRemoteData& remoteData, const std:
     if (!node || (StoredSettings::HasKey(m_vn_message_id_key) && StoredSettings::GetInt(m_vn_message_id_key) >= id))
         return;
 
-    const std::string title = remoteData.GetStringFromXmlAttribute("Title", node, "");
-    const std::string message = remoteData.GetStringFromXmlAttribute("Message", node, "");
+    const std::string title = FirstCharacters(remoteData.GetStringFromXmlAttribute("Title", node, ""), LongestTitle);
+    const std::string message =
+        FirstCharacters(remoteData.GetStringFromXmlAttribute("Message", node, ""), LongestMessage);
+    const std::string link = remoteData.GetStringFromXmlAttribute("URL", node, "");
     StoredSettings::SetInt(m_vn_message_id_key, id);
     StoredSettings::SetString(m_vn_message_title_key, title);
-    StoredSettings::SetString(m_vn_message_url_key, remoteData.GetStringFromXmlAttribute("URL", node, ""));
+    StoredSettings::SetString(m_vn_message_url_key, link.size() <= LongestLink ? link : "");
     StoredSettings::SetString(m_vn_message_message_key, message);
     SetVNMessageState(title.empty() || message.empty() ? STATE_NO_MESSAGE : STATE_GOT_NEW_MESSAGE);
 }

@@ -42,7 +42,7 @@ TEST_F(ManifestCheck, ALateConsumerIsCalledAtOnceOnlyForASetThatWasAnnounced)
 TEST_F(ManifestCheck, AFailedRootGivesWayToTheNextUntilAGoodManifestResetsIt)
 {
     Launch(0);
-    m_Manager->SetDownloadRoot({m_Host.Host() + "/TQ", m_Host.Host() + "/mirror"});
+    StoredSettings::SetString("main_cdns", fmt::format(R"(["{0}/TQ","{0}/mirror"])", m_Host.Host()));
     m_Host.Put(Manifest, "<html>Be right back</html>");
     m_Host.PublishSets({{"notes.json", "[2]"}}, Mirror);
     Launch();
@@ -217,5 +217,30 @@ TEST_F(ManifestCheck, OnlyAHigherIdReplacesTheMessageAndOnlyAWholeOneIsNew)
     }
     Clock::Skip(90);
     EXPECT_EQ(m_Manager->GetTimeSinceVNMessageShown(), 90);
+}
+
+TEST_F(ManifestCheck, TheMessageIsCutToWhatItsPageShowsBeforeItIsStored)
+{
+    const std::string title = std::string(79, 't') + "\u00E9", message = std::string(200 << 10, 'm');
+    const struct
+    {
+        std::string title, message, link;
+        cRemoteDataManager::sVNMessage stored;
+    } cases[] = {
+        {title + "cut", message, "https://a.example/", {title, std::string(400, 'm'), "https://a.example/"}},
+        {"\u00FC", "\u00FC\u00FC", "https://a.example/" + std::string(3000, 'x'), {"\u00FC", "\u00FC\u00FC", ""}}};
+    int id = 0;
+    for (const auto& c : cases)
+    {
+        m_Host.PublishSets({{"vn_message.xml", fmt::format(R"(<MoreGames><GameNotification ID="{}" Title="{}" )"
+                                                           R"(Message="{}" URL="{}"/></MoreGames>)",
+                                                           ++id, c.title, c.message, c.link)}});
+        Launch();
+        const auto [title, message, link] = m_Manager->GetVNMessageContents();
+        EXPECT_EQ(title, c.stored.title);
+        EXPECT_EQ(message, c.stored.message);
+        EXPECT_EQ(link, c.stored.url);
+    }
+    EXPECT_LT(Files::Read(Paths::Data() / "stored_settings.json")->size(), 4096u);
 }
 } // namespace

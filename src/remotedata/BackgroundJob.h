@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/MainThread.h"
+#include "engine/core/Worker.h"
+#include "engine/scene/Routine.h"
+
+#include <functional>
+#include <memory>
+
+namespace Varnow::RemoteData
+{
+// Work that would cost a frame, done on the worker while a routine waits for it. The job must own what it reads. Its
+// result is read on the main thread alone, once the job has posted that it is done; a job that throws leaves the
+// result as it was made, so make that mean "none".
+template <class Result>
+class BackgroundJob
+{
+public:
+    explicit BackgroundJob(std::function<Result()> job) : m_State(std::make_shared<State>())
+    {
+        Worker::Run([state = m_State, job = std::move(job)] {
+            try
+            {
+                state->result = job();
+            }
+            catch (const std::exception&)
+            {
+            }
+            MainThread::Post([state] { state->done = true; });
+        });
+    }
+
+    Routine Completion() const { return WaitFor(m_State); } // co_await it
+    Result& Get() { return m_State->result; }               // once it is complete
+
+private:
+    struct State
+    {
+        Result result{};   // written by the job before it posts, then only read here
+        bool done = false; // on the main thread only
+    };
+
+    static Routine WaitFor(std::shared_ptr<State> state)
+    {
+        while (!state->done)
+            co_await NextFrame();
+    }
+
+    std::shared_ptr<State> m_State;
+};
+} // namespace Varnow::RemoteData
