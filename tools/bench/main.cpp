@@ -254,8 +254,9 @@ bool RunAll()
     fmt::print("540x960, {} cores\n\n| {:<15} | {:<34} | {:>8} |\n|{:-<17}|{:-<36}|{:->10}|\n",
                benchmark::CPUInfo::Get().num_cpus, "Benchmark", "Measure", "Result", "", "", ":");
     std::fflush(stdout);
-    constexpr std::string_view Names[] = {"StartUp",        "Memory",       "Logic",    "Drawing/low",
-                                          "Drawing/medium", "Drawing/high", "DrawCalls"};
+    constexpr std::string_view Names[] = {"StartUp",          "Memory",        "Logic",     "Drawing/low",
+                                          "Drawing/medium",   "Drawing/high",  "DrawCalls", "Trailer/shipped",
+                                          "Trailer/millions", "Trailer/tracks"};
     return std::ranges::all_of(Names, RunInNewProcess);
 }
 } // namespace
