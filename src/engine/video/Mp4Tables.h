@@ -12,9 +12,9 @@ namespace Mp4Tables
 inline constexpr double LongestVideo = 120; // seconds; no trailer needs more
 inline constexpr int MostTracks = 4;        // pictures, perhaps sound, perhaps a timecode or chapters
 
-// Samples in all the tracks together: pictures and blocks of sound. The longest video at 240 pictures a second, with
-// room to spare for its sound, costs a few MiB of index.
-inline constexpr std::uint64_t MostSamples = 240 * 120;
+// Pictures and blocks of sound in all the tracks together: the longest video at 120 pictures a second fits with its
+// sound, and the demuxer's index of them costs under a MiB.
+inline constexpr std::uint64_t MostSamples = 240 * std::uint64_t(LongestVideo);
 
 // Why the file is unfit to open, or none when what it declares fits its bytes and a trailer.
 std::optional<std::string> Refusal(std::istream& file);

@@ -66,7 +66,7 @@ void cCrossPromoVideoPlayer::UpdateCatalog()
     if (!CrossPromoData())
         return;
     CrossPromoData()->GetCatalogItems(m_CatalogItems);
-    ForgetRelistedVideos();
+    ForgetUnlistedFiles();
     m_AvailableVideos.clear();
     for (const sCatalogItem& game : m_CatalogItems)
         if (Qualifies(game))
@@ -116,7 +116,7 @@ void cCrossPromoVideoPlayer::Refuse(std::string crc)
 }
 
 // Keeps only the CRCs that the catalogue's videos still have, so that the list is never longer than the catalogue.
-void cCrossPromoVideoPlayer::ForgetRelistedVideos()
+void cCrossPromoVideoPlayer::ForgetUnlistedFiles()
 {
     if (m_CatalogItems.empty())
         return; // not read yet

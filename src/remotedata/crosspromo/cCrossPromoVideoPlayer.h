@@ -40,7 +40,7 @@ private:
     bool Qualifies(const sCatalogItem& game) const;
     bool IsRefused(const sCatalogItem& game) const; // its file did not play, and the listing still has that file
     void Refuse(std::string crc);
-    void ForgetRelistedVideos();
+    void ForgetUnlistedFiles();
     void ChooseNextIndex();
     bool TryPlay(const sCatalogItem& game);
     void DropCurrentVideo();
@@ -53,7 +53,7 @@ private:
     std::vector<sCatalogItem> m_CatalogItems;
     std::vector<sCatalogItem> m_AvailableVideos; // in play order
     std::vector<std::string> m_RefusedCRCs;      // of files that did not play, kept across launches
-    std::string m_PlayingCRC;
+    std::string m_PlayingCRC;                    // of the file that plays, to remember should it fail
     std::size_t m_iCurrentVideoIndex = 0;
     int m_iLoopsLeft = 0;
     int m_iLoopCount = 0;
