@@ -1,5 +1,9 @@
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/cMasterManager.h"
 #include "remotedata/cRemoteDataManager.h"
+#include "remotedata/crosspromo/cCrossPromoVideoDisplay.h"
 #include "remotedata/crosspromo/cCrossPromoVideoPlayer.h"
 #include "store/economy/cQorStoreManager.h"
 #include "support/GameTest.h"
@@ -58,6 +62,8 @@ protected:
     }
 
     static bool IsPlaying() { return Hub().m_CrossPromoVideoPlayer->GetVideoTexture() != nullptr; }
+
+    static std::string Trailer(std::string_view name) { return *Files::Read(Paths::Resource(name)); }
 
     TestHost m_Host;
     TestHost::FileList m_Published;
@@ -138,5 +144,52 @@ TEST_F(CrossPromo, RemovingAdvertsRemovesThePanel)
     player.Wait(1);
     EXPECT_FALSE(Look().FindButton(Panel));
     EXPECT_FALSE(IsPlaying());
+}
+
+TEST_F(CrossPromo, AFileThatDoesNotPlayIsNotTriedAgainUntilTheListingChangesIt)
+{
+    const TestHost::FileList hostile = {{"hostile.mp4", *Files::Read(FixtureFile("video/millions_of_samples.mp4"))}};
+    Player& player =
+        LaunchWith({{.name = "Hostile", .video = "hostile.mp4", .priority = "1"}, {.name = "Good"}}, 1, hostile);
+    EXPECT_THAT(Watch(2), testing::Each("Good"));
+    player.Away(1);
+    EXPECT_THAT(Watch(2), testing::Each("Good"));
+    LaunchToTitle(m_Host.Settings()).Wait(1);
+    EXPECT_THAT(Watch(2), testing::Each("Good"));
+    EXPECT_EQ(m_Log.Count("is refused"), 1);
+
+    std::ranges::find(m_Published, "hostile.mp4", &TestHost::FileList::value_type::first)->second =
+        Trailer("EmbeddedRemoteData_pancake_peak.mp4");
+    m_Host.PublishCrossPromo(m_Published);
+    Hub().m_RemoteDataManager->ForceDownload();
+    m_Player->Wait(1);
+    EXPECT_THAT(Watch(2), testing::ElementsAre("Hostile", "Good"));
+}
+
+TEST_F(CrossPromo, AResumeThatFindsAStaleTrailerStillShowsTheFineOnes)
+{
+    Player& player = LaunchWith({{.name = "Good"}, {.name = "Stale", .video = "stale.mp4"}}, 1,
+                                {{"stale.mp4", Trailer("EmbeddedRemoteData_pancake_peak.mp4")}});
+    std::ranges::find(m_Published, "stale.mp4", &TestHost::FileList::value_type::first)->second = "a newer trailer";
+    m_Host.PublishCrossPromo(m_Published);
+    m_Host.Put(TestHost::CrossPromo + "stale.mp4", "bytes that its CRC does not match");
+    for (int resume = 0; resume < 2; ++resume)
+    {
+        player.Away(1);
+        player.Wait(2);
+        EXPECT_TRUE(Look().FindButton(Panel)) << resume;
+        EXPECT_TRUE(IsPlaying()) << resume;
+    }
+}
+
+TEST_F(CrossPromo, APortraitTrailerKeepsItsShapeInTheSquare)
+{
+    LaunchWith({{.name = "Tall", .video = "tall.mp4"}}, 1,
+               {{"tall.mp4", *Files::Read(FixtureFile("video/portrait.mp4"))}});
+    const cCrossPromoVideoDisplay* panel = Scene::FindAll<cCrossPromoVideoDisplay>().at(0);
+    ASSERT_TRUE(IsPlaying());
+    const Vec2 shown = panel->m_VideoImage->Object().GetComponent<RectTransform>()->LocalRect().Size();
+    EXPECT_NEAR(shown.x / shown.y, 90.0f / 160, 0.01f);
+    EXPECT_EQ(shown.y, 142) << "the height of the panel's screen";
 }
 } // namespace

@@ -48,7 +48,7 @@ std::string Jpeg(const Picture& picture, int flags = 0)
 
 std::string Kept(std::string_view name)
 {
-    return Files::Read(Path(PICTURE_FIXTURES) / name).value_or("");
+    return Files::Read(Path(ZARVY_FIXTURE_DIR) / "fuzz/picture" / name).value_or("");
 }
 
 std::vector<Sample> Kinds()

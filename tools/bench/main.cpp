@@ -254,8 +254,26 @@ bool RunAll()
     fmt::print("540x960, {} cores\n\n| {:<15} | {:<34} | {:>8} |\n|{:-<17}|{:-<36}|{:->10}|\n",
                benchmark::CPUInfo::Get().num_cpus, "Benchmark", "Measure", "Result", "", "", ":");
     std::fflush(stdout);
-    constexpr std::string_view Names[] = {"StartUp",        "Memory",       "Logic",     "Drawing/low",
-                                          "Drawing/medium", "Drawing/high", "DrawCalls", "Pictures"};
+    // Each in a process of its own, so that its peak memory is its own.
+    constexpr std::string_view Names[] = {"StartUp",
+                                          "Memory",
+                                          "Logic",
+                                          "Drawing/low",
+                                          "Drawing/medium",
+                                          "Drawing/high",
+                                          "DrawCalls",
+                                          "Pictures",
+                                          "RemoteSets/ordinary",
+                                          "RemoteSets/tweakables33MB",
+                                          "RemoteSets/adverts33MB",
+                                          "RemoteSets/unparsable",
+                                          "RemoteSets/staleCRC",
+                                          "RemoteSets/badRoot",
+                                          "RemoteSets/assets2000",
+                                          "RemoteSets/message8MB",
+                                          "Trailer/shipped",
+                                          "Trailer/millions",
+                                          "Trailer/tracks"};
     return std::ranges::all_of(Names, RunInNewProcess);
 }
 } // namespace

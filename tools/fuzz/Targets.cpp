@@ -21,6 +21,7 @@ const std::vector<Target>& Targets()
         {"tweakables", FeedTweakables},
         {"catalogue", FeedCatalogue},
         {"markup", FeedMarkup},
+        {"trailer", FeedTrailer},
         {"documents", FeedDocuments},
         {"graph_answer", FeedGraphAnswer},
         {"picture", FeedPicture},

@@ -31,6 +31,7 @@ void FeedSets(Subject&, std::string_view input);      // sections: by the name o
 void FeedTweakables(Subject&, std::string_view input);
 void FeedCatalogue(Subject&, std::string_view input);
 void FeedMarkup(Subject&, std::string_view input);
+void FeedTrailer(Subject&, std::string_view input); // the check of its tables, then the decoder
 
 // --- Other people and programs ---
 

@@ -1,6 +1,7 @@
 #include "engine/video/VideoPlayer.h"
 
 #include "engine/core/Time.h"
+#include "engine/video/Mp4Tables.h"
 #include "engine/video/VideoStream.h"
 
 namespace
@@ -31,7 +32,7 @@ void VideoPlayer::Stop()
 void VideoPlayer::Rewind()
 {
     m_Stream->Open(m_File);
-    m_Time = 0;
+    m_Time = m_ShownAt = 0;
 }
 
 // Slow frames skip pictures. A slow decoder stops the clock instead, so that it never has a backlog.
@@ -48,9 +49,11 @@ void VideoPlayer::Update()
     }
 
     m_Time += Time::DeltaTime();
-    if (m_Time < next->time)
+    // A file's own times could hold one picture for hours: none stays longer than a whole video may last.
+    const bool isStuck = m_Time - m_ShownAt > Mp4Tables::LongestVideo;
+    if (m_Time < next->time && !isStuck)
         return;
-    if (next->kind == VideoFrame::Kind::End)
+    if (next->kind == VideoFrame::Kind::End || isStuck)
         ReachEnd();
     else
         Show(*next);
@@ -62,6 +65,7 @@ void VideoPlayer::Show(VideoFrame& frame)
     picture.m_Size = {frame.width, frame.height};
     picture.m_Pixels.swap(frame.pixels);
     m_HasPicture = true;
+    m_ShownAt = m_Time;
     m_Stream->Advance(m_Time - Lateness);
 }
 

@@ -8,7 +8,8 @@
 class VideoStream;
 struct VideoFrame;
 
-// Plays an MP4 file, without sound, into a texture. A frame never waits for the decoder.
+// Plays an MP4 file, without sound, into a texture. A frame never waits for the decoder, and a picture never stays
+// longer than a whole video may last.
 class VideoPlayer : public Component
 {
 public:
@@ -39,7 +40,8 @@ private:
     std::unique_ptr<VideoStream> m_Stream; // made by the first Play
     SharedTexture m_Texture = std::make_shared<Texture>();
     Path m_File;
-    double m_Time = 0;
+    double m_Time = 0;    // seconds since the first picture
+    double m_ShownAt = 0; // when the picture on show came
     bool m_Playing = false;
     bool m_HasPicture = false;
 };

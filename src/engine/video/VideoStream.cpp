@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SharedLibrary.h"
+#include "engine/video/Mp4Tables.h"
 
 #include <utility>
 
@@ -12,6 +13,11 @@ std::unique_ptr<VideoDecoder> OpenDecoder(const Path& file)
 {
     if (file.empty())
         return nullptr;
+    if (const std::optional<std::string> refusal = Mp4Tables::Refusal(file))
+    {
+        Log::Warning("The video {} is refused: {}", file.string(), *refusal);
+        return nullptr;
+    }
     const SharedLibrary module("Video");
     std::unique_ptr<VideoDecoder> decoder;
     if (const auto open = module.Find<decltype(OpenVideo)>("OpenVideo"))

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/cMasterManager.h"
 #include "game/pages/cButton.h"
@@ -52,7 +53,23 @@ void cCrossPromoVideoDisplay::UpdateDisplay()
 {
     m_VideoImage->m_Sprite.texture = Player().GetVideoTexture();
     m_VideoImage->m_Colour = m_VideoImage->m_Sprite.texture ? White : Transparent; // or it would be a white square
+    if (m_VideoImage->m_Sprite.texture)
+        FitPicture(m_VideoImage->m_Sprite.texture->Size());
     m_GameName->SetText(Player().GetActiveCatalogGameName());
+}
+
+// The picture keeps its proportions and fills the screen one way, leaving dark bars the other: a portrait trailer
+// cropped to the square would lose its title and its buttons.
+void cCrossPromoVideoDisplay::FitPicture(Size2 picture)
+{
+    auto* frame = m_VideoImage->Object().GetComponent<RectTransform>();
+    if (!frame || picture == m_FittedTo || picture.x <= 0 || picture.y <= 0)
+        return;
+    const Vec2 screen = m_ScreenSize.value_or(frame->LocalRect().Size());
+    m_ScreenSize = screen;
+    m_FittedTo = picture;
+    const Vec2 fitted = Vec2(picture) * std::min(screen.x / float(picture.x), screen.y / float(picture.y));
+    frame->SetSizeDelta(frame->SizeDelta() + fitted - frame->LocalRect().Size());
 }
 
 void cCrossPromoVideoDisplay::Show()

@@ -28,11 +28,14 @@ private:
     void Update() override;
 
     void UpdateDisplay();
+    void FitPicture(Size2 picture);
     void StopVideos();
     void OnStartDownloadingAssets();
     void OnCatalogUpdated();
     void OnAvailableItemRemoved();
 
+    std::optional<Vec2> m_ScreenSize; // of the video image as the scene made it
+    Size2 m_FittedTo{};               // the picture size that the image was last fitted to
     int m_iloopingCount = -1;
     float m_fDelay = 0; // seconds until the first video starts
     bool m_bShowing = true;

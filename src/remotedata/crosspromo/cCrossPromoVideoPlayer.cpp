@@ -4,7 +4,9 @@
 #include "app/QorApp.h"
 #include "app/URLBuilder.h"
 #include "engine/Application.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
+#include "engine/storage/StoredSettings.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/cMasterManager.h"
 #include "remotedata/crosspromo/PromoLog.h"
@@ -14,6 +16,8 @@
 
 namespace
 {
+constexpr std::string_view RefusedKey = "CrossPromoRefusedVideos"; // their CRCs, with commas between
+
 cRemoteCrossPromoData* CrossPromoData()
 {
     return Hub().m_RemoteDataManager ? Hub().m_RemoteDataManager->GetCrossPromoData() : nullptr;
@@ -30,6 +34,8 @@ void cCrossPromoVideoPlayer::Awake()
     Hub().m_CrossPromoVideoPlayer = this;
     m_LocationInfo = Object().GetComponent<cCrossPromoVideoLocations>();
     m_VideoPlayer = Object().GetComponent<VideoPlayer>();
+    if (const std::string refused = StoredSettings::GetString(RefusedKey); !refused.empty())
+        m_RefusedCRCs = Split(refused, ',');
     m_VideoPlayer->OnLoopPointReached.Subscribe(this, &cCrossPromoVideoPlayer::OnLoopPointReached);
     m_VideoPlayer->OnError.Subscribe(this, &cCrossPromoVideoPlayer::OnVideoFailed);
     cRemoteCrossPromoData::OnFinishedDownloadingAssets.Subscribe(this,
@@ -46,9 +52,10 @@ void cCrossPromoVideoPlayer::OnApplicationPause(bool paused)
     m_VideoPlayer->Resume();
 }
 
+// A file that fails leaves the others as they were, and they play on once the last one has come or failed.
 void cCrossPromoVideoPlayer::OnFinishedDownloadingAssets(bool success)
 {
-    if (success)
+    if (success || !CrossPromoData()->IsFetchingAssets())
         UpdateCatalog();
 }
 
@@ -59,6 +66,7 @@ void cCrossPromoVideoPlayer::UpdateCatalog()
     if (!CrossPromoData())
         return;
     CrossPromoData()->GetCatalogItems(m_CatalogItems);
+    ForgetUnlistedFiles();
     m_AvailableVideos.clear();
     for (const sCatalogItem& game : m_CatalogItems)
         if (Qualifies(game))
@@ -86,7 +94,39 @@ bool cCrossPromoVideoPlayer::Qualifies(const sCatalogItem& game) const
         PromoLog("Game already installed : {}", identifier);
         return false;
     }
-    return std::ranges::any_of(m_LocationInfo->m_RemoteTags, [&](const auto& tag) { return game.DoesTagExist(tag); });
+    return std::ranges::any_of(m_LocationInfo->m_RemoteTags, [&](const auto& tag) { return game.DoesTagExist(tag); }) &&
+           !IsRefused(game);
+}
+
+// --- Videos that do not play ---
+
+// A file is known by the CRC that the listing gives it, so a new one under the same name is tried afresh.
+bool cCrossPromoVideoPlayer::IsRefused(const sCatalogItem& game) const
+{
+    const std::string crc = CrossPromoData()->GetAssetCRCValue(game.m_Video);
+    return !crc.empty() && std::ranges::find(m_RefusedCRCs, crc) != m_RefusedCRCs.end();
+}
+
+void cCrossPromoVideoPlayer::Refuse(std::string crc)
+{
+    if (crc.empty() || std::ranges::find(m_RefusedCRCs, crc) != m_RefusedCRCs.end())
+        return;
+    m_RefusedCRCs.push_back(std::move(crc));
+    StoredSettings::SetString(RefusedKey, Join(m_RefusedCRCs, ","));
+}
+
+// Keeps only the CRCs that the catalogue's videos still have, so that the list is never longer than the catalogue.
+void cCrossPromoVideoPlayer::ForgetUnlistedFiles()
+{
+    if (m_CatalogItems.empty())
+        return; // not read yet
+    const auto isListed = [this](const std::string& crc) {
+        return std::ranges::any_of(m_CatalogItems, [&](const sCatalogItem& game) {
+            return CrossPromoData()->GetAssetCRCValue(game.m_Video) == crc;
+        });
+    };
+    if (std::erase_if(m_RefusedCRCs, std::not_fn(isListed)) > 0)
+        StoredSettings::SetString(RefusedKey, Join(m_RefusedCRCs, ","));
 }
 
 bool cCrossPromoVideoPlayer::CanShowAds() const
@@ -127,6 +167,8 @@ void cCrossPromoVideoPlayer::ChooseNextIndex()
 
 bool cCrossPromoVideoPlayer::TryPlay(const sCatalogItem& game)
 {
+    if (IsRefused(game))
+        return false; // since the catalogue was read
     const auto path = CrossPromoData()->GetAssetPath(game.m_Video);
     if (!path)
     {
@@ -141,6 +183,7 @@ bool cCrossPromoVideoPlayer::TryPlay(const sCatalogItem& game)
 
     m_VideoPlayer->m_IsLooping = m_iLoopsLeft != 1;
     m_VideoPlayer->Play(path->file);
+    m_PlayingCRC = CrossPromoData()->GetAssetCRCValue(game.m_Video);
     PromoLog("Playing Video player at location: {}", GetLastActiveLocation());
     Hub().m_AnalyticsManager()->LogCrossPromoVideoShown(game.m_Video, GetLastActiveLocation());
     return true;
@@ -154,6 +197,7 @@ void cCrossPromoVideoPlayer::DropCurrentVideo()
 
 void cCrossPromoVideoPlayer::OnVideoFailed()
 {
+    Refuse(std::exchange(m_PlayingCRC, ""));
     if (m_bResetOnNextVideo || !GetActiveCatalogItem())
         return; // the list was rebuilt meanwhile, and whichever panel shows is about to start it afresh
     PromoLog("Video does not play : {}", GetActiveCatalogItem()->m_Video);

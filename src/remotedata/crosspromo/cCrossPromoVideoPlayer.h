@@ -7,7 +7,8 @@
 class VideoPlayer;
 
 // Plays the trailers of the maker's other games, one after another, for whichever panel is showing. The engine's
-// video player and the location settings sit on the same object.
+// video player and the location settings sit on the same object. A file that does not play is not tried again while
+// the listing keeps it, in this launch or the next.
 class cCrossPromoVideoPlayer : public Component
 {
 public:
@@ -37,6 +38,9 @@ private:
     void OnApplicationPause(bool paused) override;
 
     bool Qualifies(const sCatalogItem& game) const;
+    bool IsRefused(const sCatalogItem& game) const; // its file did not play, and the listing still has that file
+    void Refuse(std::string crc);
+    void ForgetUnlistedFiles();
     void ChooseNextIndex();
     bool TryPlay(const sCatalogItem& game);
     void DropCurrentVideo();
@@ -48,6 +52,8 @@ private:
     Ref<cCrossPromoVideoLocations> m_LocationInfo;
     std::vector<sCatalogItem> m_CatalogItems;
     std::vector<sCatalogItem> m_AvailableVideos; // in play order
+    std::vector<std::string> m_RefusedCRCs;      // of files that did not play, kept across launches
+    std::string m_PlayingCRC;                    // of the file that plays, to remember should it fail
     std::size_t m_iCurrentVideoIndex = 0;
     int m_iLoopsLeft = 0;
     int m_iLoopCount = 0;

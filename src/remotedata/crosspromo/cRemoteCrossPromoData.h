@@ -31,6 +31,9 @@ public:
     void SetAsset(const std::string& key, std::string assetData, std::string crcValue, bool bSave);
     void AssetDownloadFailed(std::string_view /*assetName*/, std::string_view /*error*/) {}
 
+    // While files of the last listing are still on their way, after a failure too.
+    bool IsFetchingAssets() const { return !m_AssetsToProcess.IsEmpty(); }
+
 private:
     void Awake() override;
     void Update() override;

@@ -56,6 +56,9 @@ private:
         if (index < 0)
             return false;
         m_Stream = m_File->streams[index];
+        for (unsigned other = 0; other < m_File->nb_streams; ++other)
+            if (int(other) != index)
+                m_File->streams[other]->discard = AVDISCARD_ALL; // the demuxer skips their samples unread
         m_Codec.reset(avcodec_alloc_context3(codec));
         if (!m_Codec || avcodec_parameters_to_context(m_Codec.get(), m_Stream->codecpar) < 0)
             return false;
