@@ -208,12 +208,12 @@ void cRemoteCrossPromoData::ProcessCRCJson()
         OnStartDownloadingAssets.Raise();
 }
 
-// A trailer that the others leave no room for would only fail.
+// A file that there is no room for would only fail, and take down the panels that show the others.
 void cRemoteCrossPromoData::QueueChanged(const sRemoteAsset& file)
 {
     const auto refused = m_RefusedFiles.find(file.assetName);
     if (GetAssetCRCValue(LocalKey(file.assetName)) != file.crc &&
-        (refused == m_RefusedFiles.end() || refused->second != file.crc) && LargestBodyFor(file.assetName) > 0)
+        (refused == m_RefusedFiles.end() || refused->second != file.crc) && RoomFor(file.assetName) > 0)
         m_AssetsToProcess.Add(file);
 }
 
@@ -239,7 +239,14 @@ void cRemoteCrossPromoData::QueueTrailers()
     }
 }
 
-// What the downloaded trailers, the one that this would replace aside, leave of their room.
+// Bytes: what the downloaded trailers, the one that this would replace aside, leave of their room; 0 also when the
+// disk has not that much more than the saves need.
+std::size_t cRemoteCrossPromoData::RoomFor(std::string_view assetName) const
+{
+    const std::size_t largest = LargestBodyFor(assetName);
+    return Files::HasRoomFor(Paths::Data(), largest) ? largest : 0;
+}
+
 std::size_t cRemoteCrossPromoData::LargestBodyFor(std::string_view assetName) const
 {
     if (IsJson(assetName))
@@ -257,8 +264,8 @@ std::size_t cRemoteCrossPromoData::LargestBodyFor(std::string_view assetName) co
 // A file that fails keeps its old entry, so the next comparison queues it again, unless its bytes were refused.
 Routine cRemoteCrossPromoData::DoAssetDownload(sRemoteAsset asset)
 {
-    const std::size_t largest = LargestBodyFor(asset.assetName);
-    if (largest == 0 || !Files::HasRoomFor(Paths::Data(), largest))
+    const std::size_t largest = RoomFor(asset.assetName);
+    if (largest == 0)
     {
         PromoLog("No room for {}", asset.assetName);
         FinishAsset(asset, false);

@@ -63,6 +63,7 @@ private:
     void QueueTrailers();
     Routine DoAssetDownload(sRemoteAsset asset);
     void FinishAsset(const sRemoteAsset& asset, bool taken);
+    std::size_t RoomFor(std::string_view assetName) const;
     std::size_t LargestBodyFor(std::string_view assetName) const;
     bool TakeAsset(const sRemoteAsset& asset, const WebRequest& request, sStoredFile stored);
     std::optional<Catalog> ReadCatalog() const;
