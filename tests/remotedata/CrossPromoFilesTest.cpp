@@ -174,6 +174,19 @@ TEST_F(CrossPromoFiles, AFileThatFailsIsReportedAndTriedAgainWhileTheRestGoOnUnl
     EXPECT_THAT(TakeRequests(), ElementsAre("crc.json", "missing.mp4", "unsaved.mp4"));
 }
 
+TEST_F(CrossPromoFiles, TheManifestIsAskedForOnceACheckHoweverOftenTheCheckRetriesOnOtherRoots)
+{
+    m_Host.PublishCrossPromo({{"Catalog.json", OneGame}});
+    m_Host.Put(TestHost::Sets + "crc.json", "{}", TestHost::Fault::Cut);
+    Launch();
+    const std::vector<std::string> requests = m_Host.TakeRequests("/TQ/");
+    EXPECT_EQ(std::ranges::count(requests, "zarvybasketball/google/crc.json"), 3);
+    EXPECT_EQ(std::ranges::count(requests, "res/CrossPromo/live/crc.json"), 1);
+    EXPECT_EQ(std::ranges::count(requests, "res/CrossPromo/live/Catalog.json"), 1);
+    Check();
+    EXPECT_THAT(TakeRequests(), ElementsAre("crc.json")) << "a new check asks again";
+}
+
 TEST_F(CrossPromoFiles, TheCatalogueFillsInDefaultsAndSkipsMalformedGames)
 {
     m_Host.PublishCrossPromo({{"Catalog.json", R"({"catalog": [

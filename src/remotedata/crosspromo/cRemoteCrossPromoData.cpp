@@ -253,7 +253,7 @@ std::size_t cRemoteCrossPromoData::LargestBodyFor(std::string_view assetName) co
         return LargestCatalog;
     std::uintmax_t held = 0;
     std::set<std::string_view> counted{assetName};
-    for (const sCatalogItem& game : m_Catalog.value_or(Catalog()))
+    for (const sCatalogItem& game : m_Catalog ? *m_Catalog : Catalog())
         if (counted.insert(game.m_Video).second)
             if (const std::optional<sAssetPath> path = FindAssetPath(game.m_Video); path && !path->isEmbedded)
                 held += SizeOf(path->file);
