@@ -56,14 +56,6 @@ sReading Read(const std::string& text, const std::string& lastCRC, const Path& s
         PromoLog("Error trying to save downloaded file");
     return reading;
 }
-
-// A kept text longer than any download may be is left out, as is one of a damaged disk.
-bool IsLongerThan(const Path& file, std::uintmax_t bytes)
-{
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    return !error && size > bytes;
-}
 } // namespace
 
 std::optional<Json> cCrossPromoCRC::ParseJsonString() const
@@ -87,7 +79,7 @@ void cCrossPromoCRC::LoadSavedFile()
         return;
     if (Files::Exists(GetDLFileName()))
     {
-        const bool fits = !IsLongerThan(GetDLFileName(), 2 * LargestManifest);
+        const bool fits = SizeOf(GetDLFileName()) <= 2 * LargestManifest; // an older game kept whatever came
         if (const std::optional<std::string> saved = fits ? ReadPrefixed(GetDLFileName()) : std::nullopt)
             SetData(*saved);
         else
@@ -113,6 +105,13 @@ bool cCrossPromoCRC::SaveBinaryFile(const std::string& filename, std::string_vie
         return true;
     PromoLog("Error trying to save downloaded file: {}", filename);
     return false;
+}
+
+std::uintmax_t cCrossPromoCRC::SizeOf(const Path& file)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    return error ? 0 : size;
 }
 
 void cCrossPromoCRC::LogFailedRequest(std::string_view url, std::string_view error)

@@ -27,13 +27,6 @@ struct sStoredFile
 
 namespace
 {
-std::uintmax_t SizeOf(const Path& file)
-{
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    return error ? 0 : size;
-}
-
 // On the worker: the request is done, so its answer no longer changes. A trailer is hashed and written from the
 // request's own bytes, without a copy.
 sStoredFile Store(const WebRequest& request, const sRemoteAsset& asset, const Path& file, bool keepsText)

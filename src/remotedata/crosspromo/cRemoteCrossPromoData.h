@@ -40,7 +40,7 @@ public:
     static inline Event<> OnStartDownloadingAssets;
     static inline Event<bool> OnFinishedDownloadingAssets; // false for each failure; true when a success ends the queue
 
-    void GetCatalogItems(std::vector<sCatalogItem>& items) const; // leaves them alone when it cannot be read
+    void GetCatalogItems(std::vector<sCatalogItem>& items) const; // leaves them alone when it could not be read
     std::optional<sAssetPath> GetAssetPath(std::string_view key) const;
     std::optional<sAssetPath> FindAssetPath(std::string_view key) const; // as GetAssetPath, without a log line
     std::string GetAssetCRCValue(std::string_view key) const;
