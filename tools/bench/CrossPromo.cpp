@@ -199,7 +199,24 @@ std::uintmax_t FolderBytes(const Path& folder)
     return bytes;
 }
 
-// A launch, half a minute on the title, and three resumes, as a player who looks at the trailers would.
+std::unique_ptr<Player> Launch(const Host& host, Samples& frames)
+{
+    auto player =
+        std::make_unique<Player>(EngineOptions{.dataFolder = host.DataFolder(),
+                                               .settingsFile = host.Settings(),
+                                               .seed = 1,
+                                               .virtualClock = Clock::Moment(std::chrono::seconds(1'780'000'000))});
+    player->m_AroundFrame = [&frames](const std::function<void()>& step) {
+        MainThread::WaitForPendingWork(); // the real game does not wait for the network or the worker
+        const double start = WallMilliseconds();
+        step();
+        frames.push_back(WallMilliseconds() - start);
+    };
+    return player;
+}
+
+// A launch, half a minute on the title, and three resumes, as a player who looks at the trailers would; then a launch
+// that reads what the first kept.
 void CrossPromo(benchmark::State& state, MakeFolder make)
 {
     for (auto _ : state)
@@ -208,27 +225,25 @@ void CrossPromo(benchmark::State& state, MakeFolder make)
         std::ofstream("/proc/self/clear_refs") << "5"; // the peak from here, without what making the folder took
         const double written = WrittenMiB();
         Samples frames;
-        Player player(EngineOptions{.dataFolder = host.DataFolder(),
-                                    .settingsFile = host.Settings(),
-                                    .seed = 1,
-                                    .virtualClock = Clock::Moment(std::chrono::seconds(1'780'000'000))});
-        player.m_AroundFrame = [&frames](const std::function<void()>& step) {
-            MainThread::WaitForPendingWork(); // the real game does not wait for the network or the worker
-            const double start = WallMilliseconds();
-            step();
-            frames.push_back(WallMilliseconds() - start);
-        };
-        player.ReachTitle();
-        player.Wait(30);
-        for (int resume = 0; resume < 3; ++resume)
         {
-            player.Away(60);
-            player.Wait(10);
+            const std::unique_ptr<Player> player = Launch(host, frames);
+            player->ReachTitle();
+            player->Wait(30);
+            for (int resume = 0; resume < 3; ++resume)
+            {
+                player->Away(60);
+                player->Wait(10);
+            }
         }
         state.counters["peak, MiB"] = PeakResidentMiB();
         state.counters["longest frame, ms"] = frames.Worst();
         state.counters["written, MiB"] = WrittenMiB() - written;
         state.counters["data folder, MiB"] = double(FolderBytes(host.DataFolder())) / (1 << 20);
+
+        const double relaunched = WallMilliseconds();
+        Samples again;
+        Launch(host, again)->Step();
+        state.counters["next launch to its first frame, ms"] = WallMilliseconds() - relaunched;
     }
 }
 } // namespace
