@@ -228,6 +228,8 @@ void CrossPromo(benchmark::State& state, MakeFolder make)
         {
             const std::unique_ptr<Player> player = Launch(host, frames);
             player->ReachTitle();
+            state.counters["longest frame of the launch, ms"] = frames.Worst();
+            frames.clear();
             player->Wait(30);
             for (int resume = 0; resume < 3; ++resume)
             {
@@ -236,7 +238,7 @@ void CrossPromo(benchmark::State& state, MakeFolder make)
             }
         }
         state.counters["peak, MiB"] = PeakResidentMiB();
-        state.counters["longest frame, ms"] = frames.Worst();
+        state.counters["longest frame after it, ms"] = frames.Worst();
         state.counters["written, MiB"] = WrittenMiB() - written;
         state.counters["data folder, MiB"] = double(FolderBytes(host.DataFolder())) / (1 << 20);
 
