@@ -102,6 +102,7 @@ public:
     void StopCRCDownload();
     void ForceDownload(); // a check as soon as possible, unless one was forced moments ago
     eState GetDownloadState() const { return m_State; }
+    bool IsRetrying() const { return m_CRCAttempts > 1; } // on another root, within the same check
     void SetDownloadState(eState state) { m_State = state; }
 
     // --- Version gates ---

@@ -122,6 +122,16 @@ TEST_F(CrossPromo, GamesWhoseVideosDoNotPlayAreDropped)
     EXPECT_EQ(m_Log.Count("opening market"), 0);
 }
 
+TEST_F(CrossPromo, GamesWithoutTheirVideoOnThePhoneAreDroppedInOnePassBeforeAnyPlays)
+{
+    std::vector<Listed> games(49, {.name = "Missing", .video = "absent.mp4"});
+    games.push_back({.name = "Good", .priority = "9"});
+    LaunchWith(games);
+    EXPECT_THAT(Watch(2), testing::Each("Good"));
+    EXPECT_EQ(m_Log.Count("Asset was null!"), 0) << "each dropped on its own, with an event and a line";
+    EXPECT_GE(m_Log.Count("Videos missing for 49 games"), 1);
+}
+
 TEST_F(CrossPromo, ATrailerThatTheHostRetiresWhileItPlaysEndsItsTurnThere)
 {
     Player& player = LaunchWith({{.name = "First", .priority = "1"}, {.name = "Second", .video = "other.mp4"}}, 2,

@@ -1,11 +1,26 @@
 #include "RemoteFixture.h"
 #include "remotedata/crosspromo/cRemoteCrossPromoData.h"
 
+#include <nlohmann/json.hpp>
+
 namespace
 {
 const std::string Manifest = TestHost::CrossPromo + "crc.json";
 const std::string OneGame =
     R"({"catalog": [{"iosBundleID": "a.b", "video": "v.mp4", "iosID": "1", "gameName": "One"}]})";
+
+// A catalogue of one game for each video, in play order.
+std::string CatalogOf(const std::vector<std::string>& videos, const std::string& gameName = "")
+{
+    Json games = Json::array();
+    for (std::size_t game = 0; game < videos.size(); ++game)
+    {
+        games.push_back({{"iosBundleID", std::to_string(game)}, {"video", videos[game]}, {"iosID", "1"}});
+        if (!gameName.empty())
+            games.back()["gameName"] = gameName;
+    }
+    return WriteJson(Json{{"catalog", std::move(games)}});
+}
 
 class CrossPromoFiles : public RemoteFixture
 {
@@ -13,7 +28,10 @@ protected:
     CrossPromoFiles()
     {
         m_Host.PublishSets({});
-        m_Place = [this](GameObject& object) { m_Data = object.AddComponent<cRemoteCrossPromoData>(); };
+        m_Place = [this](GameObject& object) {
+            m_Data = object.AddComponent<cRemoteCrossPromoData>();
+            m_Data->m_MostTrailerBytes = m_MostTrailerBytes;
+        };
         cRemoteCrossPromoData::OnStartDownloadingAssets.Subscribe(this, [this] { m_Events.push_back("start"); });
         cRemoteCrossPromoData::OnFinishedDownloadingAssets.Subscribe(
             this, [this](bool success) { m_Events.push_back(success ? "success" : "failure"); });
@@ -29,7 +47,18 @@ protected:
     std::vector<std::string> TakeEvents() { return std::exchange(m_Events, {}); }
     std::vector<std::string> TakeRequests() { return m_Host.TakeRequests(TestHost::CrossPromo); }
 
+    std::vector<std::string> StoredTrailers() const
+    {
+        std::vector<std::string> stored;
+        for (const auto& file : std::filesystem::directory_iterator(Paths::Data()))
+            if (const std::string name = file.path().filename().string(); name.ends_with(".mp4"))
+                stored.push_back(name.substr(std::string_view("_crossPromo_").size()));
+        std::ranges::sort(stored);
+        return stored;
+    }
+
     Ref<cRemoteCrossPromoData> m_Data;
+    std::uintmax_t m_MostTrailerBytes = cRemoteCrossPromoData::MostTrailerBytes;
     std::vector<std::string> m_Events;
 };
 
@@ -72,7 +101,7 @@ TEST_F(CrossPromoFiles, AnErrorPageChangesNothingButAnEmptyManifestEmptiesEveryt
     EXPECT_THAT(TakeEvents(), IsEmpty());
 
     m_Host.Put(Manifest, "{}");
-    Check();
+    Launch();
     EXPECT_THAT(TakeEvents(), ElementsAre("failure"));
     Launch(0);
     EXPECT_THAT(Catalog(), IsEmpty());
@@ -80,16 +109,14 @@ TEST_F(CrossPromoFiles, AnErrorPageChangesNothingButAnEmptyManifestEmptiesEveryt
 
 TEST_F(CrossPromoFiles, NamesThatCouldLeaveTheFolderOrOverwriteTheManifestAreSkippedAndOthersEncoded)
 {
-    m_Host.PublishCrossPromo({{"", "x"},
-                              {"a/b", "x"},
-                              {"a\\b", "x"},
-                              {"a..b", "x"},
-                              {"a\nb", "x"},
-                              {".a", "x"},
-                              {"CrossPromo001.dat", "x"},
-                              {"a?b #c", "x"}});
+    const std::vector<std::string> names = {"",         "a/b.mp4", "a\\b.mp4",          "a..b.mp4",
+                                            "a\nb.mp4", ".a.mp4",  "CrossPromo001.dat", "a?b #c.mp4"};
+    TestHost::FileList files = {{"Catalog.json", CatalogOf(names)}};
+    for (const std::string& name : names)
+        files.emplace_back(name, "x");
+    m_Host.PublishCrossPromo(files);
     Launch();
-    EXPECT_THAT(TakeRequests(), ElementsAre("crc.json", "a?b #c"));
+    EXPECT_THAT(TakeRequests(), ElementsAre("crc.json", "Catalog.json", "a?b #c.mp4"));
     EXPECT_THAT(TakeEvents(), ElementsAre("start", "success"));
 }
 
@@ -97,18 +124,19 @@ TEST_F(CrossPromoFiles, WhatTheManifestNoLongerListsIsRemovedAndNothingElse)
 {
     const auto isStored = [](const std::string& key) { return Files::Exists(Paths::Data() / ("_crossPromo_" + key)); };
     const Path outside = m_Folder / "outside.mp4";
+    const std::string catalog = CatalogOf({"v.mp4", "old.mp4", "renamed.mp4"});
     const struct
     {
         std::string manifest;
         bool listsOthers;
-    } cases[] = {{m_Host.PutListed(TestHost::CrossPromo, {{"Catalog.json", OneGame}, {"renamed.mp4", "bytes"}}), true},
+    } cases[] = {{m_Host.PutListed(TestHost::CrossPromo, {{"Catalog.json", catalog}, {"renamed.mp4", "bytes"}}), true},
                  {"{}", false}};
     for (const auto& [manifest, listsOthers] : cases)
     {
         SCOPED_TRACE(manifest);
-        m_Host.PublishCrossPromo({{"Catalog.json", OneGame}, {"v.mp4", "bytes"}, {"Old.json", "{}"}});
+        m_Host.PublishCrossPromo({{"Catalog.json", catalog}, {"v.mp4", "bytes"}, {"old.mp4", "more bytes"}});
         Launch();
-        ASSERT_TRUE(isStored("v.mp4") && isStored("Old.json.dat"));
+        ASSERT_TRUE(isStored("v.mp4") && isStored("old.mp4") && isStored("Catalog.json.dat"));
         // Keys that no download is given, as a damaged or older local manifest may hold them.
         std::filesystem::create_directories(Paths::Data() / "_crossPromo_up");
         ASSERT_TRUE(Files::Replace(outside, "x") && Files::Replace(Paths::Data() / "_crossPromo_a.json", "x"));
@@ -118,7 +146,7 @@ TEST_F(CrossPromoFiles, WhatTheManifestNoLongerListsIsRemovedAndNothingElse)
         m_Host.Put(Manifest, manifest);
         Check();
         EXPECT_FALSE(isStored("v.mp4"));
-        EXPECT_FALSE(isStored("Old.json.dat"));
+        EXPECT_FALSE(isStored("old.mp4"));
         EXPECT_EQ(isStored("Catalog.json.dat"), listsOthers);
         EXPECT_EQ(isStored("renamed.mp4"), listsOthers);
         EXPECT_TRUE(Files::Exists(outside));
@@ -128,17 +156,35 @@ TEST_F(CrossPromoFiles, WhatTheManifestNoLongerListsIsRemovedAndNothingElse)
     }
 }
 
-TEST_F(CrossPromoFiles, AFileThatFailsIsReportedAndTriedAgainWhileTheRestGoOn)
+TEST_F(CrossPromoFiles, AFileThatFailsIsReportedAndTriedAgainWhileTheRestGoOnUnlessItsBytesWereRefused)
 {
-    m_Host.PublishCrossPromo({{"missing", "1"}, {"changed", "2"}, {"unsaved", "3"}, {"good", "4"}});
-    m_Host.Remove(TestHost::CrossPromo + "missing");
-    m_Host.Put(TestHost::CrossPromo + "changed", "5");
-    std::filesystem::create_directories(Paths::Data() / "_crossPromo_unsaved" / "in the way");
+    const std::vector<std::string> names = {"missing.mp4", "changed.mp4", "unsaved.mp4", "good.mp4"};
+    m_Host.PublishCrossPromo({{"Catalog.json", CatalogOf(names)},
+                              {"missing.mp4", "1"},
+                              {"changed.mp4", "2"},
+                              {"unsaved.mp4", "3"},
+                              {"good.mp4", "4"}});
+    m_Host.Remove(TestHost::CrossPromo + "missing.mp4");
+    m_Host.Put(TestHost::CrossPromo + "changed.mp4", "5");
+    std::filesystem::create_directories(Paths::Data() / "_crossPromo_unsaved.mp4" / "in the way");
     Launch();
     EXPECT_THAT(TakeEvents(), ElementsAre("start", "failure", "failure", "failure", "success"));
     TakeRequests();
     Check();
-    EXPECT_THAT(TakeRequests(), ElementsAre("crc.json", "missing", "changed", "unsaved"));
+    EXPECT_THAT(TakeRequests(), ElementsAre("crc.json", "missing.mp4", "unsaved.mp4"));
+}
+
+TEST_F(CrossPromoFiles, TheManifestIsAskedForOnceACheckHoweverOftenTheCheckRetriesOnOtherRoots)
+{
+    m_Host.PublishCrossPromo({{"Catalog.json", OneGame}});
+    m_Host.Put(TestHost::Sets + "crc.json", "{}", TestHost::Fault::Cut);
+    Launch();
+    const std::vector<std::string> requests = m_Host.TakeRequests("/TQ/");
+    EXPECT_EQ(std::ranges::count(requests, "zarvybasketball/google/crc.json"), 3);
+    EXPECT_EQ(std::ranges::count(requests, "res/CrossPromo/live/crc.json"), 1);
+    EXPECT_EQ(std::ranges::count(requests, "res/CrossPromo/live/Catalog.json"), 1);
+    Check();
+    EXPECT_THAT(TakeRequests(), ElementsAre("crc.json")) << "a new check asks again";
 }
 
 TEST_F(CrossPromoFiles, TheCatalogueFillsInDefaultsAndSkipsMalformedGames)
@@ -165,5 +211,142 @@ TEST_F(CrossPromoFiles, TheCatalogueFillsInDefaultsAndSkipsMalformedGames)
     std::vector<sCatalogItem> kept = games;
     m_Data->GetCatalogItems(kept);
     EXPECT_EQ(kept.size(), 2u);
+}
+
+// Each host is asked at one launch and two checks. What it serves beyond its limits is refused once, costs no more than
+// those limits, and hides nothing: the checks after the launch start no downloads, so no panel is taken down.
+TEST_F(CrossPromoFiles, AHostileHostIsRefusedOnceWithinItsLimitsBesideAnOrdinaryOne)
+{
+    const auto numbered = [](std::string_view stem, int count) {
+        std::vector<std::string> names;
+        for (int n = 0; n < count; ++n)
+            names.push_back(fmt::format("{}{:02}.mp4", stem, n));
+        return names;
+    };
+    const std::vector<std::string> many = numbered("t", 40);
+    const std::vector<std::string> firstTwenty(many.begin(), many.begin() + 20);
+    const std::vector<std::string> firstTen(many.begin(), many.begin() + 10);
+    const auto withTrailers = [](std::string catalog, const std::vector<std::string>& names, std::size_t bytes) {
+        TestHost::FileList files = {{"Catalog.json", std::move(catalog)}};
+        for (const std::string& name : names)
+            files.emplace_back(name, std::string(bytes, 'v'));
+        return files;
+    };
+    const auto requested = [](std::vector<std::string> files) {
+        files.insert(files.begin(), {"crc.json", "Catalog.json"});
+        files.insert(files.end(), {"crc.json", "crc.json"});
+        return files;
+    };
+    const std::string builtIn = "Comet Hopper";
+
+    const struct
+    {
+        std::string kind;
+        std::function<void(TestHost&)> serve;
+        std::vector<std::string> requests, stored;
+        std::size_t games;
+        std::string firstName;
+        std::uintmax_t trailerBytes = cRemoteCrossPromoData::MostTrailerBytes;
+    } cases[] = {
+        {"ordinary",
+         [&](TestHost& host) {
+             host.PublishCrossPromo(withTrailers(CatalogOf({"a.mp4", "b.mp4"}, "A"), {"a.mp4", "b.mp4"}, 9));
+         },
+         requested({"a.mp4", "b.mp4"}),
+         {"a.mp4", "b.mp4"},
+         2,
+         "A"},
+        {"a 33 MB manifest",
+         [](TestHost& host) { host.Put(Manifest, "{" + std::string(33 << 20, ' ') + "}"); },
+         {"crc.json"},
+         {},
+         2,
+         builtIn},
+        {"files that the catalogue does not list, or that cannot play",
+         [&](TestHost& host) {
+             TestHost::FileList files = withTrailers(CatalogOf({"a.mp4", "clip.avi"}, "A"), {"a.mp4", "extra.mp4"}, 9);
+             files.insert(files.end(), {{"clip.avi", "v"}, {"notes.json", "{}"}});
+             host.PublishCrossPromo(files);
+         },
+         requested({"a.mp4"}),
+         {"a.mp4"},
+         2,
+         "A"},
+        {"1.25 GB of trailers, as forty of them over a cap of 1 MiB",
+         [&](TestHost& host) { host.PublishCrossPromo(withTrailers(CatalogOf(many, "T"), many, 100'000)); },
+         requested(firstTwenty), firstTen, many.size(), "T", 1 << 20},
+        {"a trailer whose listed CRC is stale",
+         [&](TestHost& host) {
+             host.PublishCrossPromo(
+                 withTrailers(CatalogOf({"stale.mp4", "fine.mp4"}, "S"), {"stale.mp4", "fine.mp4"}, 9));
+             host.Put(TestHost::CrossPromo + "stale.mp4", "other bytes");
+         },
+         requested({"stale.mp4", "fine.mp4"}),
+         {"fine.mp4"},
+         2,
+         "S"},
+        {"a catalogue of 10,000 games",
+         [&](TestHost& host) {
+             host.PublishCrossPromo(withTrailers(CatalogOf(std::vector<std::string>(10'000, "a.mp4")), {"a.mp4"}, 9));
+         },
+         requested({"a.mp4"}),
+         {"a.mp4"},
+         cRemoteCrossPromoData::MostGames,
+         ""},
+        {"a game name of 1 MB",
+         [&](TestHost& host) {
+             host.PublishCrossPromo(withTrailers(CatalogOf({"a.mp4"}, std::string(1 << 20, 'N')), {"a.mp4"}, 9));
+         },
+         requested({}),
+         {},
+         2,
+         builtIn},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.kind);
+        std::filesystem::remove_all(Paths::Data());
+        m_MostTrailerBytes = c.trailerBytes;
+        c.serve(m_Host);
+        Launch(200);
+        TakeEvents();
+        Check();
+        Check();
+        EXPECT_THAT(TakeEvents(), IsEmpty());
+        EXPECT_EQ(TakeRequests(), c.requests);
+        EXPECT_EQ(StoredTrailers(), c.stored);
+        const std::vector<sCatalogItem> games = Catalog();
+        EXPECT_EQ(games.size(), c.games);
+        EXPECT_EQ(games.empty() ? "" : games[0].m_GameName, c.firstName);
+    }
+}
+
+TEST_F(CrossPromoFiles, AGameNameIsCutToWhatThePanelShowsWithoutSplittingACharacter)
+{
+    const std::string name = "\u00e9"; // two bytes in UTF-8
+    m_Host.PublishCrossPromo({{"Catalog.json", CatalogOf({"a.mp4"}, std::string(100'000, 'x'))}});
+    Launch();
+    EXPECT_EQ(Catalog().at(0).m_GameName, std::string(sCatalogItem::LongestGameName, 'x'));
+
+    std::string accented;
+    for (int character = 0; character < 50'000; ++character)
+        accented += "\xC3\xA9";
+    m_Host.PublishCrossPromo({{"Catalog.json", CatalogOf({"a.mp4"}, accented)}});
+    Check();
+    EXPECT_EQ(Catalog().at(0).m_GameName, accented.substr(0, 2 * sCatalogItem::LongestGameName));
+}
+
+TEST_F(CrossPromoFiles, ARefusedTrailerIsFetchedAgainOnceItsListingChanges)
+{
+    m_Host.PublishCrossPromo({{"Catalog.json", CatalogOf({"a.mp4"})}, {"a.mp4", "listed"}});
+    m_Host.Put(TestHost::CrossPromo + "a.mp4", "served");
+    Launch();
+    Check();
+    EXPECT_THAT(TakeRequests(), ElementsAre("crc.json", "Catalog.json", "a.mp4", "crc.json"));
+
+    m_Host.PublishCrossPromo({{"Catalog.json", CatalogOf({"a.mp4"})}, {"a.mp4", "mended"}});
+    Check();
+    EXPECT_THAT(TakeRequests(), ElementsAre("crc.json", "a.mp4"));
+    EXPECT_THAT(StoredTrailers(), ElementsAre("a.mp4"));
 }
 } // namespace

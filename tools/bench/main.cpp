@@ -273,7 +273,13 @@ bool RunAll()
                                           "RemoteSets/message8MB",
                                           "Trailer/shipped",
                                           "Trailer/millions",
-                                          "Trailer/tracks"};
+                                          "Trailer/tracks",
+                                          "CrossPromo/ordinary",
+                                          "CrossPromo/manifest_of_33_MB",
+                                          "CrossPromo/trailers_of_1_25_GiB",
+                                          "CrossPromo/stale_trailer",
+                                          "CrossPromo/catalogue_of_10000",
+                                          "CrossPromo/game_name_of_1_MB"};
     return std::ranges::all_of(Names, RunInNewProcess);
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "fuzz/Targets.h"
 
+#include "app/helpers/Crc32.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/paint/TextLayout.h"
 #include "game/cMasterManager.h"
@@ -73,13 +74,20 @@ void FeedTweakables(Subject& subject, std::string_view input)
     subject.Play(Frames, input);
 }
 
+// As a host sends it, beside the shipped trailers, so that it is read where the game reads a catalogue.
 void FeedCatalogue(Subject& subject, std::string_view input)
 {
-    subject.Running();
-    const std::string key = "Catalog.json.dat";
-    cRemoteCrossPromoData& files = *Manager().GetCrossPromoData();
-    Require(Varnow::RemoteData::WritePrefixed(files.GetDLFileNamePath() + key, input), "the input can be written");
-    files.SetAsset(key, key, "0", false);
+    constexpr int Frames = 12; // for the check, the download and the worker's reading of both
+    Player& player = subject.Running(20'000, [](Player&) { Manager().m_MinTimeBetweenForceRequests = 0; });
+    const std::string folder = "res/CrossPromo/live/";
+    Json manifest = ParseJson(*Files::Read(Paths::Resource("content_host/TQ/" + folder + "crc.json"))).value();
+    const std::string crc = Crc32::Text(Varnow::RemoteData::AsText(input));
+    manifest["crcs"]["Catalog.json"] = std::stoll(crc);
+    subject.Publish(folder + "Catalog.json", input);
+    subject.Publish(folder + "crc.json", WriteJson(manifest));
+    Manager().ForceDownload();
+    player.Step(Frames);
+    Require(Manager().GetCrossPromoData()->GetAssetCRCValue("Catalog.json.dat") == crc, "the catalogue is taken");
 
     cCrossPromoVideoPlayer& trailers = *Hub().m_CrossPromoVideoPlayer;
     trailers.UpdateCatalog();

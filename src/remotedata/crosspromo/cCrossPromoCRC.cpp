@@ -1,14 +1,63 @@
 #include "remotedata/crosspromo/cCrossPromoCRC.h"
 
+#include "app/helpers/Crc32.h"
 #include "game/cMasterManager.h"
 #include "remotedata/RemoteFiles.h"
 #include "remotedata/cRemoteDataManager.h"
+#include "remotedata/crosspromo/CrossPromoNames.h"
 #include "remotedata/crosspromo/PromoLog.h"
+#include "remotedata/crosspromo/WorkerAnswer.h"
 
 #include <nlohmann/json.hpp>
 
 namespace Varnow::RemoteData
 {
+using namespace CrossPromoNames;
+
+namespace
+{
+constexpr std::chrono::minutes FirstBackOff{60}; // doubled with each refusal
+constexpr int MostDoublings = 6;
+
+// What the worker makes of a downloaded manifest.
+struct sReading
+{
+    bool isObject = false;    // false also when the job failed
+    bool isUnchanged = false; // the text that the listing was read from, which is not read again
+    std::string crc;
+    std::optional<AssetList> listing;
+};
+
+// The saved manifest text shares the folder and the prefix of the downloads, so a file of its name would overwrite it.
+std::optional<AssetList> ListFiles(const Json& manifest, std::string_view savedTextName)
+{
+    const Json* crcs = FindMember(manifest, "crcs");
+    if (!crcs || !crcs->is_object())
+        return std::nullopt;
+    AssetList files = ListAssets(*crcs);
+    std::erase_if(files, [&](const sRemoteAsset& file) {
+        return IsUnsafeName(file.assetName) || LocalKey(file.assetName) == savedTextName;
+    });
+    return files;
+}
+
+// On the worker. Most checks bring the text of the last: then it is neither read nor saved again.
+sReading Read(const std::string& text, const std::string& lastCRC, const Path& savedFile, std::string_view savedName)
+{
+    sReading reading{.crc = Crc32::Text(text)};
+    if (reading.crc == lastCRC)
+        return {.isObject = true, .isUnchanged = true};
+    const std::optional<Json> manifest = ParseJsonObject(text);
+    if (!manifest)
+        return {};
+    reading.isObject = true;
+    reading.listing = ListFiles(*manifest, savedName);
+    if (!savedFile.empty() && ReadPrefixed(savedFile) != text && !WritePrefixed(savedFile, text))
+        PromoLog("Error trying to save downloaded file");
+    return reading;
+}
+} // namespace
+
 std::optional<Json> cCrossPromoCRC::ParseJsonString() const
 {
     return ParseJsonObject(m_DownloadedCRCJson);
@@ -30,7 +79,8 @@ void cCrossPromoCRC::LoadSavedFile()
         return;
     if (Files::Exists(GetDLFileName()))
     {
-        if (const std::optional<std::string> saved = ReadPrefixed(GetDLFileName()))
+        const bool fits = SizeOf(GetDLFileName()) <= 2 * LargestManifest; // an older game kept whatever came
+        if (const std::optional<std::string> saved = fits ? ReadPrefixed(GetDLFileName()) : std::nullopt)
             SetData(*saved);
         else
             PromoLog("Error trying to load saved downloaded file");
@@ -57,13 +107,26 @@ bool cCrossPromoCRC::SaveBinaryFile(const std::string& filename, std::string_vie
     return false;
 }
 
+std::uintmax_t cCrossPromoCRC::SizeOf(const Path& file)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    return error ? 0 : size;
+}
+
 void cCrossPromoCRC::LogFailedRequest(std::string_view url, std::string_view error)
 {
     PromoLog("Error in request to {}. Response is: {}", url, error);
 }
 
+// The manifest has no CRC of its own, so every check asks for it; but a retry of a check on another root does not
+// when it came already, and a refused one waits.
 bool cCrossPromoCRC::RequestDownload()
 {
+    const bool answered = m_bAnsweredThisCheck && Hub().m_RemoteDataManager->IsRetrying();
+    if (IsDownloading() || answered || Clock::Now() < m_RefusedUntil)
+        return true;
+    m_bAnsweredThisCheck = false;
     StartRoutine(DoDownload());
     return true;
 }
@@ -74,27 +137,49 @@ Routine cCrossPromoCRC::DoDownload()
     const cRemoteDataManager& manager = *Hub().m_RemoteDataManager;
     PromoLog("Downloading CrossPromo crc from: {}", manager.GetCRCCrossPromoPath());
     const std::string url = manager.AvoidCache(manager.GetCRCCrossPromoPath());
-    const WebRequest request = WebRequest::Get(url);
+    const WebRequest request = WebRequest::Get(url, {}, LargestManifest);
     co_await request.Completion();
 
-    // An error page must not pass for a manifest that lists nothing.
-    std::string text = AsText(request.Body());
-    if (request.Succeeded() && ParseJsonObject(text))
+    m_bAnsweredThisCheck = request.Succeeded() || request.WasTooLarge();
+    if (!request.Succeeded())
     {
-        TakeManifest(std::move(text));
-        NotifyRemoteDataProcessed();
+        ManifestFailed(url, request.Error());
         co_return;
     }
-    LogFailedRequest(url, request.Succeeded() ? "The answer is not a JSON object" : request.Error());
+    std::string text = AsText(request.Body());
+    const auto reading = AskWorker<sReading>(
+        [text, last = m_ListingCRC, saved = m_SaveAsFileName.empty() ? Path() : Path(GetDLFileName()),
+         savedName = m_SaveAsFileName] { return Read(text, last, saved, savedName); });
+    co_await Awaited(reading);
+
+    sReading& read = **reading;
+    if (!read.isObject) // an error page must not pass for a manifest that lists nothing
+    {
+        ManifestFailed(url, "The answer is not a JSON object");
+        co_return;
+    }
+    TakeManifest(std::move(text), std::move(read.crc), std::move(read.listing));
+    NotifyRemoteDataProcessed();
+}
+
+// A host that answers with what is refused would answer the same at once.
+void cCrossPromoCRC::ManifestFailed(std::string_view url, std::string_view error)
+{
+    LogFailedRequest(url, error);
+    if (m_bAnsweredThisCheck)
+        m_RefusedUntil = Clock::Now() + FirstBackOff * (1 << std::min(m_iRefusals++, MostDoublings));
     RemoteDataFailed();
 }
 
-void cCrossPromoCRC::TakeManifest(std::string text)
+void cCrossPromoCRC::TakeManifest(std::string text, std::string crc, std::optional<AssetList> listing)
 try
 {
-    SetData(std::move(text));
-    if (ReadPrefixed(GetDLFileName()) != m_DownloadedCRCJson) // most checks bring the same text: spare the disk
-        SaveAsFile(GetDLFileName(), m_DownloadedCRCJson);
+    if (!crc.empty()) // else it is the text that the listing was read from
+    {
+        SetData(std::move(text));
+        m_Listing = std::move(listing);
+        m_ListingCRC = std::move(crc);
+    }
     DataHasChanged();
 }
 catch (const std::exception&)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/Json.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "engine/storage/Files.h"
+#include "remotedata/AssetQueue.h"
 
 namespace Varnow::RemoteData
 {
@@ -18,10 +20,13 @@ public:
         DOWNLOADING
     };
 
+    // Bytes. The manifest names a few files, in well under a kilobyte.
+    static constexpr std::size_t LargestManifest = 512 << 10;
+
     std::string m_SaveAsFileName = "CrossPromo001.dat"; // when it is empty, no text is loaded or saved
 
     virtual void Init() { LoadSavedFile(); }
-    bool RequestDownload();
+    bool RequestDownload(); // once a check, however often it asks again on other roots
     bool IsDownloading() const { return m_DownloadStatus == eDownloadStatus::DOWNLOADING; }
 
     const std::string& GetJsonString() const { return m_DownloadedCRCJson; }
@@ -38,19 +43,30 @@ protected:
     virtual void RemoteDataFailed() { NotifyRemoteDataProcessed(); }
     void NotifyRemoteDataProcessed() { m_DownloadStatus = eDownloadStatus::IDLE; }
 
+    // The files that the last downloaded manifest lists, without those that could not be kept safely; none when it
+    // lists nothing. It is read on the worker, once for each text that differs from the last.
+    const std::optional<AssetList>& Listing() const { return m_Listing; }
+
     // Both log a failure and answer false.
     bool SaveAsFile(const std::string& filename, std::string_view text) const;
     bool SaveBinaryFile(const std::string& filename, std::string_view buffer) const;
 
+    static std::uintmax_t SizeOf(const Path& file); // bytes; 0 when it cannot be told
     static void LogFailedRequest(std::string_view url, std::string_view error);
 
 private:
     void LoadSavedFile();
     Routine DoDownload();
-    void TakeManifest(std::string text);
+    void TakeManifest(std::string text, std::string crc, std::optional<AssetList> listing);
+    void ManifestFailed(std::string_view url, std::string_view error);
 
     eDownloadStatus m_DownloadStatus = eDownloadStatus::IDLE;
     std::string m_DownloadedCRCJson;
+    std::optional<AssetList> m_Listing;
+    std::string m_ListingCRC;          // of the text that m_Listing was read from
+    bool m_bAnsweredThisCheck = false; // so that a retry of the check does not fetch it again
+    Clock::Moment m_RefusedUntil;      // a manifest that was too long or no JSON object is not asked for again soon
+    int m_iRefusals = 0;
 };
 } // namespace Varnow::RemoteData
 

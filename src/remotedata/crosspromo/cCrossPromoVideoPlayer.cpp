@@ -68,12 +68,25 @@ void cCrossPromoVideoPlayer::UpdateCatalog()
     CrossPromoData()->GetCatalogItems(m_CatalogItems);
     ForgetUnlistedFiles();
     m_AvailableVideos.clear();
+    std::size_t missing = 0; // games whose video is not on this phone, dropped in this one pass
     for (const sCatalogItem& game : m_CatalogItems)
-        if (Qualifies(game))
+    {
+        if (!Qualifies(game))
+            continue;
+        const auto path = CrossPromoData()->FindAssetPath(game.m_Video);
+        if (!path || !Files::Exists(path->file))
         {
-            m_AvailableVideos.push_back(game);
-            PromoLog("Available video : {}", game.m_Video);
+            ++missing;
+            continue;
         }
+        m_AvailableVideos.push_back(game);
+        PromoLog("Available video : {}", game.m_Video);
+    }
+    if (missing > 0)
+    {
+        PromoLog("Videos missing for {} games", missing);
+        OnAvailableItemRemoved.Raise();
+    }
     m_bResetOnNextVideo = true;
     std::ranges::stable_sort(m_AvailableVideos, {}, &sCatalogItem::m_iPriority);
     OnCatalogUpdated.Raise();

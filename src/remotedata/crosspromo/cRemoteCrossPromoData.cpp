@@ -5,54 +5,54 @@
 #include "game/cMasterManager.h"
 #include "remotedata/RemoteFiles.h"
 #include "remotedata/cRemoteDataManager.h"
+#include "remotedata/crosspromo/CrossPromoNames.h"
 #include "remotedata/crosspromo/PromoLog.h"
+#include "remotedata/crosspromo/WorkerAnswer.h"
 
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 namespace Varnow::RemoteData
 {
+using namespace CrossPromoNames;
+
+// What the worker did with a downloaded file.
+struct sStoredFile
+{
+    bool isStored = false;
+    bool isRefused = false;         // for its bytes, which the same listing would bring again
+    std::optional<Catalog> catalog; // read from it, when it is the catalogue
+};
+
 namespace
 {
-bool Holds(std::string_view text, std::string_view part)
+// On the worker: the request is done, so its answer no longer changes. A trailer is hashed and written from the
+// request's own bytes, without a copy.
+sStoredFile Store(const WebRequest& request, const sRemoteAsset& asset, const Path& file, bool keepsText)
 {
-    return text.find(part) != text.npos;
-}
-
-bool IsJson(std::string_view name)
-{
-    return Holds(name, ".json");
-}
-
-std::string LocalKey(const std::string& name)
-{
-    return IsJson(name) ? name + ".dat" : name;
-}
-
-// The listed name that a local key stands for.
-std::string ListedName(const std::string& key)
-{
-    const std::string name = key.ends_with(".dat") ? key.substr(0, key.size() - 4) : key;
-    return LocalKey(name) == key ? name : key;
-}
-
-// A listed name becomes part of a path on this phone.
-bool IsUnsafeName(std::string_view name)
-{
-    const auto isForbidden = [](unsigned char c) { return c == '/' || c == '\\' || c < ' ' || c == 0x7F; };
-    return name.empty() || Holds(name, "..") || std::ranges::any_of(name, isForbidden);
-}
-
-// The saved manifest text shares the folder and the prefix of the downloads, so a file of its name would overwrite it.
-std::optional<AssetList> ListFiles(const std::optional<Json>& manifest, std::string_view savedTextName)
-{
-    const Json* crcs = manifest ? FindMember(*manifest, "crcs") : nullptr;
-    if (!crcs || !crcs->is_object())
-        return std::nullopt;
-    AssetList files = ListAssets(*crcs);
-    std::erase_if(files, [&](const sRemoteAsset& file) {
-        return IsUnsafeName(file.assetName) || LocalKey(file.assetName) == savedTextName;
-    });
-    return files;
+    const auto& [name, expected] = asset;
+    const std::string text = IsJson(name) ? AsText(request.Body()) : "";
+    const std::string_view contents = IsJson(name) ? std::string_view(text) : request.Body();
+    if (const std::string crc = Crc32::Text(contents); crc != expected)
+    {
+        PromoLog("Expected and calculated CRC values do not match! Will not process {}. Expected: {} Calcualated: {}",
+                 name, expected, crc);
+        return {.isRefused = true};
+    }
+    if (!Files::HasRoomFor(file.parent_path(), contents.size()))
+    {
+        PromoLog("No room for {}", name);
+        return {};
+    }
+    const bool written = IsJson(name) ? !keepsText || WritePrefixed(file, contents) : Files::Replace(file, contents);
+    if (!written)
+    {
+        PromoLog("Error trying to save downloaded file: {}", file.string());
+        return {};
+    }
+    return {.isStored = true,
+            .catalog = name == CatalogName ? ParseCatalog(contents, cRemoteCrossPromoData::MostGames) : std::nullopt};
 }
 } // namespace
 
@@ -60,6 +60,7 @@ void cRemoteCrossPromoData::Awake()
 {
     m_AssetManifestFile = Paths::Data() / "CrossPromoData_manifest.dat";
     LoadManifest();
+    m_Catalog = ReadCatalog();
 }
 
 void cRemoteCrossPromoData::Update()
@@ -92,14 +93,16 @@ void cRemoteCrossPromoData::LoadManifest()
 void cRemoteCrossPromoData::SeedManifest()
 {
     const std::string text = ReadEnciphered(EmbeddedFile(m_SaveAsFileName));
-    const std::optional<AssetList> builtIn = ListFiles(ParseJson(text), m_SaveAsFileName);
-    if (!builtIn)
+    const std::optional<Json> manifest = ParseJsonObject(text);
+    const Json* crcs = manifest ? FindMember(*manifest, "crcs") : nullptr;
+    if (!crcs || !crcs->is_object())
     {
         PromoLog("ERROR - {}", text.empty() ? "No embedded crcs" : "embedded crc corrupted");
         return;
     }
-    for (const auto& [name, crc] : *builtIn)
-        SetAsset(LocalKey(name), std::string(EmbeddedPrefix) + LocalKey(name), crc, false);
+    for (const auto& [name, crc] : ListAssets(*crcs))
+        if (!IsUnsafeName(name) && LocalKey(name) != m_SaveAsFileName)
+            SetAsset(LocalKey(name), std::string(EmbeddedPrefix) + LocalKey(name), crc, false);
 }
 
 void cRemoteCrossPromoData::SaveManifest() const
@@ -122,16 +125,21 @@ std::string cRemoteCrossPromoData::GetAssetCRCValue(std::string_view key) const
     return entry ? entry->crc : "";
 }
 
-std::optional<cRemoteCrossPromoData::sAssetPath> cRemoteCrossPromoData::GetAssetPath(std::string_view key) const
+std::optional<cRemoteCrossPromoData::sAssetPath> cRemoteCrossPromoData::FindAssetPath(std::string_view key) const
 {
     const AssetManifest::Entry* entry = m_AssetManifest.Find(key);
     if (!entry)
-    {
-        PromoLog("GetAsset({}) failed", key);
         return std::nullopt;
-    }
-    const bool isEmbedded = Holds(entry->assetData, EmbeddedPrefix);
+    const bool isEmbedded = entry->assetData.find(EmbeddedPrefix) != std::string::npos;
     return sAssetPath{(isEmbedded ? GetEmbeddedFileNamePath() : GetDLFileNamePath()) + entry->assetData, isEmbedded};
+}
+
+std::optional<cRemoteCrossPromoData::sAssetPath> cRemoteCrossPromoData::GetAssetPath(std::string_view key) const
+{
+    std::optional<sAssetPath> path = FindAssetPath(key);
+    if (!path)
+        PromoLog("GetAsset({}) failed", key);
+    return path;
 }
 
 // A host that renames its trailers would otherwise fill the phone. The path comes from the key alone, and only from a
@@ -159,9 +167,11 @@ std::string cRemoteCrossPromoData::GetAssetDownloadPath(std::string_view assetNa
     return Hub().m_RemoteDataManager->GetCrossPromoPath() + PercentEncode(assetName);
 }
 
+// The catalogue comes first, as it names the trailers; a comparison while files are still coming would only queue
+// them again.
 void cRemoteCrossPromoData::ProcessCRCJson()
 {
-    const std::optional<AssetList> listed = ListFiles(ParseJsonString(), m_SaveAsFileName);
+    const std::optional<AssetList>& listed = Listing();
     if (!listed)
     {
         RemoveDownloadedFiles(m_AssetManifest.RemoveIf([](const std::string&) { return true; }));
@@ -170,53 +180,131 @@ void cRemoteCrossPromoData::ProcessCRCJson()
         return;
     }
 
-    const auto isStale = [&](const std::string& key) {
-        return std::ranges::none_of(*listed, [&](const sRemoteAsset& file) { return LocalKey(file.assetName) == key; });
-    };
+    std::set<std::string, std::less<>> keys;
+    for (const sRemoteAsset& file : *listed)
+        keys.insert(LocalKey(file.assetName));
+    const auto isStale = [&](const std::string& key) { return !keys.contains(key); };
     if (const std::vector<std::string> retired = m_AssetManifest.RemoveIf(isStale); !retired.empty())
     {
         RemoveDownloadedFiles(retired); // first, so that a kill between the two leaves no file that nothing lists
         SaveManifest();
     }
-    for (const sRemoteAsset& file : *listed)
-        if (const std::string held = GetAssetCRCValue(LocalKey(file.assetName)); held.empty() || held != file.crc)
-            m_AssetsToProcess.Add(file);
+    if (!m_AssetsToProcess.IsEmpty())
+        return;
+
+    if (const auto catalog = std::ranges::find(*listed, CatalogName, &sRemoteAsset::assetName);
+        catalog != listed->end())
+        QueueChanged(*catalog);
+    if (m_AssetsToProcess.IsEmpty())
+        QueueTrailers();
     if (!m_AssetsToProcess.IsEmpty())
         OnStartDownloadingAssets.Raise();
 }
 
-// A file that fails keeps its old entry, so the next comparison queues it again.
+// A file that there is no room for would only fail, and take down the panels that show the others.
+void cRemoteCrossPromoData::QueueChanged(const sRemoteAsset& file)
+{
+    const auto refused = m_RefusedFiles.find(file.assetName);
+    if (GetAssetCRCValue(LocalKey(file.assetName)) != file.crc &&
+        (refused == m_RefusedFiles.end() || refused->second != file.crc) && RoomFor(file.assetName) > 0)
+        m_AssetsToProcess.Add(file);
+}
+
+// The trailers of the held catalogue, in play order, as far as their count allows.
+void cRemoteCrossPromoData::QueueTrailers()
+{
+    if (!m_Catalog || !Listing())
+        return;
+    std::vector<const sCatalogItem*> games;
+    for (const sCatalogItem& game : *m_Catalog)
+        games.push_back(&game);
+    std::ranges::stable_sort(games, {}, &sCatalogItem::m_iPriority);
+
+    std::set<std::string_view> trailers;
+    for (const sCatalogItem* game : games)
+    {
+        const auto file = std::ranges::find(*Listing(), game->m_Video, &sRemoteAsset::assetName);
+        if (file == Listing()->end() || !IsTrailer(game->m_Video) || !trailers.insert(game->m_Video).second)
+            continue;
+        if (trailers.size() > MostTrailers)
+            return;
+        QueueChanged(*file);
+    }
+}
+
+// Bytes: what the downloaded trailers, the one that this would replace aside, leave of their room; 0 also when the
+// disk has not that much more than the saves need.
+std::size_t cRemoteCrossPromoData::RoomFor(std::string_view assetName) const
+{
+    const std::size_t largest = LargestBodyFor(assetName);
+    return Files::HasRoomFor(Paths::Data(), largest) ? largest : 0;
+}
+
+std::size_t cRemoteCrossPromoData::LargestBodyFor(std::string_view assetName) const
+{
+    if (IsJson(assetName))
+        return LargestCatalog;
+    std::uintmax_t held = 0;
+    std::set<std::string_view> counted{assetName};
+    for (const sCatalogItem& game : m_Catalog ? *m_Catalog : Catalog())
+        if (counted.insert(game.m_Video).second)
+            if (const std::optional<sAssetPath> path = FindAssetPath(game.m_Video); path && !path->isEmbedded)
+                held += SizeOf(path->file);
+    return std::size_t(
+        std::min<std::uintmax_t>(LargestTrailer, m_MostTrailerBytes - std::min(held, m_MostTrailerBytes)));
+}
+
+// A file that fails keeps its old entry, so the next comparison queues it again, unless its bytes were refused.
 Routine cRemoteCrossPromoData::DoAssetDownload(sRemoteAsset asset)
 {
+    const std::size_t largest = RoomFor(asset.assetName);
+    if (largest == 0)
+    {
+        PromoLog("No room for {}", asset.assetName);
+        FinishAsset(asset, false);
+        co_return;
+    }
     const std::string url = Hub().m_RemoteDataManager->AvoidCache(GetAssetDownloadPath(asset.assetName));
-    const WebRequest request = WebRequest::Get(url);
+    const WebRequest request = WebRequest::Get(url, {}, largest);
     co_await request.Completion();
-
     if (!request.Succeeded())
+    {
         LogFailedRequest(url, request.Error());
-    const bool taken = request.Succeeded() && TakeAsset(asset, request.Body());
+        if (request.WasTooLarge())
+            m_RefusedFiles[asset.assetName] = asset.crc;
+        FinishAsset(asset, false);
+        co_return;
+    }
+
+    const auto stored = AskWorker<sStoredFile>(
+        [request, asset, file = Path(GetDLFileNamePath() + LocalKey(asset.assetName)),
+         keepsText = !m_SaveAsFileName.empty()] { return Store(request, asset, file, keepsText); });
+    co_await Awaited(stored);
+    FinishAsset(asset, TakeAsset(asset, request, std::move(**stored)));
+}
+
+void cRemoteCrossPromoData::FinishAsset(const sRemoteAsset& asset, bool taken)
+{
+    if (asset.assetName == CatalogName)
+        QueueTrailers();
     m_AssetsToProcess.Finish(asset.assetName);
     if (!taken || m_AssetsToProcess.IsEmpty())
         OnFinishedDownloadingAssets.Raise(taken);
 }
 
-bool cRemoteCrossPromoData::TakeAsset(const sRemoteAsset& asset, const std::string& received)
+bool cRemoteCrossPromoData::TakeAsset(const sRemoteAsset& asset, const WebRequest& request, sStoredFile stored)
 try
 {
-    const auto& [name, expected] = asset;
-    const std::string contents = IsJson(name) ? AsText(received) : received;
-    if (const std::string crc = Crc32::Text(contents); crc != expected)
-    {
-        PromoLog("Expected and calculated CRC values do not match! Will not process {}. Expected: {} Calcualated: {}",
-                 name, expected, crc);
+    const auto& [name, crc] = asset;
+    if (stored.isRefused)
+        m_RefusedFiles[name] = crc;
+    if (!stored.isStored)
         return false;
-    }
-
-    const std::string file = GetDLFileNamePath() + LocalKey(name);
-    if (!(IsJson(name) ? SaveAsFile(file, contents) : SaveBinaryFile(file, contents)))
-        return false;
-    SetAsset(LocalKey(name), LocalKey(name), expected, true);
-    OnAssetDataDownloaded.Raise(name, contents, m_AssetsToProcess.IsOnLast());
+    if (name == CatalogName)
+        m_Catalog = std::move(stored.catalog);
+    SetAsset(LocalKey(name), LocalKey(name), crc, true);
+    OnAssetDataDownloaded.Raise(name, IsJson(name) ? AsText(request.Body()) : request.Body(),
+                                m_AssetsToProcess.IsOnLast());
     return true;
 }
 catch (const std::exception&)
@@ -227,39 +315,31 @@ catch (const std::exception&)
 
 // --- The catalogue ---
 
-std::optional<std::string> cRemoteCrossPromoData::ReadCatalog() const
+// Read when the game starts, and after that only when a new one has come.
+std::optional<Catalog> cRemoteCrossPromoData::ReadCatalog() const
 {
-    const sAssetPath path = GetAssetPath(LocalKey("Catalog.json")).value_or(sAssetPath{});
+    const sAssetPath path = GetAssetPath(LocalKey(CatalogName)).value_or(sAssetPath{});
     PromoLog("GetCatalogItems : Started - path = {}", path.file.string());
     if (!path.isEmbedded && !Files::Exists(path.file))
     {
         PromoLog("GetCatalogItems - Catalog doesnt exist at {}", path.file.string());
         return std::nullopt;
     }
-    const std::optional<std::string> text = path.isEmbedded ? Files::Read(path.file) : ReadPrefixed(path.file);
+    const bool fits = SizeOf(path.file) <= 2 * LargestCatalog; // a download of a longer one is refused
+    const std::optional<std::string> text = !fits             ? std::nullopt
+                                            : path.isEmbedded ? Files::Read(path.file)
+                                                              : ReadPrefixed(path.file);
     if (!text)
+    {
         PromoLog("GetCatalogItems - Error - path: {}", path.file.string());
-    return text;
+        return std::nullopt;
+    }
+    return ParseCatalog(*text, MostGames);
 }
 
 void cRemoteCrossPromoData::GetCatalogItems(std::vector<sCatalogItem>& items) const
 {
-    const std::optional<std::string> text = ReadCatalog();
-    if (!text)
-        return;
-    const std::optional<Json> json = ParseJsonObject(AsText(*text));
-    const Json* catalog = json ? FindMember(*json, "catalog") : nullptr;
-    if (!catalog || !catalog->is_array())
-    {
-        PromoLog("GetCatalogItems : {}", !json      ? "Json was null"
-                                         : !catalog ? "Doesnt contain catalog"
-                                                    : "catalogItems = null");
-        return;
-    }
-
-    items.clear();
-    for (const Json& element : *catalog)
-        if (std::optional<sCatalogItem> item = sCatalogItem::Parse(element))
-            items.push_back(std::move(*item));
+    if (m_Catalog)
+        items = *m_Catalog;
 }
 } // namespace Varnow::RemoteData

@@ -6,10 +6,18 @@
 #include "remotedata/crosspromo/cCrossPromoCRC.h"
 #include "remotedata/crosspromo/sCatalogItem.h"
 
+#include <map>
+
+class WebRequest;
+
 namespace Varnow::RemoteData
 {
+struct sStoredFile;
+
 // This phone's copy of the cross-promotion folder: the catalogue of the maker's games and their trailers. A file is
-// known by its local key, which is its name, with ".dat" added for a JSON file.
+// known by its local key, which is its name, with ".dat" added for a JSON file. Only the catalogue and the trailers
+// that it names are fetched, within the limits below, and a file refused for its bytes is not fetched again while
+// the manifest lists it unchanged.
 class cRemoteCrossPromoData : public cCrossPromoCRC
 {
 public:
@@ -19,13 +27,22 @@ public:
         bool isEmbedded; // built into the game rather than downloaded
     };
 
+    static constexpr std::size_t LargestCatalog = 512 << 10; // bytes; the shipped one has two games in 449
+    static constexpr std::size_t MostGames = 50;             // the panel plays them one after another
+    static constexpr std::size_t LargestTrailer = 32 << 20;  // bytes: half a minute of 1080 by 1920, with room
+    static constexpr std::size_t MostTrailers = 20;
+    static constexpr std::uintmax_t MostTrailerBytes = 100 << 20;
+
+    std::uintmax_t m_MostTrailerBytes = MostTrailerBytes; // of all the downloaded trailers together
+
     // The file's name, its text, and whether it was the last in the queue.
     static inline Event<const std::string&, const std::string&, bool> OnAssetDataDownloaded;
     static inline Event<> OnStartDownloadingAssets;
     static inline Event<bool> OnFinishedDownloadingAssets; // false for each failure; true when a success ends the queue
 
-    void GetCatalogItems(std::vector<sCatalogItem>& items) const; // leaves them alone when it cannot be read
+    void GetCatalogItems(std::vector<sCatalogItem>& items) const; // leaves them alone when it could not be read
     std::optional<sAssetPath> GetAssetPath(std::string_view key) const;
+    std::optional<sAssetPath> FindAssetPath(std::string_view key) const; // as GetAssetPath, without a log line
     std::string GetAssetCRCValue(std::string_view key) const;
     std::string GetAssetDownloadPath(std::string_view assetName) const;
     void SetAsset(const std::string& key, std::string assetData, std::string crcValue, bool bSave);
@@ -45,13 +62,20 @@ private:
     void SaveManifest() const;
     void RemoveDownloadedFiles(const std::vector<std::string>& keys) const;
     void ProcessCRCJson();
+    void QueueChanged(const sRemoteAsset& file);
+    void QueueTrailers();
     Routine DoAssetDownload(sRemoteAsset asset);
-    bool TakeAsset(const sRemoteAsset& asset, const std::string& received);
-    std::optional<std::string> ReadCatalog() const;
+    void FinishAsset(const sRemoteAsset& asset, bool taken);
+    std::size_t RoomFor(std::string_view assetName) const;
+    std::size_t LargestBodyFor(std::string_view assetName) const;
+    bool TakeAsset(const sRemoteAsset& asset, const WebRequest& request, sStoredFile stored);
+    std::optional<Catalog> ReadCatalog() const;
 
     AssetQueue m_AssetsToProcess;
     AssetManifest m_AssetManifest;
     Path m_AssetManifestFile;
+    std::optional<Catalog> m_Catalog;                               // as the held catalogue lists it
+    std::map<std::string, std::string, std::less<>> m_RefusedFiles; // name to the listed CRC that its bytes failed
 };
 } // namespace Varnow::RemoteData
 

@@ -1,11 +1,30 @@
 #include "remotedata/crosspromo/sCatalogItem.h"
 
 #include "engine/core/Numbers.h"
+#include "remotedata/RemoteFiles.h"
+#include "remotedata/crosspromo/PromoLog.h"
 
 #include <nlohmann/json.hpp>
 
 namespace Varnow::RemoteData
 {
+namespace
+{
+// The first `characters` characters of a UTF-8 text, never cut inside one.
+std::string Shortened(std::string text, std::size_t characters)
+{
+    const auto begins = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; };
+    std::size_t counted = 0;
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if (begins(text[at]) && counted++ == characters)
+        {
+            text.resize(at);
+            break;
+        }
+    return text;
+}
+} // namespace
+
 bool sCatalogItem::DoesTagExist(std::string_view tag) const
 {
     return std::ranges::find(m_Tags, tag) != m_Tags.end();
@@ -22,7 +41,7 @@ try
     item.m_iPriority = ParseInt(element.value("priority", "")).value_or(LastPriority);
     item.m_Tags = element.value("tags", item.m_Tags);
     item.m_URLSchemes = element.value("urlSchemes", item.m_URLSchemes);
-    item.m_GameName = element.value("gameName", "");
+    item.m_GameName = Shortened(element.value("gameName", ""), LongestGameName);
 
     const std::string scheme = "varnow" + item.m_iosBundleID.substr(item.m_iosBundleID.rfind('.') + 1);
     if (std::ranges::find(item.m_URLSchemes, scheme) == item.m_URLSchemes.end())
@@ -32,5 +51,24 @@ try
 catch (const Json::exception&)
 {
     return std::nullopt;
+}
+
+std::optional<Catalog> ParseCatalog(std::string_view text, std::size_t mostGames)
+{
+    const std::optional<Json> json = ParseJsonObject(AsText(text));
+    const Json* catalog = json ? FindMember(*json, "catalog") : nullptr;
+    if (!catalog || !catalog->is_array())
+    {
+        PromoLog("GetCatalogItems : {}", !json      ? "Json was null"
+                                         : !catalog ? "Doesnt contain catalog"
+                                                    : "catalogItems = null");
+        return std::nullopt;
+    }
+
+    Catalog games;
+    for (auto element = catalog->begin(); element != catalog->end() && games.size() < mostGames; ++element)
+        if (std::optional<sCatalogItem> game = sCatalogItem::Parse(*element))
+            games.push_back(std::move(*game));
+    return games;
 }
 } // namespace Varnow::RemoteData

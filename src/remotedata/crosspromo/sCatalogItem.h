@@ -10,6 +10,7 @@ namespace Varnow::RemoteData
 struct sCatalogItem
 {
     static constexpr int LastPriority = 9999;
+    static constexpr std::size_t LongestGameName = 64; // characters: what the panel's line shows
 
     std::string m_iosBundleID;
     std::string m_AndroidBundleID;
@@ -24,6 +25,11 @@ struct sCatalogItem
 
     static std::optional<sCatalogItem> Parse(const Json& element); // none when a member is missing or of the wrong type
 };
+
+using Catalog = std::vector<sCatalogItem>;
+
+// The games of a catalogue's text, at most `mostGames` of them; none when it is not a catalogue.
+std::optional<Catalog> ParseCatalog(std::string_view text, std::size_t mostGames);
 } // namespace Varnow::RemoteData
 
 using Varnow::RemoteData::sCatalogItem;
