@@ -81,7 +81,9 @@ TEST_F(WebRequestTest, ABodyLongerThanItsUseNeedsEndsTheRequestAsTooLarge)
         EXPECT_EQ(request.Succeeded(), c.succeeds) << c.path << ": " << request.Error();
         EXPECT_EQ(request.WasTooLarge(), c.tooLarge) << c.path;
         if (c.succeeds || c.tooLarge)
+        {
             EXPECT_EQ(request.Body().size(), c.succeeds ? limit : 0) << c.path << ": nothing of a long body is kept";
+        }
     }
 }
 
