@@ -168,6 +168,39 @@ TEST_F(SocialNetworkManager, APictureRefusedForItsBytesIsFetchedOnceInASession)
     }
 }
 
+TEST_F(SocialNetworkManager, APictureThatComesAfterALogoutIsDropped)
+{
+    TestHost host;
+    host.Put("/ann.png", Picture({256, 256}).EncodePng());
+    const Json ann = Person("ann", host.Url("/ann.png"));
+    m_Network.answers = {{"/me?fields=id", WriteJson({{"id", "me"}, {"friends", {{"data", {ann}}}}})},
+                         {"/ann/", WriteJson(ann["picture"])}};
+    // Frames are replayed, so a logout after each number of frames finds the picture at each step of its way once:
+    // asked for, downloading, decoding, arrived.
+    int missing = 0;
+    for (int frames = 1; frames < 12; ++frames)
+    {
+        Restart(host.Settings());
+        Instantiate([this](GameObject& object) {
+            object.AddComponent<cSocialPlayerManager>().m_DefaultPlayerTexture = m_DefaultPicture;
+            object.AddComponent<cFacebookManager>();
+        });
+        Step(2);
+        m_Network.dialogResult = {};
+        Facebook().CallFBLogin();
+        Step(frames);
+        const SharedPlayer player = Players().GetSocialPlayerWithID("ann", false);
+        const auto identity = player ? player->GetPlayerDataForID("ann") : nullptr;
+        if (!identity || identity->Avatar())
+            continue;
+        ++missing;
+        Facebook().CallFBLogout();
+        Step(10);
+        EXPECT_FALSE(identity->Avatar()) << "after " << frames << " frames";
+    }
+    EXPECT_GT(missing, 1);
+}
+
 TEST_F(SocialNetworkManager, ALikeAsksForThePermissionOnce)
 {
     LogIn();
