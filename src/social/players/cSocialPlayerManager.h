@@ -170,8 +170,9 @@ private:
     void Start() override;
     void Update() override;
 
+    // Answers the player who holds the identity afterwards.
     SharedPlayer AddIdentity(eSocialType type, const std::string& id, const std::string& firstName,
-                             const std::string& lastName, const SharedTexture& picture, bool isMe); // null: nobody
+                             const std::string& lastName, const SharedTexture& picture, bool isMe);
     void DecodeAvatar(const SharedIdentity& identity, std::string bytes);
     void RemovePlayersWithoutIdentity();
     void MergeDuplicatePlayers();

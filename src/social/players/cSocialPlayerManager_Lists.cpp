@@ -35,8 +35,8 @@ void cSocialPlayerManager::AddSocialPlayer(eSocialType type, const PlayerRecord&
     if (type == SOCIAL_NATIVE)
     {
         const std::string name = FieldOf(record, "username");
-        if (const SharedPlayer player = AddIdentity(type, id, name, name, nullptr, isMe))
-            DecodeAvatar(player->GetPlayerDataForID(id), FromBase64(FieldOf(record, "avatar")).value_or(""));
+        const SharedPlayer player = AddIdentity(type, id, name, name, nullptr, isMe);
+        DecodeAvatar(player->GetPlayerDataForID(id), FromBase64(FieldOf(record, "avatar")).value_or(""));
     }
     else if (type == SOCIAL_FACEBOOK && (isMe || ToLower(Trim(FieldOf(record, "installed"))) == "true"))
     {
@@ -63,7 +63,7 @@ SharedPlayer cSocialPlayerManager::AddIdentity(eSocialType type, const std::stri
 }
 
 // A record's picture is decoded on the worker, and the default stands in until it comes. It is dropped if its
-// identity has gone by then, or had a picture already: a record for a known identity changes nothing, as before.
+// identity has gone by then or has a picture already, so a record for an identity that is known changes nothing.
 void cSocialPlayerManager::DecodeAvatar(const SharedIdentity& identity, std::string bytes)
 {
     if (!identity || identity->Avatar())
@@ -73,9 +73,9 @@ void cSocialPlayerManager::DecodeAvatar(const SharedIdentity& identity, std::str
     DecodeTextureLater(
         std::move(bytes), m_AvatarSide,
         [self = Ref<cSocialPlayerManager>(this), wanted = std::weak_ptr(identity)](SharedTexture avatar) {
-            const SharedIdentity identity = wanted.lock();
-            if (self && identity && !identity->Avatar())
-                identity->SetAvatar(self->PictureOrDefault(std::move(avatar)));
+            const SharedIdentity asked = wanted.lock();
+            if (self && asked && !asked->Avatar())
+                asked->SetAvatar(self->PictureOrDefault(std::move(avatar)));
         });
 }
 
