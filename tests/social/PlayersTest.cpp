@@ -80,16 +80,31 @@ TEST_F(SocialPlayers, OnlyFriendsWhoPlayAreTakenAndBadPicturesBecomeTheDefault)
                                   false);
     EXPECT_THAT(Order(), ElementsAre("is TRUE"));
 
-    const auto png = [](int size) { return ToBase64(Picture({size, size}).EncodePng()); };
-    for (const std::string& avatar : {std::string("!"), ToBase64("no picture"), png(8), png(16)})
+    // Each picture is decoded later, for the identity that the record made.
+    const std::string png = Picture({16, 16}).EncodePng();
+    const struct
     {
-        Players().AddSocialPlayer(SOCIAL_NATIVE, {{"id", avatar}, {"avatar", avatar}}, false);
-        const SharedTexture picture = Players().GetSocialPlayerWithID(avatar, false)->GetAvatar(SOCIAL_NATIVE);
-        EXPECT_EQ(picture == m_DefaultPicture, avatar != png(16));
+        std::string id, avatar;
+        int side; // 0: the default picture
+    } cases[] = {{"ordinary", ToBase64(png), 16},
+                 {"large", ToBase64(Picture({1024, 1024}).EncodePng()), 128}, // kept at the side at which it is drawn
+                 {"placeholder", ToBase64(Picture({8, 8}).EncodePng()), 0},
+                 {"padded", ToBase64(png + std::string(5 << 20, '\0')), 0},
+                 {"undecodable", ToBase64("no picture"), 0},
+                 {"not base64", "!", 0}};
+    for (const auto& c : cases)
+        Players().AddSocialPlayer(SOCIAL_NATIVE, {{"id", c.id}, {"avatar", c.avatar}}, false);
+    Players().AddSocialPlayer(SOCIAL_NATIVE, {{"id", "gone"}, {"avatar", ToBase64(png)}}, false);
+    Players().RemoveSocialPlayer(SOCIAL_NATIVE, "gone");
+    Players().AddSocialPlayer(SOCIAL_NATIVE, {{"id", "gone"}}, false); // the late picture is not for this one
+    Step();
+    EXPECT_EQ(Players().GetSocialPlayerWithID("gone", false)->GetAvatar(SOCIAL_NATIVE), m_DefaultPicture);
+    for (const auto& c : cases)
+    {
+        const SharedTexture picture = Players().GetSocialPlayerWithID(c.id, false)->GetAvatar(SOCIAL_NATIVE);
+        EXPECT_EQ(c.side ? picture->Size().x : 0, c.side) << c.id;
+        EXPECT_EQ(picture == m_DefaultPicture, c.side == 0) << c.id;
     }
-    Players().AddSocialPlayer(SOCIAL_NATIVE, {{"id", "large"}, {"avatar", png(1024)}}, false);
-    EXPECT_EQ(Players().GetSocialPlayerWithID("large", false)->GetAvatar(SOCIAL_NATIVE)->Size().x, 128)
-        << "kept at the side at which it is drawn";
 }
 
 TEST_F(SocialPlayers, OnePersonOnTwoServicesBecomesOnePlayerAndOutlastsALogout)

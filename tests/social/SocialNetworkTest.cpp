@@ -117,6 +117,90 @@ TEST_F(SocialNetworkManager, ABadFriendOrPictureStopsNoneOfTheOthers)
     EXPECT_EQ(CountRequests("localhost"), 0) << "the graph would take the token there";
 }
 
+TEST_F(SocialNetworkManager, APictureRefusedForItsBytesIsFetchedOnceInASession)
+{
+    TestHost host;
+    const std::string png = Picture({256, 256}).EncodePng();
+    const struct
+    {
+        std::string kind, contents;
+        TestHost::Fault fault;
+        bool shown;
+    } cases[] = {{"ordinary", png, TestHost::Fault::None, true},
+                 {"declared", png + std::string(5 << 20, '\0'), TestHost::Fault::None, false},
+                 {"padded", png, TestHost::Fault::Endless, false},
+                 {"undecodable", "<html>Not found</html>", TestHost::Fault::None, false}};
+    Json friends = Json::array(), invitable = Json::array();
+    for (const auto& c : cases)
+    {
+        for (const char* use : {"/player/", "/invitable/"})
+            host.Put(use + c.kind, c.contents, c.fault);
+        friends.push_back(Person(c.kind, host.Url("/player/" + c.kind)));
+        invitable.push_back(Person(c.kind, host.Url("/invitable/" + c.kind)));
+        m_Network.answers["/" + c.kind + "/"] = WriteJson(friends.back()["picture"]);
+    }
+    m_Network.answers["/me?fields=id"] = WriteJson({{"id", "me"}, {"friends", {{"data", friends}}}});
+    m_Network.answers["/me?fields=invitable"] = WriteJson({{"invitable_friends", {{"data", invitable}}}});
+    Restart(host.Settings()); // trusts the picture host
+    Instantiate([this](GameObject& object) {
+        object.AddComponent<cSocialPlayerManager>().m_DefaultPlayerTexture = m_DefaultPicture;
+        object.AddComponent<cFacebookManager>();
+    });
+    Step(2);
+
+    for (const bool again : {false, true})
+    {
+        SCOPED_TRACE(again ? "after logging in again" : "the first time");
+        Facebook().CallFBLogout();
+        LogIn();
+        Wait(2);
+        const std::vector<std::string> fetched = host.TakeRequests("/");
+        for (int index = 0; const auto& c : cases)
+        {
+            const SharedTexture avatars[] = {Players().GetSocialPlayerWithID(c.kind, false)->GetAvatar(SOCIAL_FACEBOOK),
+                                             Players().GetInvitableFriendByIndex(index++)->m_Avatar};
+            for (int use = 0; const char* folder : {"player/", "invitable/"})
+            {
+                EXPECT_EQ(avatars[use++] != m_DefaultPicture, c.shown) << folder << c.kind;
+                EXPECT_EQ(std::ranges::count(fetched, folder + c.kind), !again || c.shown) << folder << c.kind;
+            }
+        }
+    }
+}
+
+TEST_F(SocialNetworkManager, APictureThatComesAfterALogoutIsDropped)
+{
+    TestHost host;
+    host.Put("/ann.png", Picture({256, 256}).EncodePng());
+    const Json ann = Person("ann", host.Url("/ann.png"));
+    m_Network.answers = {{"/me?fields=id", WriteJson({{"id", "me"}, {"friends", {{"data", {ann}}}}})},
+                         {"/ann/", WriteJson(ann["picture"])}};
+    // Frames are replayed, so a logout after each number of frames finds the picture at each step of its way once:
+    // asked for, downloading, decoding, arrived.
+    int missing = 0;
+    for (int frames = 1; frames < 12; ++frames)
+    {
+        Restart(host.Settings());
+        Instantiate([this](GameObject& object) {
+            object.AddComponent<cSocialPlayerManager>().m_DefaultPlayerTexture = m_DefaultPicture;
+            object.AddComponent<cFacebookManager>();
+        });
+        Step(2);
+        m_Network.dialogResult = {};
+        Facebook().CallFBLogin();
+        Step(frames);
+        const SharedPlayer player = Players().GetSocialPlayerWithID("ann", false);
+        const auto identity = player ? player->GetPlayerDataForID("ann") : nullptr;
+        if (!identity || identity->Avatar())
+            continue;
+        ++missing;
+        Facebook().CallFBLogout();
+        Step(10);
+        EXPECT_FALSE(identity->Avatar()) << "after " << frames << " frames";
+    }
+    EXPECT_GT(missing, 1);
+}
+
 TEST_F(SocialNetworkManager, ALikeAsksForThePermissionOnce)
 {
     LogIn();

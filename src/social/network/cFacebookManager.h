@@ -6,6 +6,8 @@
 #include "social/network/cFBInvitableFriends.h"
 #include "social/players/cSocialPlayerData.h"
 
+#include <set>
+
 namespace Varnow::VNSocial
 {
 class cFBLoginRewards;
@@ -202,8 +204,9 @@ private:
     void InvitableFriendsCallBack(const SocialResult& result);
     void FetchAvatar(const SharedIdentity& player, int attempt);
     void FetchAvatar(const SharedInvitableFriend& invitable, int attempt);
-    void GetAvatarCallback(SharedTexture texture, const SharedIdentity& player, int attempt);
+    void GetAvatarCallback(SharedTexture texture, const SharedIdentity& player, const std::string& url, int attempt);
     void GetInvitableFriendAvatarCallback(SharedTexture texture, const SharedInvitableFriend& invitable, int attempt);
+    bool TryAgain(const SharedTexture& texture, const std::string& url, int attempt) const;
     Routine DownloadPicture(std::string url, std::function<void(SharedTexture)> handler);
 
     bool OpenAppRequest(const SocialAppRequest& request, ResultHandler handler);
@@ -219,6 +222,7 @@ private:
     bool m_UseStoreProfileComponent = false;
     bool m_FetchingMeAndFriends = false;
     int m_Logouts = 0;
+    std::set<std::string> m_RefusedPictures; // addresses whose bytes were refused: this session fetches them no more
     std::string m_LastResponse;
     std::vector<std::string> m_GivenPermissions;
     eFacebookConflictState m_FBConflictState = eFacebookConflictState::STATE_NO_CONFLICT;

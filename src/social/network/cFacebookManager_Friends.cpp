@@ -173,10 +173,10 @@ void cFacebookManager::FetchAvatar(const SharedIdentity& player, int attempt)
     const auto download = [this, player, attempt](const SocialResult& result) {
         if (result.Failed())
             return cFacebookUtil::LogError(result.error);
-        LoadPictureURL(cFacebookUtil::DeserializePictureURLString(result.text).value_or(""), player,
-                       [this, attempt](SharedTexture texture, const SharedIdentity& owner) {
-                           GetAvatarCallback(std::move(texture), owner, attempt);
-                       });
+        const std::string url = cFacebookUtil::DeserializePictureURLString(result.text).value_or("");
+        LoadPictureURL(url, player, [this, url, attempt](SharedTexture texture, const SharedIdentity& owner) {
+            GetAvatarCallback(std::move(texture), owner, url, attempt);
+        });
     };
     Network().Graph({cFacebookUtil::GetPictureURL(player->ID(), m_AvatarWidth, m_AvatarHeight)},
                     ForThisLogin(download));
@@ -188,10 +188,11 @@ void cFacebookManager::LoadPictureURL(std::string url, SharedIdentity player, Pi
                                                      SharedTexture texture) { handler(std::move(texture), player); }));
 }
 
-void cFacebookManager::GetAvatarCallback(SharedTexture texture, const SharedIdentity& player, int attempt)
+void cFacebookManager::GetAvatarCallback(SharedTexture texture, const SharedIdentity& player, const std::string& url,
+                                         int attempt)
 {
     cFacebookUtil::Log("GetAvatarCallback");
-    if (!texture && attempt < PictureRetries)
+    if (TryAgain(texture, url, attempt))
         return FetchAvatar(player, attempt + 1);
     player->SetAvatar(Players().PictureOrDefault(std::move(texture)));
 }
@@ -208,7 +209,7 @@ void cFacebookManager::GetInvitableFriendAvatarCallback(SharedTexture texture, c
                                                         int attempt)
 {
     cFacebookUtil::Log("GetInvitableFriendAvatarCallback");
-    if (!texture && attempt < PictureRetries)
+    if (TryAgain(texture, invitable->m_ImageUrl, attempt))
         return FetchAvatar(invitable, attempt + 1);
 
     // Never left null, or the pump would take the same friend again.
@@ -218,13 +219,40 @@ void cFacebookManager::GetInvitableFriendAvatarCallback(SharedTexture texture, c
     m_InvitableFriendsAvatarStatus = PumpStatus::REQUESTED;
 }
 
+// A failed transfer may go through next time; bytes that were refused would be refused again.
+bool cFacebookManager::TryAgain(const SharedTexture& texture, const std::string& url, int attempt) const
+{
+    return !texture && attempt < PictureRetries && !m_RefusedPictures.contains(url);
+}
+
+// The picture is decoded on the worker, and dropped if the player has logged out by the time either step ends.
 Routine cFacebookManager::DownloadPicture(std::string url, std::function<void(SharedTexture)> handler)
 {
+    if (m_RefusedPictures.contains(url))
+    {
+        handler(nullptr);
+        co_return;
+    }
     const int logouts = m_Logouts;
-    const WebRequest request = WebRequest::Get(std::move(url));
+    const WebRequest request = WebRequest::Get(url, {}, cSocialPlayerManager::m_LargestAvatarBytes);
     while (!request.IsDone())
         co_await NextFrame();
-    if (logouts == m_Logouts)
-        handler(request.Succeeded() ? DecodeTexture(request.Body(), std::max(m_AvatarWidth, m_AvatarHeight)) : nullptr);
+    if (logouts != m_Logouts)
+        co_return;
+    if (!request.Succeeded())
+    {
+        if (request.WasTooLarge())
+            m_RefusedPictures.insert(url);
+        handler(nullptr);
+        co_return;
+    }
+    DecodeTextureLater(request.Body(), std::max(m_AvatarWidth, m_AvatarHeight),
+                       [self = Ref<cFacebookManager>(this), logouts, url, handler](SharedTexture texture) {
+                           if (!self || self->m_Logouts != logouts)
+                               return;
+                           if (!texture)
+                               self->m_RefusedPictures.insert(url);
+                           handler(std::move(texture));
+                       });
 }
 } // namespace Varnow::VNSocial

@@ -51,6 +51,7 @@ public:
     static constexpr std::string_view m_UnendedBestKey = "UnendedRunBestKey";
     static constexpr std::string_view m_UnendedBestTime = "UnendedRunBestTimeKey";
     static constexpr int m_AvatarSide = 128; // pixels: the side at which the pictures of players are asked for and kept
+    static constexpr std::size_t m_LargestAvatarBytes = 4 << 20; // of a player's picture file, however it arrives
 
     static inline Ref<cSocialPlayerManager> m_Instance;
     static Ref<cSocialPlayerManager> GetInstance() { return m_Instance; }
@@ -176,8 +177,10 @@ private:
     void Start() override;
     void Update() override;
 
-    void AddIdentity(eSocialType type, const std::string& id, const std::string& firstName, const std::string& lastName,
-                     const SharedTexture& picture, bool isMe);
+    // Answers the player who holds the identity afterwards.
+    SharedPlayer AddIdentity(eSocialType type, const std::string& id, const std::string& firstName,
+                             const std::string& lastName, const SharedTexture& picture, bool isMe);
+    void DecodeAvatar(const SharedIdentity& identity, std::string bytes);
     void RemovePlayersWithoutIdentity();
     void MergeDuplicatePlayers();
     std::optional<std::string> FirstForeignID(const cSocialPlayer& player) const;

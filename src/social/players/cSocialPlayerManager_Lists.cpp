@@ -35,8 +35,8 @@ void cSocialPlayerManager::AddSocialPlayer(eSocialType type, const PlayerRecord&
     if (type == SOCIAL_NATIVE)
     {
         const std::string name = FieldOf(record, "username");
-        const SharedTexture avatar = DecodeTexture(FromBase64(FieldOf(record, "avatar")).value_or(""), m_AvatarSide);
-        AddIdentity(type, id, name, name, PictureOrDefault(avatar), isMe);
+        const SharedPlayer player = AddIdentity(type, id, name, name, nullptr, isMe);
+        DecodeAvatar(player->GetPlayerDataForID(id), FromBase64(FieldOf(record, "avatar")).value_or(""));
     }
     else if (type == SOCIAL_FACEBOOK && (isMe || ToLower(Trim(FieldOf(record, "installed"))) == "true"))
     {
@@ -44,8 +44,8 @@ void cSocialPlayerManager::AddSocialPlayer(eSocialType type, const PlayerRecord&
     }
 }
 
-void cSocialPlayerManager::AddIdentity(eSocialType type, const std::string& id, const std::string& firstName,
-                                       const std::string& lastName, const SharedTexture& picture, bool isMe)
+SharedPlayer cSocialPlayerManager::AddIdentity(eSocialType type, const std::string& id, const std::string& firstName,
+                                               const std::string& lastName, const SharedTexture& picture, bool isMe)
 {
     // An additional id is hearsay, so it never decides who the local player is: a friend's document may claim theirs,
     // and an account that they used earlier may come back as a friend.
@@ -58,7 +58,25 @@ void cSocialPlayerManager::AddIdentity(eSocialType type, const std::string& id, 
     if (player)
         player->AddSocialAccount(type, id, firstName, lastName, picture);
     else
-        m_SocialPlayers.push_back(std::make_shared<cSocialPlayer>(type, id, firstName, lastName, picture));
+        player = m_SocialPlayers.emplace_back(std::make_shared<cSocialPlayer>(type, id, firstName, lastName, picture));
+    return player;
+}
+
+// A record's picture is decoded on the worker, and the default stands in until it comes. It is dropped if its
+// identity has gone by then or has a picture already, so a record for an identity that is known changes nothing.
+void cSocialPlayerManager::DecodeAvatar(const SharedIdentity& identity, std::string bytes)
+{
+    if (!identity || identity->Avatar())
+        return;
+    if (bytes.empty() || bytes.size() > m_LargestAvatarBytes)
+        return identity->SetAvatar(PictureOrDefault(nullptr));
+    DecodeTextureLater(
+        std::move(bytes), m_AvatarSide,
+        [self = Ref<cSocialPlayerManager>(this), wanted = std::weak_ptr(identity)](SharedTexture avatar) {
+            const SharedIdentity asked = wanted.lock();
+            if (self && asked && !asked->Avatar())
+                asked->SetAvatar(self->PictureOrDefault(std::move(avatar)));
+        });
 }
 
 void cSocialPlayerManager::RemoveSocialPlayer(const SharedPlayer& player)

@@ -16,7 +16,8 @@
 namespace
 {
 constexpr int RowPictureSize = 96;
-constexpr int StoryPictureSide = 1024; // pixels: more than the sheet draws it at on a large phone
+constexpr int StoryPictureSide = 1024;             // pixels: more than the sheet draws it at on a large phone
+constexpr std::size_t StoryPictureBytes = 8 << 20; // a phone's photo, or a share picture as a PNG, with room
 constexpr const char* NotLoggedIn = "Not logged in";
 
 // The account's id, then the permissions that it gave: one word each.
@@ -193,18 +194,37 @@ void LocalSocialNetwork::AppRequest(const SocialAppRequest& request, Handler han
 
 void LocalSocialNetwork::FeedShare(const SocialStory& story, Handler handler)
 {
-    if (story.picture.empty())
+    if (story.picture.empty() || m_RefusedPictures.contains(story.picture))
         return ShowStory(story, nullptr, std::move(handler));
     if (std::exchange(m_IsFetchingStoryPicture, true))
         return AnswerLater(std::move(handler), {.error = "Another story is being shared"});
+    FetchStoryPicture(story, std::move(handler));
+}
 
-    Application::OnFrameStart.Subscribe(this, [this, story, handler, request = WebRequest::Get(story.picture)] {
-        if (!request.IsDone())
+// The picture is decoded on the worker, and a story whose login has gone by the time it comes is not shown.
+void LocalSocialNetwork::FetchStoryPicture(const SocialStory& story, Handler handler)
+{
+    const auto finish = [self = Ref<LocalSocialNetwork>(this), logouts = m_Logouts, story,
+                         handler = std::move(handler)](SharedTexture picture, bool refused) {
+        if (!self)
             return;
-        Application::OnFrameStart.Unsubscribe(this);
-        m_IsFetchingStoryPicture = false;
-        ShowStory(story, DecodeTexture(request.Body(), StoryPictureSide), handler);
-    });
+        self->m_IsFetchingStoryPicture = false;
+        if (refused)
+            self->m_RefusedPictures.insert(story.picture);
+        if (self->m_Logouts != logouts)
+            return AnswerLater(handler, {.error = NotLoggedIn});
+        self->ShowStory(story, std::move(picture), handler);
+    };
+    Application::OnFrameStart.Subscribe(
+        this, [this, finish, request = WebRequest::Get(story.picture, {}, StoryPictureBytes)] {
+            if (!request.IsDone())
+                return;
+            Application::OnFrameStart.Unsubscribe(this);
+            if (!request.Succeeded())
+                return finish(nullptr, request.WasTooLarge());
+            DecodeTextureLater(request.Body(), StoryPictureSide,
+                               [finish](SharedTexture picture) { finish(picture, !picture); });
+        });
 }
 
 void LocalSocialNetwork::ShowStory(const SocialStory& story, SharedTexture picture, Handler handler)

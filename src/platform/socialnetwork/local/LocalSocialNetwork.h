@@ -3,6 +3,7 @@
 #include "platform/socialnetwork/local/LocalGraph.h"
 
 #include <future>
+#include <set>
 
 namespace Overlay
 {
@@ -34,6 +35,7 @@ private:
 
     void LogIn(const SamplePerson& account, const Permissions& permissions, Handler handler);
     void FinishLogin(const SamplePerson& account, const std::string& token, const Permissions& permissions);
+    void FetchStoryPicture(const SocialStory& story, Handler handler);
     void ShowStory(const SocialStory& story, SharedTexture picture, Handler handler);
     void AskToConfirm(Overlay::Sheet sheet, std::string_view confirmTerm, Handler handler) const;
 
@@ -42,5 +44,6 @@ private:
     SocialAccessToken m_Token;
     int m_Logouts = 0;
     bool m_IsFetchingStoryPicture = false;
-    std::future<void> m_Login; // last, so that it is waited for while the rest is still there
+    std::set<std::string> m_RefusedPictures; // addresses whose bytes were refused: this session fetches them no more
+    std::future<void> m_Login;               // last, so that it is waited for while the rest is still there
 };
