@@ -36,6 +36,19 @@ TEST_F(LocalServicesTest, BothContentHostsServeThePackedFolderAndNothingAboveIt)
     }
 }
 
+TEST_F(LocalServicesTest, APictureIsServedWholeAfterThePackedFolderHasNoFileOfItsName)
+{
+    const LocalServices services;
+    std::string picture(1'000'003, '\0'); // several of the pieces in which a file is sent, and one cut short
+    for (std::size_t at = 0; at < picture.size(); ++at)
+        picture[at] = char(at * 7 % 251);
+    ASSERT_TRUE(Files::Replace(Paths::Data() / "services" / LocalServices::PictureFolder / "friend.png", picture));
+
+    const WebRequest request = Fetch(Hosts::Content()[1], "/friend.png");
+    EXPECT_EQ(request.Header("content-type"), "image/png");
+    EXPECT_TRUE(request.Body() == picture) << request.Body().size() << " bytes came";
+}
+
 TEST_F(LocalServicesTest, TheKeyIsPrivateKeptAndMadeAgainWhenDamaged)
 {
     using std::filesystem::perms;

@@ -33,8 +33,8 @@ std::unique_ptr<LocalServer> StartServer(const Path& folder)
     std::filesystem::create_directories(folder / LocalServices::PictureFolder);
 
     LocalServer::Services services;
-    services.push_back(std::make_unique<ContentHost>(Paths::Resource("content_host")));
-    services.push_back(std::make_unique<ContentHost>(folder / LocalServices::PictureFolder));
+    services.push_back(std::make_unique<ContentHost>(
+        std::vector<std::filesystem::path>{Paths::Resource("content_host"), folder / LocalServices::PictureFolder}));
     services.push_back(std::make_unique<PlayerDatabase>(folder, Clock::UnixSeconds));
     return std::make_unique<LocalServer>(folder, std::move(services));
 }
