@@ -19,6 +19,15 @@ std::size_t LongestPng(const spng_ihdr& header)
     return 2 * header.height * rowBytes + PngRoomBesidesPixels;
 }
 
+// Deflate packs at most 1032 bytes of rows into a byte, so no picture of a byte a pixel or more is denser than this,
+// past a small one's framing. One of fewer bits a pixel can be eight times as dense: a few kilobytes could then declare
+// 4096 by 4096, whose rows take long to widen however little they hold, and only a nearly blank picture is that dense.
+bool IsDenserThanAPicture(const spng_ihdr& header, std::size_t bytes)
+{
+    constexpr std::size_t MostPixelsPerByte = 1024, PixelsOfAnySmallPicture = 512 * 512;
+    return std::size_t(header.width) * header.height > PixelsOfAnySmallPicture + MostPixelsPerByte * bytes;
+}
+
 // Where the pixels of a row of this pass of an interlaced file lie across it: the first, and the step to the next.
 std::pair<int, int> PassColumns(int pass)
 {
@@ -58,7 +67,8 @@ std::optional<Picture> DecodePng(std::string_view bytes, int drawnSide)
     if (!png || spng_set_image_limits(png, Picture::LongestSide, Picture::LongestSide) ||
         spng_set_chunk_limits(png, PngRoomBesidesPixels, PngRoomBesidesPixels) ||
         spng_set_png_buffer(png, bytes.data(), bytes.size()) || spng_get_ihdr(png, &header) ||
-        bytes.size() > LongestPng(header))
+        bytes.size() > LongestPng(header) ||
+        (drawnSide < Picture::LongestSide && IsDenserThanAPicture(header, bytes.size())))
         return std::nullopt;
 
     const Size2 size(int(header.width), int(header.height));

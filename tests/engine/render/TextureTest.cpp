@@ -170,25 +170,41 @@ std::string CutShort(std::string_view file)
     return std::string(file.substr(0, file.size() / 2));
 }
 
-// libspng writes the passes of an interlaced PNG, where stb writes only plain ones.
-std::string InterlacedPng(const Picture& picture)
+// libspng writes what stb does not: the passes of an interlaced PNG, and samples of fewer bits. `samples` holds the
+// rows as the header packs them.
+std::string SpngPng(const spng_ihdr& header, std::string_view samples)
 {
     const std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> encoder(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
-    spng_ihdr header{.width = std::uint32_t(picture.m_Size.x),
-                     .height = std::uint32_t(picture.m_Size.y),
-                     .bit_depth = 8,
-                     .color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA,
-                     .interlace_method = SPNG_INTERLACE_ADAM7};
+    spng_ihdr written = header;
     spng_set_option(encoder.get(), SPNG_ENCODE_TO_BUFFER, 1);
-    spng_set_ihdr(encoder.get(), &header);
-    if (spng_encode_image(encoder.get(), picture.m_Pixels.data(), picture.m_Pixels.size(), SPNG_FMT_PNG,
-                          SPNG_ENCODE_FINALIZE))
+    spng_set_ihdr(encoder.get(), &written);
+    if (spng_encode_image(encoder.get(), samples.data(), samples.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE))
         return "";
     std::size_t length = 0;
     int error = 0;
     const std::unique_ptr<char, void (*)(void*)> bytes(
         static_cast<char*>(spng_get_png_buffer(encoder.get(), &length, &error)), std::free);
     return error ? "" : std::string(bytes.get(), length);
+}
+
+std::string InterlacedPng(const Picture& picture)
+{
+    const spng_ihdr header{.width = std::uint32_t(picture.m_Size.x),
+                           .height = std::uint32_t(picture.m_Size.y),
+                           .bit_depth = 8,
+                           .color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA,
+                           .interlace_method = SPNG_INTERLACE_ADAM7};
+    return SpngPng(header, {reinterpret_cast<const char*>(picture.m_Pixels.data()), picture.m_Pixels.size()});
+}
+
+// A blank grey PNG of `bits` a pixel, as densely packed as its rows allow.
+std::string BlankGreyPng(int side, int bits)
+{
+    const spng_ihdr header{.width = std::uint32_t(side),
+                           .height = std::uint32_t(side),
+                           .bit_depth = std::uint8_t(bits),
+                           .color_type = SPNG_COLOR_TYPE_GRAYSCALE};
+    return SpngPng(header, std::string(std::size_t(side) * std::size_t((side * bits + 7) / 8), '\0'));
 }
 
 // A PNG whose header declares `side` by `side`, followed by the data of one of 8 by 8: it ends long before its rows.
@@ -324,9 +340,13 @@ TEST(Picture, DecodesAPictureFromOutsideAtAboutTheSideAtWhichItIsDrawn)
         {"the game's own PNG", Quarters({4096, 64}).EncodePng(), Picture::LongestSide, Size2(4096, 64), 2},
         {"a progressive JPEG of 60 scans with next to no data", JpegOfScans(1024, 60), Player, Size2(128, 128), 4,
          false},
+        {"a blank PNG as densely packed as a byte a pixel can be", BlankGreyPng(2048, 8), Player, Size2(128, 128), 2,
+         false},
         // Hostile ones
         {"a JPEG past the decoder's side", Jpeg(Quarters({8192, 64})), Player, std::nullopt, 1},
         {"a PNG that declares 4096 by 4096 in a few bytes", PngCutShort(4096), Player, std::nullopt, 2},
+        {"a PNG of a bit a pixel that declares 4096 by 4096 in a few KB", BlankGreyPng(4096, 1), Player, std::nullopt,
+         1},
         {"a progressive JPEG of 2048 at full chroma", Jpeg(Quarters({2048, 2048}), TJFLAG_PROGRESSIVE, TJSAMP_444),
          Player, std::nullopt, 1},
         {"a JPEG whose scan leaves out components", JpegOfOneComponent(4096), Story, std::nullopt, 1},
