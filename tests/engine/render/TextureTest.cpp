@@ -172,12 +172,14 @@ std::string CutShort(std::string_view file)
 
 // libspng writes what stb does not: the passes of an interlaced PNG, and samples of fewer bits. `samples` holds the
 // rows as the header packs them.
-std::string SpngPng(const spng_ihdr& header, std::string_view samples)
+std::string SpngPng(const spng_ihdr& header, std::string_view samples, std::optional<spng_trns> clear = {})
 {
     const std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> encoder(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
     spng_ihdr written = header;
     spng_set_option(encoder.get(), SPNG_ENCODE_TO_BUFFER, 1);
     spng_set_ihdr(encoder.get(), &written);
+    if (clear)
+        spng_set_trns(encoder.get(), &*clear);
     if (spng_encode_image(encoder.get(), samples.data(), samples.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE))
         return "";
     std::size_t length = 0;
@@ -305,6 +307,39 @@ TEST(Picture, DecodesAJpegAsItsColoursAndRefusesOneOfMoreScansThanAnEncoderWrite
 
     EXPECT_EQ(Picture::Decode(JpegOfScans(256, 10)).value().m_Size, Size2(256, 256));
     EXPECT_FALSE(Picture::Decode(JpegOfScans(256, 200)));
+}
+
+// Grey of fewer bits than a byte comes back as its shades, and the shade that tRNS names is clear, interlaced or not.
+TEST(Picture, ReadsGreyOfFewerBitsThanAByteAsItsShades)
+{
+    constexpr int Side = 37;
+    for (const int bits : {1, 2, 4})
+        for (const bool hasClear : {false, true})
+            for (const std::uint8_t interlace : {SPNG_INTERLACE_NONE, SPNG_INTERLACE_ADAM7})
+            {
+                const int most = (1 << bits) - 1, rowBytes = (Side * bits + 7) / 8;
+                std::string samples(std::size_t(Side * rowBytes), '\0');
+                Picture expected({Side, Side});
+                for (int y = 0; y < Side; ++y)
+                    for (int x = 0; x < Side; ++x)
+                    {
+                        const int shade = (x * 7 + y * 3) % (most + 1), bit = x * bits;
+                        samples[std::size_t(y * rowBytes + bit / 8)] |= char(shade << (8 - bits - bit % 8));
+                        const float grey = float(shade) / float(most);
+                        expected.Set(x, y, Colour{grey, grey, grey, hasClear && shade == most ? 0.0f : 1.0f});
+                    }
+                const spng_ihdr header{.width = Side,
+                                       .height = Side,
+                                       .bit_depth = std::uint8_t(bits),
+                                       .color_type = SPNG_COLOR_TYPE_GRAYSCALE,
+                                       .interlace_method = interlace};
+                const std::optional<spng_trns> clear =
+                    hasClear ? std::optional(spng_trns{.gray = std::uint16_t(most)}) : std::nullopt;
+                const std::optional<Picture> picture = Picture::Decode(SpngPng(header, samples, clear));
+                ASSERT_TRUE(picture) << bits << " bits";
+                EXPECT_EQ(picture->m_Pixels, expected.m_Pixels)
+                    << bits << " bits, clear " << hasClear << ", interlace " << int(interlace);
+            }
 }
 
 // What an outside picture costs in memory, and what it comes back as: a player's is drawn at 128, a story's at 1024.
