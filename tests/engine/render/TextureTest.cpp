@@ -369,6 +369,7 @@ TEST(Picture, DecodesAPictureFromOutsideAtAboutTheSideAtWhichItIsDrawn)
         {"a phone's photo as a player's", Jpeg(Quarters({4000, 3000})), Player, Size2(250, 188), 2},
         {"a phone's photo as a story's", Jpeg(Quarters({4000, 3000})), Story, Size2(1500, 1125), 9},
         {"a story's JPEG of 4095", Jpeg(Quarters({4095, 4095})), Story, Size2(1024, 1024), 6},
+        {"a story's PNG just under 2048", Quarters({2047, 2047}).EncodePng(), Story, Size2(1024, 1024), 6},
         {"a phone's JPEG with more after its end", Jpeg(Quarters({640, 480})) + std::string(4096, '\0'), Player,
          Size2(160, 120), 1},
         {"a JPEG scaled by eighths", Jpeg(Quarters({200, 120})), Player, Size2(150, 90), 1},
