@@ -281,14 +281,16 @@ TEST_F(SocialJourney, ABestThatArrivesWhileTheTitleShowsAppearsAtOnce)
 
 // The boards take a run's score when the run ends. A best that the results showed in a run that never ended, because
 // the player quit there or the phone ended the game in the background, reaches them at the next launch, and only once,
-// in the week in which it was made.
+// in the week in which it was made, or on the game service alone once the boards keep that week no more.
 TEST_F(SocialJourney, TheBoardsGetABestWhoseRunNeverEndedOnceAtTheNextLaunch)
 {
     const struct
     {
         const char* phone;
-        bool isKilled, isAWeekLater;
-    } cases[] = {{"quit", false, false}, {"killed", true, false}, {"back a week later", false, true}};
+        bool isKilled;
+        int weeksLater;
+    } cases[] = {
+        {"quit", false, 0}, {"killed", true, 0}, {"back a week later", false, 1}, {"back a month later", false, 4}};
     for (const auto& c : cases)
     {
         std::string phone = c.phone;
@@ -330,16 +332,15 @@ TEST_F(SocialJourney, TheBoardsGetABestWhoseRunNeverEndedOnceAtTheNextLaunch)
         const std::string best = std::to_string(Look().best);
         endTheGame();
         Close();
-        if (c.isAWeekLater)
-            m_Now += std::chrono::days(7);
+        m_Now += std::chrono::days(7 * c.weeksLater);
         for (int launch = 1; launch <= 2; ++launch)
         {
             LaunchToTitle(world, phone);
             WaitForSync();
             EXPECT_THAT(ScoresOnTheGameService(), testing::ElementsAre(best, ended)) << "launch " << launch;
             OpenFriends();
-            EXPECT_EQ(MyScoreOn("ThisWeek"), c.isAWeekLater ? "0" : best) << "launch " << launch;
-            EXPECT_EQ(MyScoreOn("LastWeek"), c.isAWeekLater ? best : "0") << "launch " << launch;
+            EXPECT_EQ(MyScoreOn("ThisWeek"), c.weeksLater == 0 ? best : "0") << "launch " << launch;
+            EXPECT_EQ(MyScoreOn("LastWeek"), c.weeksLater == 1 ? best : "0") << "launch " << launch;
             EXPECT_EQ(MyScoreOn("AllTime"), best) << "launch " << launch;
             CloseFriends();
         }

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <malloc.h>
+#include <spng.h>
 #include <sys/wait.h>
 #include <turbojpeg.h>
 #include <unistd.h>
@@ -46,6 +47,28 @@ std::string Jpeg(const Picture& picture, int flags = 0)
     return jpeg;
 }
 
+// Grey of a bit a pixel, as noise or blank, which stb does not write.
+std::string GreyBitsPng(int side, bool isNoise)
+{
+    const std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> encoder(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
+    spng_ihdr header{.width = std::uint32_t(side),
+                     .height = std::uint32_t(side),
+                     .bit_depth = 1,
+                     .color_type = SPNG_COLOR_TYPE_GRAYSCALE};
+    std::string samples(std::size_t(side) * std::size_t(side / 8), '\0');
+    for (std::size_t i = 0; isNoise && i < samples.size(); ++i)
+        samples[i] = char(i * 2654435761u >> 13);
+    spng_set_option(encoder.get(), SPNG_ENCODE_TO_BUFFER, 1);
+    spng_set_ihdr(encoder.get(), &header);
+    if (spng_encode_image(encoder.get(), samples.data(), samples.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE))
+        return "";
+    std::size_t length = 0;
+    int error = 0;
+    const std::unique_ptr<char, void (*)(void*)> bytes(
+        static_cast<char*>(spng_get_png_buffer(encoder.get(), &length, &error)), std::free);
+    return error ? "" : std::string(bytes.get(), length);
+}
+
 std::string Kept(std::string_view name)
 {
     return Files::Read(Path(ZARVY_FIXTURE_DIR) / "fuzz/picture" / name).value_or("");
@@ -60,6 +83,7 @@ std::vector<Sample> Kinds()
         {"avatar progressive JPEG 2048", Jpeg(Stripes({2048, 2048}), TJFLAG_PROGRESSIVE), PlayerSide},
         {"avatar photo 4000x3000", Jpeg(Stripes({4000, 3000})), PlayerSide},
         {"avatar PNG 4096 of one colour", Picture({4096, 4096}, Rgb(0x336699)).EncodePng(), PlayerSide},
+        {"avatar PNG 4096 of grey noise a bit a pixel", GreyBitsPng(4096, true), PlayerSide},
         {"story PNG 1200x630", Stripes({1200, 630}).EncodePng(), StorySide},
         {"story progressive JPEG 1200x630", Jpeg(Stripes({1200, 630}), TJFLAG_PROGRESSIVE), StorySide},
         {"story JPEG 4095", Jpeg(Stripes({4095, 4095})), StorySide},
@@ -68,6 +92,7 @@ std::vector<Sample> Kinds()
         {"hostile: 100 empty scans", Kept("progressive_jpeg_of_100_empty_scans"), PlayerSide},
         {"hostile: arithmetic, 100 scans", Kept("arithmetic_jpeg_of_100_scans"), PlayerSide},
         {"hostile: PNG 4096 cut short", Kept("png_of_4096_cut_short"), PlayerSide},
+        {"hostile: PNG 4096 blank a bit a pixel, 2 KB", GreyBitsPng(4096, false), PlayerSide},
     };
 }
 

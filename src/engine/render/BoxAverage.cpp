@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+// A smaller picture's last box takes what is left of the row, so its side is rounded up.
 int HalvingsFor(Size2 size, int drawnSide)
 {
+    const int longest = std::max(size.x, size.y);
     int halvings = 0;
-    while (halvings < BoxAverage::MostHalvings && std::max(size.x, size.y) >> (halvings + 1) >= drawnSide)
+    while (halvings < BoxAverage::MostHalvings && (longest + (2 << halvings) - 1) >> (halvings + 1) >= drawnSide)
         ++halvings;
     return halvings;
 }

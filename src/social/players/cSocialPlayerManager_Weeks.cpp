@@ -5,6 +5,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/storage/StoredSettings.h"
 #include "social/database/cVNDatabaseController.h"
+#include "social/gameservice/cNativeSocial.h"
 
 #include <utility>
 
@@ -237,6 +238,13 @@ void cSocialPlayerManager::SubmitUnendedBest()
     const NewWeeklyScore best{StoredSettings::GetInt(m_UnendedBestKey), StoredSettings::GetInt(m_UnendedBestTime)};
     ForgetUnendedBest();
     const int weeksAgo = std::max(CurrentWeek() - WeekOf(best), 0);
+    const cLeaderboardModes* main = GetLeaderboardMode(MainLeaderboard);
+    if (main && weeksAgo >= main->HistoryLength()) // in a week that no history keeps: the game service takes it alone
+    {
+        if (IsConnectedToSocialService(SOCIAL_NATIVE))
+            cNativeSocial::Agent().SubmitScore(MainLeaderboard, best.score, 0);
+        return;
+    }
     if (UpdateMyScore(best.score, MainLeaderboard, weeksAgo, 0) != eSetScoreResult::NO_CHANGE && weeksAgo > 0)
         StoreNewWeeklyScore(best.score, best.minutes); // the database files it under the week in which it was set
 }

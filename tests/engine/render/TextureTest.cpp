@@ -170,25 +170,43 @@ std::string CutShort(std::string_view file)
     return std::string(file.substr(0, file.size() / 2));
 }
 
-// libspng writes the passes of an interlaced PNG, where stb writes only plain ones.
-std::string InterlacedPng(const Picture& picture)
+// libspng writes what stb does not: the passes of an interlaced PNG, and samples of fewer bits. `samples` holds the
+// rows as the header packs them.
+std::string SpngPng(const spng_ihdr& header, std::string_view samples, std::optional<spng_trns> clear = {})
 {
     const std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> encoder(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
-    spng_ihdr header{.width = std::uint32_t(picture.m_Size.x),
-                     .height = std::uint32_t(picture.m_Size.y),
-                     .bit_depth = 8,
-                     .color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA,
-                     .interlace_method = SPNG_INTERLACE_ADAM7};
+    spng_ihdr written = header;
     spng_set_option(encoder.get(), SPNG_ENCODE_TO_BUFFER, 1);
-    spng_set_ihdr(encoder.get(), &header);
-    if (spng_encode_image(encoder.get(), picture.m_Pixels.data(), picture.m_Pixels.size(), SPNG_FMT_PNG,
-                          SPNG_ENCODE_FINALIZE))
+    spng_set_ihdr(encoder.get(), &written);
+    if (clear)
+        spng_set_trns(encoder.get(), &*clear);
+    if (spng_encode_image(encoder.get(), samples.data(), samples.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE))
         return "";
     std::size_t length = 0;
     int error = 0;
     const std::unique_ptr<char, void (*)(void*)> bytes(
         static_cast<char*>(spng_get_png_buffer(encoder.get(), &length, &error)), std::free);
     return error ? "" : std::string(bytes.get(), length);
+}
+
+std::string InterlacedPng(const Picture& picture)
+{
+    const spng_ihdr header{.width = std::uint32_t(picture.m_Size.x),
+                           .height = std::uint32_t(picture.m_Size.y),
+                           .bit_depth = 8,
+                           .color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA,
+                           .interlace_method = SPNG_INTERLACE_ADAM7};
+    return SpngPng(header, {reinterpret_cast<const char*>(picture.m_Pixels.data()), picture.m_Pixels.size()});
+}
+
+// A blank grey PNG of `bits` a pixel, as densely packed as its rows allow.
+std::string BlankGreyPng(int side, int bits)
+{
+    const spng_ihdr header{.width = std::uint32_t(side),
+                           .height = std::uint32_t(side),
+                           .bit_depth = std::uint8_t(bits),
+                           .color_type = SPNG_COLOR_TYPE_GRAYSCALE};
+    return SpngPng(header, std::string(std::size_t(side) * std::size_t((side * bits + 7) / 8), '\0'));
 }
 
 // A PNG whose header declares `side` by `side`, followed by the data of one of 8 by 8: it ends long before its rows.
@@ -291,6 +309,39 @@ TEST(Picture, DecodesAJpegAsItsColoursAndRefusesOneOfMoreScansThanAnEncoderWrite
     EXPECT_FALSE(Picture::Decode(JpegOfScans(256, 200)));
 }
 
+// Grey of fewer bits than a byte comes back as its shades, and the shade that tRNS names is clear, interlaced or not.
+TEST(Picture, ReadsGreyOfFewerBitsThanAByteAsItsShades)
+{
+    constexpr int Side = 37;
+    for (const int bits : {1, 2, 4})
+        for (const bool hasClear : {false, true})
+            for (const std::uint8_t interlace : {SPNG_INTERLACE_NONE, SPNG_INTERLACE_ADAM7})
+            {
+                const int most = (1 << bits) - 1, rowBytes = (Side * bits + 7) / 8;
+                std::string samples(std::size_t(Side * rowBytes), '\0');
+                Picture expected({Side, Side});
+                for (int y = 0; y < Side; ++y)
+                    for (int x = 0; x < Side; ++x)
+                    {
+                        const int shade = (x * 7 + y * 3) % (most + 1), bit = x * bits;
+                        samples[std::size_t(y * rowBytes + bit / 8)] |= char(shade << (8 - bits - bit % 8));
+                        const float grey = float(shade) / float(most);
+                        expected.Set(x, y, Colour{grey, grey, grey, hasClear && shade == most ? 0.0f : 1.0f});
+                    }
+                const spng_ihdr header{.width = Side,
+                                       .height = Side,
+                                       .bit_depth = std::uint8_t(bits),
+                                       .color_type = SPNG_COLOR_TYPE_GRAYSCALE,
+                                       .interlace_method = interlace};
+                const std::optional<spng_trns> clear =
+                    hasClear ? std::optional(spng_trns{.gray = std::uint16_t(most)}) : std::nullopt;
+                const std::optional<Picture> picture = Picture::Decode(SpngPng(header, samples, clear));
+                ASSERT_TRUE(picture) << bits << " bits";
+                EXPECT_EQ(picture->m_Pixels, expected.m_Pixels)
+                    << bits << " bits, clear " << hasClear << ", interlace " << int(interlace);
+            }
+}
+
 // What an outside picture costs in memory, and what it comes back as: a player's is drawn at 128, a story's at 1024.
 TEST(Picture, DecodesAPictureFromOutsideAtAboutTheSideAtWhichItIsDrawn)
 {
@@ -318,15 +369,20 @@ TEST(Picture, DecodesAPictureFromOutsideAtAboutTheSideAtWhichItIsDrawn)
         {"a phone's photo as a player's", Jpeg(Quarters({4000, 3000})), Player, Size2(250, 188), 2},
         {"a phone's photo as a story's", Jpeg(Quarters({4000, 3000})), Story, Size2(1500, 1125), 9},
         {"a story's JPEG of 4095", Jpeg(Quarters({4095, 4095})), Story, Size2(1024, 1024), 6},
+        {"a story's PNG just under 2048", Quarters({2047, 2047}).EncodePng(), Story, Size2(1024, 1024), 6},
         {"a phone's JPEG with more after its end", Jpeg(Quarters({640, 480})) + std::string(4096, '\0'), Player,
          Size2(160, 120), 1},
         {"a JPEG scaled by eighths", Jpeg(Quarters({200, 120})), Player, Size2(150, 90), 1},
         {"the game's own PNG", Quarters({4096, 64}).EncodePng(), Picture::LongestSide, Size2(4096, 64), 2},
         {"a progressive JPEG of 60 scans with next to no data", JpegOfScans(1024, 60), Player, Size2(128, 128), 4,
          false},
+        {"a blank PNG as densely packed as a byte a pixel can be", BlankGreyPng(2048, 8), Player, Size2(128, 128), 2,
+         false},
         // Hostile ones
         {"a JPEG past the decoder's side", Jpeg(Quarters({8192, 64})), Player, std::nullopt, 1},
         {"a PNG that declares 4096 by 4096 in a few bytes", PngCutShort(4096), Player, std::nullopt, 2},
+        {"a PNG of a bit a pixel that declares 4096 by 4096 in a few KB", BlankGreyPng(4096, 1), Player, std::nullopt,
+         1},
         {"a progressive JPEG of 2048 at full chroma", Jpeg(Quarters({2048, 2048}), TJFLAG_PROGRESSIVE, TJSAMP_444),
          Player, std::nullopt, 1},
         {"a JPEG whose scan leaves out components", JpegOfOneComponent(4096), Story, std::nullopt, 1},
