@@ -321,6 +321,27 @@ TEST_F(CrossPromoFiles, AHostileHostIsRefusedOnceWithinItsLimitsBesideAnOrdinary
     }
 }
 
+// A maker who moves a game out of the catalogue leaves its trailer in the folder, which the listing still names.
+TEST_F(CrossPromoFiles, ATrailerThatTheCatalogueNoLongerPlaysGivesUpItsRoom)
+{
+    m_MostTrailerBytes = 1 << 20;
+    const std::vector<std::string> names = {"t0.mp4", "t1.mp4", "t2.mp4"};
+    TestHost::FileList files = {{"Catalog.json", ""}};
+    for (const std::string& name : names)
+        files.emplace_back(name, std::string(600'000, name[1]));
+    for (const std::string& played : names)
+    {
+        files[0].second = CatalogOf({played});
+        m_Host.PublishCrossPromo(files);
+        played == names[0] ? Launch() : Check();
+        EXPECT_THAT(StoredTrailers(), ElementsAre(played));
+    }
+    Launch();
+    EXPECT_THAT(StoredTrailers(), ElementsAre(names[2])) << "and the next launch plays it";
+    EXPECT_TRUE(m_Data->FindAssetPath(names[2]));
+    EXPECT_FALSE(m_Data->FindAssetPath(names[1]));
+}
+
 TEST_F(CrossPromoFiles, AGameNameIsCutToWhatThePanelShowsWithoutSplittingACharacter)
 {
     const std::string name = "\u00e9"; // two bytes in UTF-8
