@@ -187,6 +187,27 @@ TEST_F(CrossPromoFiles, TheManifestIsAskedForOnceACheckHoweverOftenTheCheckRetri
     EXPECT_THAT(TakeRequests(), ElementsAre("crc.json")) << "a new check asks again";
 }
 
+// A page that a hotel's network serves in place of every answer is refused now and then, months apart.
+TEST_F(CrossPromoFiles, ARefusedManifestWaitsAnHourAgainOnceAGoodOneHasCome)
+{
+    const std::string portal = "<html>Sign in to our Wi-Fi</html>";
+    m_Host.Put(Manifest, portal);
+    Launch();
+    Clock::Skip(61 * 60);
+    m_Host.PublishCrossPromo({{"Catalog.json", OneGame}});
+    TakeRequests();
+    Check();
+    EXPECT_THAT(TakeRequests(), ElementsAre("crc.json", "Catalog.json"));
+
+    m_Host.Put(Manifest, portal);
+    Check();
+    Check();
+    EXPECT_THAT(TakeRequests(), ElementsAre("crc.json")) << "and not again within the hour";
+    Clock::Skip(61 * 60);
+    Check();
+    EXPECT_THAT(TakeRequests(), ElementsAre("crc.json"));
+}
+
 TEST_F(CrossPromoFiles, TheCatalogueFillsInDefaultsAndSkipsMalformedGames)
 {
     m_Host.PublishCrossPromo({{"Catalog.json", R"({"catalog": [

@@ -158,6 +158,7 @@ Routine cCrossPromoCRC::DoDownload()
         ManifestFailed(url, "The answer is not a JSON object");
         co_return;
     }
+    m_iRefusals = 0; // a host that mends its folder starts from the first wait again
     TakeManifest(std::move(text), std::move(read.crc), std::move(read.listing));
     NotifyRemoteDataProcessed();
 }
