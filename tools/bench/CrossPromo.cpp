@@ -233,7 +233,9 @@ void CrossPromo(benchmark::State& state, MakeFolder make)
             player->Wait(30);
             for (int resume = 0; resume < 3; ++resume)
             {
+                const double away = WallMilliseconds();
                 player->Away(60);
+                frames.push_back(WallMilliseconds() - away); // the phone resumes within a frame
                 player->Wait(10);
             }
         }
