@@ -10,6 +10,7 @@
 #include "support/TestHost.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace
 {
@@ -201,5 +202,35 @@ TEST_F(CrossPromo, APortraitTrailerKeepsItsShapeInTheSquare)
     const Vec2 shown = panel->m_VideoImage->Object().GetComponent<RectTransform>()->LocalRect().Size();
     EXPECT_NEAR(shown.x / shown.y, 90.0f / 160, 0.01f);
     EXPECT_EQ(shown.y, 142) << "the height of the panel's screen";
+}
+
+// Each game's tags meet every tag of the settings at each resume, so thousands of both froze the title for seconds.
+// A maker names a few.
+TEST_F(CrossPromo, OnlyTheFirstTagsOfTheSettingsAndOfAGameAreMatched)
+{
+    const auto tags = [](const std::string& first, const std::string& last, char filler = 'g') {
+        Json tags = Json::array({first});
+        for (int tag = 0; tag < 5000; ++tag)
+            tags.push_back(fmt::format("{}{}", filler, tag));
+        tags.push_back(last);
+        return tags;
+    };
+    const auto game = [](const std::string& name, Json tags) {
+        return Json{{"gameName", name},
+                    {"video", "good.mp4"},
+                    {"iosBundleID", "com.varnow." + name},
+                    {"iosID", "1"},
+                    {"tags", std::move(tags)}};
+    };
+    const Json games = {game("First", tags("arcade", "")), game("Late", tags("", "arcade")),
+                        game("Other", tags("puzzle", ""))};
+    m_Host.PublishCrossPromo({{"Catalog.json", WriteJson({{"catalog", games}})},
+                              {"good.mp4", Trailer("EmbeddedRemoteData_comet_hopper.mp4")}});
+    const Json locations = {{"TitleScreen", {{"videoloops", "1"}}}};
+    m_Host.PublishSets(
+        {{"xpro.json",
+          WriteJson({{"crosspromo", {{"tags", tags("arcade", "puzzle", 's')}, {"locations", locations}}}})}});
+    LaunchToTitle(m_Host.Settings()).Wait(1);
+    EXPECT_THAT(Watch(3), testing::Each("First"));
 }
 } // namespace

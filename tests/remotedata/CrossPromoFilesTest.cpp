@@ -187,6 +187,27 @@ TEST_F(CrossPromoFiles, TheManifestIsAskedForOnceACheckHoweverOftenTheCheckRetri
     EXPECT_THAT(TakeRequests(), ElementsAre("crc.json")) << "a new check asks again";
 }
 
+// A page that a hotel's network serves in place of every answer is refused now and then, months apart.
+TEST_F(CrossPromoFiles, ARefusedManifestWaitsAnHourAgainOnceAGoodOneHasCome)
+{
+    const std::string portal = "<html>Sign in to our Wi-Fi</html>";
+    m_Host.Put(Manifest, portal);
+    Launch();
+    Clock::Skip(61 * 60);
+    m_Host.PublishCrossPromo({{"Catalog.json", OneGame}});
+    TakeRequests();
+    Check();
+    EXPECT_THAT(TakeRequests(), ElementsAre("crc.json", "Catalog.json"));
+
+    m_Host.Put(Manifest, portal);
+    Check();
+    Check();
+    EXPECT_THAT(TakeRequests(), ElementsAre("crc.json")) << "and not again within the hour";
+    Clock::Skip(61 * 60);
+    Check();
+    EXPECT_THAT(TakeRequests(), ElementsAre("crc.json"));
+}
+
 TEST_F(CrossPromoFiles, TheCatalogueFillsInDefaultsAndSkipsMalformedGames)
 {
     m_Host.PublishCrossPromo({{"Catalog.json", R"({"catalog": [
@@ -319,6 +340,27 @@ TEST_F(CrossPromoFiles, AHostileHostIsRefusedOnceWithinItsLimitsBesideAnOrdinary
         EXPECT_EQ(games.size(), c.games);
         EXPECT_EQ(games.empty() ? "" : games[0].m_GameName, c.firstName);
     }
+}
+
+// A maker who moves a game out of the catalogue leaves its trailer in the folder, which the listing still names.
+TEST_F(CrossPromoFiles, ATrailerThatTheCatalogueNoLongerPlaysGivesUpItsRoom)
+{
+    m_MostTrailerBytes = 1 << 20;
+    const std::vector<std::string> names = {"t0.mp4", "t1.mp4", "t2.mp4"};
+    TestHost::FileList files = {{"Catalog.json", ""}};
+    for (const std::string& name : names)
+        files.emplace_back(name, std::string(600'000, name[1]));
+    for (const std::string& played : names)
+    {
+        files[0].second = CatalogOf({played});
+        m_Host.PublishCrossPromo(files);
+        played == names[0] ? Launch() : Check();
+        EXPECT_THAT(StoredTrailers(), ElementsAre(played));
+    }
+    Launch();
+    EXPECT_THAT(StoredTrailers(), ElementsAre(names[2])) << "and the next launch plays it";
+    EXPECT_TRUE(m_Data->FindAssetPath(names[2]));
+    EXPECT_FALSE(m_Data->FindAssetPath(names[1]));
 }
 
 TEST_F(CrossPromoFiles, AGameNameIsCutToWhatThePanelShowsWithoutSplittingACharacter)

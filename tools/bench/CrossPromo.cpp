@@ -139,6 +139,34 @@ void LongName(const Path& live)
     List(live);
 }
 
+std::vector<std::string> Tags(char stem, int count)
+{
+    std::vector<std::string> tags;
+    for (int tag = 0; tag < count; ++tag)
+        tags.push_back(fmt::format("{}{}", stem, tag));
+    return tags;
+}
+
+// Each tag of a game meets every tag of the settings, which the same host serves, and none of them match.
+void ManyTags(const Path& live)
+{
+    Json catalog = ParseJson(*Files::Read(live / "Catalog.json")).value();
+    for (const char* game : {"com.example.first", "com.example.second"})
+        catalog["catalog"].push_back(
+            {{"iosBundleID", game}, {"video", "comet_hopper.mp4"}, {"iosID", "1"}, {"tags", Tags('g', 25'000)}});
+    Write(live / "Catalog.json", WriteJson(catalog));
+    List(live);
+
+    const Path sets = live / "../../../zarvybasketball/google";
+    Json settings = ParseJson(*Files::Read(sets / "xpro.json")).value();
+    settings["crosspromo"]["tags"] = Tags('s', 25'000);
+    const std::string text = WriteJson(settings);
+    Write(sets / "xpro.json", text);
+    Json manifest = ParseJson(*Files::Read(sets / "crc.json")).value();
+    manifest["crcs"]["xpro"] = std::stoll(Crc32::Text(text));
+    Write(sets / "crc.json", WriteJson(manifest));
+}
+
 // The shipped host's folder, its cross-promotion folder made by a case, served as the game's two content hosts. The
 // server is a process of its own, so that what it holds and sends is not counted as the game's.
 class Host
@@ -233,7 +261,9 @@ void CrossPromo(benchmark::State& state, MakeFolder make)
             player->Wait(30);
             for (int resume = 0; resume < 3; ++resume)
             {
+                const double away = WallMilliseconds();
                 player->Away(60);
+                frames.push_back(WallMilliseconds() - away); // the phone resumes within a frame
                 player->Wait(10);
             }
         }
@@ -256,3 +286,4 @@ BENCHMARK_CAPTURE(CrossPromo, trailers_of_1_25_GiB, ManyTrailers)->Iterations(1)
 BENCHMARK_CAPTURE(CrossPromo, stale_trailer, StaleTrailer)->Iterations(1);
 BENCHMARK_CAPTURE(CrossPromo, catalogue_of_10000, ManyGames)->Iterations(1);
 BENCHMARK_CAPTURE(CrossPromo, game_name_of_1_MB, LongName)->Iterations(1);
+BENCHMARK_CAPTURE(CrossPromo, tags_of_thousands, ManyTags)->Iterations(1);

@@ -22,9 +22,8 @@ constexpr int MostDoublings = 6;
 // What the worker makes of a downloaded manifest.
 struct sReading
 {
-    bool isObject = false;    // false also when the job failed
-    bool isUnchanged = false; // the text that the listing was read from, which is not read again
-    std::string crc;
+    bool isObject = false; // false also when the job failed
+    std::string crc;       // "" for the text that the listing was read from, which is not read again
     std::optional<AssetList> listing;
 };
 
@@ -46,7 +45,7 @@ sReading Read(const std::string& text, const std::string& lastCRC, const Path& s
 {
     sReading reading{.crc = Crc32::Text(text)};
     if (reading.crc == lastCRC)
-        return {.isObject = true, .isUnchanged = true};
+        return {.isObject = true};
     const std::optional<Json> manifest = ParseJsonObject(text);
     if (!manifest)
         return {};
@@ -158,6 +157,7 @@ Routine cCrossPromoCRC::DoDownload()
         ManifestFailed(url, "The answer is not a JSON object");
         co_return;
     }
+    m_iRefusals = 0; // a host that mends its folder starts from the first wait again
     TakeManifest(std::move(text), std::move(read.crc), std::move(read.listing));
     NotifyRemoteDataProcessed();
 }

@@ -6,6 +6,7 @@
 #include "remotedata/cRemoteData.h"
 #include "remotedata/crosspromo/PromoLog.h"
 #include "remotedata/crosspromo/cCrossPromoVideoPlayer.h"
+#include "remotedata/crosspromo/sCatalogItem.h"
 
 #include <nlohmann/json.hpp>
 
@@ -59,8 +60,8 @@ void cCrossPromoVideoLocations::OnRemoteDataProcessed(cRemoteData& remoteData, c
 void cCrossPromoVideoLocations::ReadSettings(const Json& crossPromo)
 {
     if (const Json* tags = FindMember(crossPromo, "tags"); tags && tags->is_array())
-        for (const Json& tag : *tags)
-            m_RemoteTags.push_back(TextForm(tag));
+        for (auto tag = tags->begin(); tag != tags->end() && m_RemoteTags.size() < sCatalogItem::MostTags; ++tag)
+            m_RemoteTags.push_back(TextForm(*tag));
 
     if (const Json* locations = FindMember(crossPromo, "locations"); locations && locations->is_object())
         for (const auto& [name, location] : locations->items())

@@ -160,6 +160,15 @@ void cRemoteCrossPromoData::RemoveDownloadedFiles(const std::vector<std::string>
     }
 }
 
+void cRemoteCrossPromoData::Retire(const std::function<bool(const std::string& key)>& match)
+{
+    if (const std::vector<std::string> retired = m_AssetManifest.RemoveIf(match); !retired.empty())
+    {
+        RemoveDownloadedFiles(retired); // first, so that a kill between the two leaves no file that nothing lists
+        SaveManifest();
+    }
+}
+
 // --- Downloading ---
 
 std::string cRemoteCrossPromoData::GetAssetDownloadPath(std::string_view assetName) const
@@ -184,11 +193,7 @@ void cRemoteCrossPromoData::ProcessCRCJson()
     for (const sRemoteAsset& file : *listed)
         keys.insert(LocalKey(file.assetName));
     const auto isStale = [&](const std::string& key) { return !keys.contains(key); };
-    if (const std::vector<std::string> retired = m_AssetManifest.RemoveIf(isStale); !retired.empty())
-    {
-        RemoveDownloadedFiles(retired); // first, so that a kill between the two leaves no file that nothing lists
-        SaveManifest();
-    }
+    Retire(isStale);
     if (!m_AssetsToProcess.IsEmpty())
         return;
 
@@ -210,26 +215,39 @@ void cRemoteCrossPromoData::QueueChanged(const sRemoteAsset& file)
         m_AssetsToProcess.Add(file);
 }
 
-// The trailers of the held catalogue, in play order, as far as their count allows.
+// A trailer that the catalogue no longer plays is given up, as the folder may list it for ever.
 void cRemoteCrossPromoData::QueueTrailers()
 {
     if (!m_Catalog || !Listing())
         return;
+    const AssetList trailers = PlayedTrailers();
+    Retire([&](const std::string& key) {
+        const std::optional<sAssetPath> path = FindAssetPath(key);
+        return !IsJson(key) && !IsListed(trailers, key) && path && !path->isEmbedded;
+    });
+    for (const sRemoteAsset& trailer : trailers)
+        QueueChanged(trailer);
+}
+
+// The listed trailers of the held catalogue, in play order, as far as their count allows.
+AssetList cRemoteCrossPromoData::PlayedTrailers() const
+{
     std::vector<const sCatalogItem*> games;
     for (const sCatalogItem& game : *m_Catalog)
         games.push_back(&game);
     std::ranges::stable_sort(games, {}, &sCatalogItem::m_iPriority);
 
-    std::set<std::string_view> trailers;
+    AssetList trailers;
     for (const sCatalogItem* game : games)
     {
         const auto file = std::ranges::find(*Listing(), game->m_Video, &sRemoteAsset::assetName);
-        if (file == Listing()->end() || !IsTrailer(game->m_Video) || !trailers.insert(game->m_Video).second)
+        if (file == Listing()->end() || !IsTrailer(game->m_Video) || IsListed(trailers, game->m_Video))
             continue;
-        if (trailers.size() > MostTrailers)
-            return;
-        QueueChanged(*file);
+        if (trailers.size() == MostTrailers)
+            break;
+        trailers.push_back(*file);
     }
+    return trailers;
 }
 
 // Bytes: what the downloaded trailers, the one that this would replace aside, leave of their room; 0 also when the

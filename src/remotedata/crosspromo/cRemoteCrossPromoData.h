@@ -61,9 +61,11 @@ private:
     void SeedManifest();
     void SaveManifest() const;
     void RemoveDownloadedFiles(const std::vector<std::string>& keys) const;
+    void Retire(const std::function<bool(const std::string& key)>& match); // the entries, and their downloaded files
     void ProcessCRCJson();
     void QueueChanged(const sRemoteAsset& file);
     void QueueTrailers();
+    AssetList PlayedTrailers() const;
     Routine DoAssetDownload(sRemoteAsset asset);
     void FinishAsset(const sRemoteAsset& asset, bool taken);
     std::size_t RoomFor(std::string_view assetName) const;

@@ -23,6 +23,13 @@ std::string Shortened(std::string text, std::size_t characters)
         }
     return text;
 }
+
+std::vector<std::string> FirstTags(const Json& element, std::string_view key)
+{
+    std::vector<std::string> tags = element.value(key, std::vector<std::string>());
+    tags.resize(std::min(tags.size(), sCatalogItem::MostTags));
+    return tags;
+}
 } // namespace
 
 bool sCatalogItem::DoesTagExist(std::string_view tag) const
@@ -39,8 +46,8 @@ try
     element.at("iosID").get_to(item.m_IOSID);
     item.m_AndroidBundleID = element.value("androidBundleID", item.m_iosBundleID);
     item.m_iPriority = ParseInt(element.value("priority", "")).value_or(LastPriority);
-    item.m_Tags = element.value("tags", item.m_Tags);
-    item.m_URLSchemes = element.value("urlSchemes", item.m_URLSchemes);
+    item.m_Tags = FirstTags(element, "tags");
+    item.m_URLSchemes = FirstTags(element, "urlSchemes");
     item.m_GameName = Shortened(element.value("gameName", ""), LongestGameName);
 
     const std::string scheme = "varnow" + item.m_iosBundleID.substr(item.m_iosBundleID.rfind('.') + 1);

@@ -11,6 +11,9 @@ struct sCatalogItem
 {
     static constexpr int LastPriority = 9999;
     static constexpr std::size_t LongestGameName = 64; // characters: what the panel's line shows
+    // Of a game's tags or URL schemes, and of the settings' tags. Each of a game's tags meets every tag of the
+    // settings, and each scheme is asked of the phone, at every resume; a maker names a few.
+    static constexpr std::size_t MostTags = 32;
 
     std::string m_iosBundleID;
     std::string m_AndroidBundleID;
