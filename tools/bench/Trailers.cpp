@@ -52,3 +52,6 @@ BENCHMARK_CAPTURE(Trailer, shipped, "shipped", Paths::Resource("EmbeddedRemoteDa
 BENCHMARK_CAPTURE(Trailer, millions, "millions of samples", Fixture("video/millions_of_samples.mp4"))->Iterations(1);
 BENCHMARK_CAPTURE(Trailer, tracks, "three such tracks", Fixture("fuzz/trailer/millions_of_samples_in_three_tracks"))
     ->Iterations(1);
+BENCHMARK_CAPTURE(Trailer, hidden, "such a table in user data",
+                  Fixture("fuzz/trailer/millions_of_samples_in_user_data"))
+    ->Iterations(1);
