@@ -10,7 +10,6 @@ namespace Varnow::RemoteData
 namespace
 {
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::size_t LongestPrefix = 5; // bytes
 constexpr unsigned MoreFollows = 0x80;
 
 std::string Key()
@@ -33,7 +32,7 @@ std::optional<std::string> ReadPrefixed(const Path& file)
 {
     const std::string bytes = Files::Read(file).value_or("");
     std::uint64_t length = 0;
-    for (std::size_t at = 0; at < std::min(bytes.size(), LongestPrefix); ++at)
+    for (std::size_t at = 0; at < std::min(bytes.size(), LongestLengthPrefix); ++at)
     {
         const auto byte = std::uint8_t(bytes[at]);
         length |= std::uint64_t(byte % MoreFollows) << (7 * at);

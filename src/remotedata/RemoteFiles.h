@@ -13,6 +13,7 @@ Path EmbeddedFile(std::string_view name);
 std::string AsText(std::string_view bytes); // without its byte-order mark
 
 // A text after its length, seven bits to a byte.
+inline constexpr std::size_t LongestLengthPrefix = 5;      // bytes
 std::optional<std::string> ReadPrefixed(const Path& file); // none when it is missing or shorter than it claims
 [[nodiscard]] bool WritePrefixed(const Path& file, std::string_view text);
 

@@ -118,8 +118,10 @@ void cRemoteData::LoadSavedFile()
         return;
     }
 
-    // Older builds kept copies of any size: one larger than a download may be counts as damaged.
-    const std::optional<std::string> saved = ReadPrefixed(GetFileName());
+    // Older builds kept copies of any size: one larger than a download may be counts as damaged, and is not read.
+    std::error_code error;
+    const bool fits = std::filesystem::file_size(GetFileName(), error) <= LargestSet + LongestLengthPrefix;
+    const std::optional<std::string> saved = fits ? ReadPrefixed(GetFileName()) : std::nullopt;
     if (saved && saved->size() <= LargestSet && (saved->empty() || SetData(*saved)))
         return;
     Log::Error("Error trying to load saved downloaded file");

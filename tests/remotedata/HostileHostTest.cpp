@@ -55,6 +55,20 @@ TEST_F(HostileHost, ASetRefusedForItsBytesIsNotFetchedAgainUntilItsListingChange
     }
 }
 
+TEST_F(HostileHost, ACopyThatAnOlderBuildKeptAtAnySizeIsNotReadButFetchedAgain)
+{
+    m_Host.PublishSets({{"tweakables.xml", Tunables(5)}, {"notes.json", "[1]"}});
+    ASSERT_TRUE(Varnow::RemoteData::WritePrefixed(Paths::Data() / "tweakables01.dat", Tunables(4, 33 << 20)));
+    int reads = 0;
+    const DiskFault counting([&](Files::Step step, const Path& file) {
+        reads += step == Files::Step::Read && file.filename() == "tweakables01.dat";
+        return false;
+    });
+    Launch();
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(Points(), 5);
+}
+
 TEST_F(HostileHost, BadContentRootsGiveWayToTheBuiltInHostsAndAMendedOneIsTakenAtTheNextLaunch)
 {
     const std::string builtIn = fmt::format(R"(["{0}/TQ","{0}/TQ"])", m_Host.Host());

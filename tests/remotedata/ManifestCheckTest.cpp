@@ -228,7 +228,8 @@ TEST_F(ManifestCheck, TheMessageIsCutToWhatItsPageShowsBeforeItIsStored)
         cRemoteDataManager::sVNMessage stored;
     } cases[] = {
         {title + "cut", message, "https://a.example/", {title, std::string(400, 'm'), "https://a.example/"}},
-        {"\u00FC", "\u00FC\u00FC", "https://a.example/" + std::string(3000, 'x'), {"\u00FC", "\u00FC\u00FC", ""}}};
+        {"\u00FC", "\u00FC\u00FC", "https://a.example/" + std::string(3000, 'x'), {"\u00FC", "\u00FC\u00FC", ""}},
+        {std::string(100 << 10, '\x80'), "\u00FC", "", {std::string(4 * 80, '\x80'), "\u00FC", ""}}};
     int id = 0;
     for (const auto& c : cases)
     {

@@ -50,5 +50,8 @@ void Trailer(benchmark::State& state, std::string_view kind, Path trailer)
 
 BENCHMARK_CAPTURE(Trailer, shipped, "shipped", Paths::Resource("EmbeddedRemoteData_pancake_peak.mp4"))->Iterations(1);
 BENCHMARK_CAPTURE(Trailer, millions, "millions of samples", Fixture("video/millions_of_samples.mp4"))->Iterations(1);
-BENCHMARK_CAPTURE(Trailer, tracks, "three such tracks", Fixture("fuzz/trailer/millions_of_samples_in_tracks"))
+BENCHMARK_CAPTURE(Trailer, tracks, "three such tracks", Fixture("fuzz/trailer/millions_of_samples_in_three_tracks"))
+    ->Iterations(1);
+BENCHMARK_CAPTURE(Trailer, hidden, "such a table in user data",
+                  Fixture("fuzz/trailer/millions_of_samples_in_user_data"))
     ->Iterations(1);

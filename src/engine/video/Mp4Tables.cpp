@@ -1,9 +1,11 @@
 #include "engine/video/Mp4Tables.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <fstream>
 #include <limits>
+#include <vector>
 
 namespace
 {
@@ -15,6 +17,16 @@ constexpr std::uint32_t Code(const char (&name)[5])
     return std::uint32_t(name[0]) << 24 | std::uint32_t(name[1]) << 16 | std::uint32_t(name[2]) << 8 |
            std::uint32_t(name[3]);
 }
+
+// Boxes that the demuxer reads wherever it meets them, in user data or a sample description too. One that the walk
+// below did not meet could claim what it likes.
+constexpr auto Guarded = [] {
+    std::array codes{Code("moov"), Code("cmov"), Code("trak"), Code("moof"), Code("traf"), Code("stts"), Code("ctts"),
+                     Code("stsc"), Code("stsz"), Code("stz2"), Code("stco"), Code("co64"), Code("stss"), Code("stps"),
+                     Code("elst"), Code("sbgp"), Code("sidx"), Code("tfra"), Code("trun")};
+    std::ranges::sort(codes);
+    return codes;
+}();
 
 struct Refused
 {
@@ -61,24 +73,35 @@ public:
         m_Size = std::uint64_t(std::max<std::streamoff>(m_File.tellg(), 0));
     }
 
-    void Check() { Walk(0, m_Size); }
+    void Check()
+    {
+        Walk(0, m_Size);
+        for (const Box& box : m_TopLevel)
+            if (box.type != Code("mdat")) // the demuxer never looks inside the pictures
+                FindHiddenBoxes(box);
+    }
 
 private:
     // --- Boxes ---
 
     void Walk(std::uint64_t at, std::uint64_t end)
     {
+        const bool isTopLevel = m_Depth++ == 0;
         while (end - at >= 8) // writers may pad a box with a few bytes
         {
             const Box box = ReadHeader(at, end);
+            if (isTopLevel)
+                m_TopLevel.push_back(box);
             Visit(box);
             at = box.end;
         }
+        --m_Depth;
     }
 
     Box ReadHeader(std::uint64_t at, std::uint64_t end)
     {
         Require(++m_Boxes <= MostBoxes, "it has too many boxes");
+        m_Met.push_back(at);
         Enter(at, end);
         std::uint64_t size = Read(4);
         const auto type = std::uint32_t(Read(4));
@@ -282,6 +305,30 @@ private:
         ReadCount(4, (isLong ? 16 : 8) + (widths >> 4 & 3) + (widths >> 2 & 3) + (widths & 3) + 3);
     }
 
+    // A guarded type anywhere but in the header of a box that the walk met. The demuxer believes a box's size no
+    // further than its parent's end, so the size is no sign of a real box.
+    void FindHiddenBoxes(const Box& box)
+    {
+        constexpr std::uint64_t Block = 1 << 16;
+        std::string bytes;
+        std::uint32_t code = 0; // the last four bytes
+        m_File.seekg(std::streamoff(box.begin));
+        for (std::uint64_t at = box.begin; at < box.end; at += bytes.size())
+        {
+            bytes.resize(std::min(box.end - at, Block));
+            Require(bool(m_File.read(bytes.data(), std::streamsize(bytes.size()))), "the file cannot be read");
+            for (std::size_t i = 0; i < bytes.size(); ++i)
+            {
+                code = code << 8 | std::uint8_t(bytes[i]);
+                const std::uint64_t header = at + i - 7; // of a box whose type ends here
+                Require(at + i < box.begin + 3 || !std::ranges::binary_search(Guarded, code) || WasMet(header),
+                        "it hides tables in other boxes");
+            }
+        }
+    }
+
+    bool WasMet(std::uint64_t header) const { return std::ranges::binary_search(m_Met, header); }
+
     // --- Reading ---
 
     // After `skip` bytes of a full box's own fields, the count of its entries of `bytesEach` bytes.
@@ -335,6 +382,9 @@ private:
     std::uint64_t m_Size = 0;
     std::uint64_t m_At = 0, m_End = 0; // of the box being read
     int m_Boxes = 0;
+    int m_Depth = 0;                  // of the walk
+    std::vector<Box> m_TopLevel;      // as the walk met them
+    std::vector<std::uint64_t> m_Met; // where each box's header begins, in the order of the file
     int m_Tracks = 0;
     std::uint64_t m_Samples = 0; // in all the tracks so far
     Track m_Track;

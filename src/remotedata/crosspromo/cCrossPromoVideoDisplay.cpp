@@ -62,8 +62,10 @@ void cCrossPromoVideoDisplay::UpdateDisplay()
 // cropped to the square would lose its title and its buttons.
 void cCrossPromoVideoDisplay::FitPicture(Size2 picture)
 {
+    if (picture == m_FittedTo || picture.x <= 0 || picture.y <= 0)
+        return; // as every frame does while one trailer plays
     auto* frame = m_VideoImage->Object().GetComponent<RectTransform>();
-    if (!frame || picture == m_FittedTo || picture.x <= 0 || picture.y <= 0)
+    if (!frame)
         return;
     const Vec2 screen = m_ScreenSize.value_or(frame->LocalRect().Size());
     m_ScreenSize = screen;
