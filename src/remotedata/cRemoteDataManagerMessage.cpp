@@ -1,6 +1,7 @@
 // The maker's message set of cRemoteDataManager.
 
 #include "engine/core/Numbers.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/StoredSettings.h"
@@ -18,20 +19,6 @@ constexpr std::size_t LongestTitle = 80;    // characters
 constexpr std::size_t LongestMessage = 400; // characters
 constexpr std::size_t LongestLink = 2048;   // bytes: a link cut short leads nowhere, so a longer one is left out
 
-// Cuts between characters of UTF-8, never inside one. A stray byte that continues no character counts with the three
-// after it, so that no text keeps more than four bytes a character.
-std::string FirstCharacters(std::string text, std::size_t count)
-{
-    constexpr auto Continues = [](char byte) { return (std::uint8_t(byte) & 0xC0) == 0x80; };
-    for (std::size_t at = 0, begun = 0; at < text.size(); ++at)
-        if (at == 0 || !Continues(text[at]) || at - begun == 4)
-        {
-            if (count-- == 0)
-                return text.erase(at);
-            begun = at;
-        }
-    return text;
-}
 } // namespace
 
 void cRemoteDataManager::AddVNMessageSet()

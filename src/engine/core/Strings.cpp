@@ -51,3 +51,16 @@ std::string PercentEncode(std::string_view text)
             result += fmt::format("%{:02X}", std::uint8_t(c));
     return result;
 }
+
+std::string FirstCharacters(std::string text, std::size_t count)
+{
+    constexpr auto Continues = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; };
+    for (std::size_t at = 0, begun = 0; at < text.size(); ++at)
+        if (at == 0 || !Continues(text[at]) || at - begun == 4)
+        {
+            if (count-- == 0)
+                return text.erase(at);
+            begun = at;
+        }
+    return text;
+}

@@ -1,6 +1,7 @@
 #include "remotedata/crosspromo/sCatalogItem.h"
 
 #include "engine/core/Numbers.h"
+#include "engine/core/Strings.h"
 #include "remotedata/RemoteFiles.h"
 #include "remotedata/crosspromo/PromoLog.h"
 
@@ -10,20 +11,6 @@ namespace Varnow::RemoteData
 {
 namespace
 {
-// The first `characters` characters of a UTF-8 text, never cut inside one.
-std::string Shortened(std::string text, std::size_t characters)
-{
-    const auto begins = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; };
-    std::size_t counted = 0;
-    for (std::size_t at = 0; at < text.size(); ++at)
-        if (begins(text[at]) && counted++ == characters)
-        {
-            text.resize(at);
-            break;
-        }
-    return text;
-}
-
 std::vector<std::string> FirstTags(const Json& element, std::string_view key)
 {
     std::vector<std::string> tags = element.value(key, std::vector<std::string>());
@@ -48,7 +35,7 @@ try
     item.m_iPriority = ParseInt(element.value("priority", "")).value_or(LastPriority);
     item.m_Tags = FirstTags(element, "tags");
     item.m_URLSchemes = FirstTags(element, "urlSchemes");
-    item.m_GameName = Shortened(element.value("gameName", ""), LongestGameName);
+    item.m_GameName = FirstCharacters(element.value("gameName", ""), LongestGameName);
 
     const std::string scheme = "varnow" + item.m_iosBundleID.substr(item.m_iosBundleID.rfind('.') + 1);
     if (std::ranges::find(item.m_URLSchemes, scheme) == item.m_URLSchemes.end())
