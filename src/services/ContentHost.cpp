@@ -12,13 +12,15 @@ namespace
 {
 constexpr std::size_t Piece = 64 << 10; // bytes read and sent at a time
 
-// A path within the folder: no step up, and nothing that a file system would read otherwise.
+// A path within the folder: relative once its first slash is gone (joined to the folder, a path from the root would
+// take its place), no step up, and nothing that a file system would read otherwise.
 bool IsWithinFolder(std::string_view path)
 {
     if (!path.starts_with('/') || path.find_first_of(std::string_view("\\\0", 2)) != path.npos)
         return false;
     const std::filesystem::path relative(path.substr(1));
-    return !relative.empty() && std::ranges::none_of(relative, [](const auto& step) { return step == ".."; });
+    return !relative.empty() && relative.is_relative() &&
+           std::ranges::none_of(relative, [](const auto& step) { return step == ".."; });
 }
 
 std::string ContentTypeOf(const std::filesystem::path& file)

@@ -33,6 +33,9 @@ TEST_F(LocalServicesTest, BothContentHostsServeThePackedFolderAndNothingAboveIt)
     {
         EXPECT_EQ(Fetch(host).Body(), manifest);
         EXPECT_EQ(Fetch(host, "/%2e%2e%2fsettings.json").Status(), 404);
+        for (const char* slash : {"/", "%2f"})
+            EXPECT_EQ(Fetch(host, std::string("/") + slash + CertificateFile().relative_path().string()).Status(), 404)
+                << slash;
     }
 }
 
