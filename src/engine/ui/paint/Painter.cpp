@@ -121,8 +121,7 @@ void Painter::Sliced(const Rect& rect, float border, const Rect& uv, Vec2 uvBord
 
 void Painter::Quad(const Rect& rect, const Rect& uv, const Ink& ink)
 {
-    const Rect moved{rect.min + ink.brush.offset, rect.max + ink.brush.offset};
-    if (IsEmpty(rect) || IsEmpty(Overlap(m_Placement.Bounds(moved), m_Clip)))
+    if (IsHidden(rect, ink.brush))
         return;
 
     DrawList::Batch& batch = BatchFor(ink.texture);
@@ -138,12 +137,11 @@ void Painter::Quad(const Rect& rect, const Rect& uv, const Ink& ink)
 // painted disc's. Where the ring would pass the rectangle, it keeps to its edge.
 void Painter::Oval(const Rect& rect, const Ink& ink)
 {
-    const float pixel = 1 / m_Placement.PixelsPerUnit();
-    const Vec2 solid = rect.Size() / 2.0f - pixel / 2, faded = solid + pixel;
-    const Rect moved{rect.min + ink.brush.offset, rect.max + ink.brush.offset};
-    if (IsEmpty(rect) || IsEmpty(Overlap(m_Placement.Bounds(moved), m_Clip)))
+    if (IsHidden(rect, ink.brush))
         return;
 
+    const float pixel = 1 / m_Placement.PixelsPerUnit();
+    const Vec2 solid = rect.Size() / 2.0f - pixel / 2, faded = solid + pixel;
     DrawList::Batch& batch = BatchFor(ink.texture);
     const auto centre = std::uint32_t(m_List.m_Vertices.size());
     Vertex(rect.Centre(), UvIn(rect, rect.Centre()), 1, ink);
@@ -168,6 +166,12 @@ void Painter::Vertex(Vec2 point, Vec2 uv, float alpha, const Ink& ink)
         Mixed(ink.brush.bottom, ink.brush.top, (point.y - ink.shadedOver.min.y) / ink.shadedOver.Size().y);
     m_List.m_Vertices.push_back(
         {m_Placement.ToScreen(point + ink.brush.offset), uv, colour.WithAlpha(colour.a * alpha * m_Alpha), ink.edge});
+}
+
+bool Painter::IsHidden(const Rect& rect, const Brush& brush) const
+{
+    const Rect moved{rect.min + brush.offset, rect.max + brush.offset};
+    return IsEmpty(rect) || IsEmpty(Overlap(m_Placement.Bounds(moved), m_Clip));
 }
 
 bool Painter::CoversScreen(const Rect& rect, const Brush& brush) const
