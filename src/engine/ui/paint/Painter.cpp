@@ -2,6 +2,8 @@
 
 #include "engine/render/Screen.h"
 
+#include <array>
+
 namespace
 {
 // `t` runs past 0 and 1 in the margins of a glyph.
@@ -12,10 +14,19 @@ Colour Mixed(Colour from, Colour to, float t)
 
 constexpr std::uint32_t OvalSides = 64; // off a true circle by under a tenth of a pixel up to a side of 150 pixels
 
+// The corners of the oval on a circle of radius 1, worked out once rather than for every oval of every frame.
 Vec2 AroundOval(std::uint32_t side)
 {
-    const float angle = 2 * Pi * float(side) / OvalSides;
-    return {std::cos(angle), std::sin(angle)};
+    static const std::array<Vec2, OvalSides> corners = [] {
+        std::array<Vec2, OvalSides> around;
+        for (std::uint32_t each = 0; each < OvalSides; ++each)
+        {
+            const float angle = 2 * Pi * float(each) / OvalSides;
+            around[each] = {std::cos(angle), std::sin(angle)};
+        }
+        return around;
+    }();
+    return corners[side];
 }
 
 // Where a point of the rectangle lies on a texture that fills it.
