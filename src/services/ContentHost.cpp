@@ -3,10 +3,10 @@
 #include <httplib.h>
 
 #include <algorithm>
-#include <array>
 #include <fstream>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 namespace
 {
@@ -25,20 +25,17 @@ bool IsWithinFolder(std::string_view path)
 
 std::string ContentTypeOf(const std::filesystem::path& file)
 {
-    constexpr std::array<std::pair<std::string_view, std::string_view>, 7> types = {{{".json", "application/json"},
-                                                                                     {".xml", "application/xml"},
-                                                                                     {".txt", "text/plain"},
-                                                                                     {".png", "image/png"},
-                                                                                     {".jpg", "image/jpeg"},
-                                                                                     {".jpeg", "image/jpeg"},
-                                                                                     {".mp4", "video/mp4"}}};
+    constexpr std::pair<std::string_view, std::string_view> types[] = {
+        {".json", "application/json"}, {".xml", "application/xml"}, {".txt", "text/plain"}, {".png", "image/png"},
+        {".jpg", "image/jpeg"},        {".jpeg", "image/jpeg"},     {".mp4", "video/mp4"}};
     const std::string extension = file.extension().string();
-    const auto type =
-        std::ranges::find(types, std::string_view(extension), &std::pair<std::string_view, std::string_view>::first);
-    return std::string(type == types.end() ? "application/octet-stream" : type->second);
+    for (const auto& [name, type] : types)
+        if (extension == name)
+            return std::string(type);
+    return "application/octet-stream";
 }
 
-// Sends the file's bytes from `offset` on, a piece at a time, as the connection takes them.
+// Sends the file's bytes a piece at a time, as the connection takes them.
 void SendFile(httplib::Response& response, const std::filesystem::path& file, std::size_t size)
 {
     auto stream = std::make_shared<std::ifstream>(file, std::ios::binary);

@@ -2,6 +2,8 @@
 
 #include "engine/render/Screen.h"
 
+#include <array>
+
 namespace
 {
 // `t` runs past 0 and 1 in the margins of a glyph.
@@ -12,10 +14,19 @@ Colour Mixed(Colour from, Colour to, float t)
 
 constexpr std::uint32_t OvalSides = 64; // off a true circle by under a tenth of a pixel up to a side of 150 pixels
 
+// The corners of the oval on a circle of radius 1, worked out once rather than for every oval of every frame.
 Vec2 AroundOval(std::uint32_t side)
 {
-    const float angle = 2 * Pi * float(side) / OvalSides;
-    return {std::cos(angle), std::sin(angle)};
+    static const std::array<Vec2, OvalSides> corners = [] {
+        std::array<Vec2, OvalSides> around;
+        for (std::uint32_t each = 0; each < OvalSides; ++each)
+        {
+            const float angle = 2 * Pi * float(each) / OvalSides;
+            around[each] = {std::cos(angle), std::sin(angle)};
+        }
+        return around;
+    }();
+    return corners[side];
 }
 
 // Where a point of the rectangle lies on a texture that fills it.
@@ -121,8 +132,7 @@ void Painter::Sliced(const Rect& rect, float border, const Rect& uv, Vec2 uvBord
 
 void Painter::Quad(const Rect& rect, const Rect& uv, const Ink& ink)
 {
-    const Rect moved{rect.min + ink.brush.offset, rect.max + ink.brush.offset};
-    if (IsEmpty(rect) || IsEmpty(Overlap(m_Placement.Bounds(moved), m_Clip)))
+    if (IsHidden(rect, ink.brush))
         return;
 
     DrawList::Batch& batch = BatchFor(ink.texture);
@@ -138,12 +148,11 @@ void Painter::Quad(const Rect& rect, const Rect& uv, const Ink& ink)
 // painted disc's. Where the ring would pass the rectangle, it keeps to its edge.
 void Painter::Oval(const Rect& rect, const Ink& ink)
 {
-    const float pixel = 1 / m_Placement.PixelsPerUnit();
-    const Vec2 solid = rect.Size() / 2.0f - pixel / 2, faded = solid + pixel;
-    const Rect moved{rect.min + ink.brush.offset, rect.max + ink.brush.offset};
-    if (IsEmpty(rect) || IsEmpty(Overlap(m_Placement.Bounds(moved), m_Clip)))
+    if (IsHidden(rect, ink.brush))
         return;
 
+    const float pixel = 1 / m_Placement.PixelsPerUnit();
+    const Vec2 solid = rect.Size() / 2.0f - pixel / 2, faded = solid + pixel;
     DrawList::Batch& batch = BatchFor(ink.texture);
     const auto centre = std::uint32_t(m_List.m_Vertices.size());
     Vertex(rect.Centre(), UvIn(rect, rect.Centre()), 1, ink);
@@ -168,6 +177,12 @@ void Painter::Vertex(Vec2 point, Vec2 uv, float alpha, const Ink& ink)
         Mixed(ink.brush.bottom, ink.brush.top, (point.y - ink.shadedOver.min.y) / ink.shadedOver.Size().y);
     m_List.m_Vertices.push_back(
         {m_Placement.ToScreen(point + ink.brush.offset), uv, colour.WithAlpha(colour.a * alpha * m_Alpha), ink.edge});
+}
+
+bool Painter::IsHidden(const Rect& rect, const Brush& brush) const
+{
+    const Rect moved{rect.min + brush.offset, rect.max + brush.offset};
+    return IsEmpty(rect) || IsEmpty(Overlap(m_Placement.Bounds(moved), m_Clip));
 }
 
 bool Painter::CoversScreen(const Rect& rect, const Brush& brush) const

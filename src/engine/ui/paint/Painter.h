@@ -44,6 +44,7 @@ private:
     void Quad(const Rect& rect, const Rect& uv, const Ink& ink);
     void Oval(const Rect& rect, const Ink& ink);
     void Vertex(Vec2 point, Vec2 uv, float alpha, const Ink& ink);
+    bool IsHidden(const Rect& rect, const Brush& brush) const; // empty, or wholly outside the clip
     bool CoversScreen(const Rect& rect, const Brush& brush) const;
     Vec2 Edge(float range, float grow, float blur) const;
     DrawList::Batch& BatchFor(const Texture* texture);
