@@ -38,7 +38,7 @@ protected:
                                        "tags": ["{}"], "iosID": "1"}})",
                                 list.empty() ? "" : ",", game.name, game.video, game.priority, game.id, game.tag);
         m_Published = {{"Catalog.json", R"({"catalog": [)" + list + "]}"},
-                       {"good.mp4", *Files::Read(Paths::Resource("EmbeddedRemoteData_comet_hopper.mp4"))},
+                       {"good.mp4", Trailer("EmbeddedRemoteData_comet_hopper.mp4")},
                        {"bad.mp4", "not a video"}};
         m_Published.insert(m_Published.end(), videos.begin(), videos.end());
         m_Host.PublishCrossPromo(m_Published);
@@ -64,6 +64,7 @@ protected:
 
     static bool IsPlaying() { return Hub().m_CrossPromoVideoPlayer->GetVideoTexture() != nullptr; }
 
+    // The bytes of a trailer that ships with the game.
     static std::string Trailer(std::string_view name) { return *Files::Read(Paths::Resource(name)); }
 
     TestHost m_Host;
@@ -136,7 +137,7 @@ TEST_F(CrossPromo, GamesWithoutTheirVideoOnThePhoneAreDroppedInOnePassBeforeAnyP
 TEST_F(CrossPromo, ATrailerThatTheHostRetiresWhileItPlaysEndsItsTurnThere)
 {
     Player& player = LaunchWith({{.name = "First", .priority = "1"}, {.name = "Second", .video = "other.mp4"}}, 2,
-                                {{"other.mp4", *Files::Read(Paths::Resource("EmbeddedRemoteData_pancake_peak.mp4"))}});
+                                {{"other.mp4", Trailer("EmbeddedRemoteData_pancake_peak.mp4")}});
     ASSERT_EQ(Hub().m_CrossPromoVideoPlayer->GetActiveCatalogGameName(), "First");
     std::erase_if(m_Published, [](const auto& file) { return file.first == "good.mp4"; });
     m_Host.PublishCrossPromo(m_Published);
