@@ -64,6 +64,13 @@ protected:
 
     static bool IsPlaying() { return Hub().m_CrossPromoVideoPlayer->GetVideoTexture() != nullptr; }
 
+    // Lists the published folder again with `name` holding `bytes`.
+    void Republish(const std::string& name, std::string bytes)
+    {
+        std::ranges::find(m_Published, name, &TestHost::FileList::value_type::first)->second = std::move(bytes);
+        m_Host.PublishCrossPromo(m_Published);
+    }
+
     // The bytes of a trailer that ships with the game.
     static std::string Trailer(std::string_view name) { return *Files::Read(Paths::Resource(name)); }
 
@@ -170,9 +177,7 @@ TEST_F(CrossPromo, AFileThatDoesNotPlayIsNotTriedAgainUntilTheListingChangesIt)
     EXPECT_THAT(Watch(2), testing::Each("Good"));
     EXPECT_EQ(m_Log.Count("is refused"), 1);
 
-    std::ranges::find(m_Published, "hostile.mp4", &TestHost::FileList::value_type::first)->second =
-        Trailer("EmbeddedRemoteData_pancake_peak.mp4");
-    m_Host.PublishCrossPromo(m_Published);
+    Republish("hostile.mp4", Trailer("EmbeddedRemoteData_pancake_peak.mp4"));
     Hub().m_RemoteDataManager->ForceDownload();
     m_Player->Wait(1);
     EXPECT_THAT(Watch(2), testing::ElementsAre("Hostile", "Good"));
@@ -182,8 +187,7 @@ TEST_F(CrossPromo, AResumeThatFindsAStaleTrailerStillShowsTheFineOnes)
 {
     Player& player = LaunchWith({{.name = "Good"}, {.name = "Stale", .video = "stale.mp4"}}, 1,
                                 {{"stale.mp4", Trailer("EmbeddedRemoteData_pancake_peak.mp4")}});
-    std::ranges::find(m_Published, "stale.mp4", &TestHost::FileList::value_type::first)->second = "a newer trailer";
-    m_Host.PublishCrossPromo(m_Published);
+    Republish("stale.mp4", "a newer trailer");
     m_Host.Put(TestHost::CrossPromo + "stale.mp4", "bytes that its CRC does not match");
     for (int resume = 0; resume < 2; ++resume)
     {
