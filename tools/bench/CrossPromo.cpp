@@ -4,7 +4,6 @@
 #include "Measures.h"
 #include "app/helpers/Crc32.h"
 #include "engine/core/Json.h"
-#include "engine/core/MainThread.h"
 #include "playtest/Player.h"
 #include "services/ContentHost.h"
 #include "services/LocalServer.h"
@@ -234,12 +233,7 @@ std::unique_ptr<Player> Launch(const Host& host, Samples& frames)
                                                .settingsFile = host.Settings(),
                                                .seed = 1,
                                                .virtualClock = Clock::Moment(std::chrono::seconds(1'780'000'000))});
-    player->m_AroundFrame = [&frames](const std::function<void()>& step) {
-        MainThread::WaitForPendingWork(); // the real game does not wait for the network or the worker
-        const double start = WallMilliseconds();
-        step();
-        frames.push_back(WallMilliseconds() - start);
-    };
+    TimeFrames(*player, frames);
     return player;
 }
 
