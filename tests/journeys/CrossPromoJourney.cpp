@@ -38,7 +38,7 @@ protected:
                                        "tags": ["{}"], "iosID": "1"}})",
                                 list.empty() ? "" : ",", game.name, game.video, game.priority, game.id, game.tag);
         m_Published = {{"Catalog.json", R"({"catalog": [)" + list + "]}"},
-                       {"good.mp4", *Files::Read(Paths::Resource("EmbeddedRemoteData_comet_hopper.mp4"))},
+                       {"good.mp4", Trailer("EmbeddedRemoteData_comet_hopper.mp4")},
                        {"bad.mp4", "not a video"}};
         m_Published.insert(m_Published.end(), videos.begin(), videos.end());
         m_Host.PublishCrossPromo(m_Published);
@@ -64,6 +64,14 @@ protected:
 
     static bool IsPlaying() { return Hub().m_CrossPromoVideoPlayer->GetVideoTexture() != nullptr; }
 
+    // Lists the published folder again with `name` holding `bytes`.
+    void Republish(const std::string& name, std::string bytes)
+    {
+        std::ranges::find(m_Published, name, &TestHost::FileList::value_type::first)->second = std::move(bytes);
+        m_Host.PublishCrossPromo(m_Published);
+    }
+
+    // The bytes of a trailer that ships with the game.
     static std::string Trailer(std::string_view name) { return *Files::Read(Paths::Resource(name)); }
 
     TestHost m_Host;
@@ -136,7 +144,7 @@ TEST_F(CrossPromo, GamesWithoutTheirVideoOnThePhoneAreDroppedInOnePassBeforeAnyP
 TEST_F(CrossPromo, ATrailerThatTheHostRetiresWhileItPlaysEndsItsTurnThere)
 {
     Player& player = LaunchWith({{.name = "First", .priority = "1"}, {.name = "Second", .video = "other.mp4"}}, 2,
-                                {{"other.mp4", *Files::Read(Paths::Resource("EmbeddedRemoteData_pancake_peak.mp4"))}});
+                                {{"other.mp4", Trailer("EmbeddedRemoteData_pancake_peak.mp4")}});
     ASSERT_EQ(Hub().m_CrossPromoVideoPlayer->GetActiveCatalogGameName(), "First");
     std::erase_if(m_Published, [](const auto& file) { return file.first == "good.mp4"; });
     m_Host.PublishCrossPromo(m_Published);
@@ -169,9 +177,7 @@ TEST_F(CrossPromo, AFileThatDoesNotPlayIsNotTriedAgainUntilTheListingChangesIt)
     EXPECT_THAT(Watch(2), testing::Each("Good"));
     EXPECT_EQ(m_Log.Count("is refused"), 1);
 
-    std::ranges::find(m_Published, "hostile.mp4", &TestHost::FileList::value_type::first)->second =
-        Trailer("EmbeddedRemoteData_pancake_peak.mp4");
-    m_Host.PublishCrossPromo(m_Published);
+    Republish("hostile.mp4", Trailer("EmbeddedRemoteData_pancake_peak.mp4"));
     Hub().m_RemoteDataManager->ForceDownload();
     m_Player->Wait(1);
     EXPECT_THAT(Watch(2), testing::ElementsAre("Hostile", "Good"));
@@ -181,8 +187,7 @@ TEST_F(CrossPromo, AResumeThatFindsAStaleTrailerStillShowsTheFineOnes)
 {
     Player& player = LaunchWith({{.name = "Good"}, {.name = "Stale", .video = "stale.mp4"}}, 1,
                                 {{"stale.mp4", Trailer("EmbeddedRemoteData_pancake_peak.mp4")}});
-    std::ranges::find(m_Published, "stale.mp4", &TestHost::FileList::value_type::first)->second = "a newer trailer";
-    m_Host.PublishCrossPromo(m_Published);
+    Republish("stale.mp4", "a newer trailer");
     m_Host.Put(TestHost::CrossPromo + "stale.mp4", "bytes that its CRC does not match");
     for (int resume = 0; resume < 2; ++resume)
     {

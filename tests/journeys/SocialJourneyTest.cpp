@@ -58,6 +58,15 @@ protected:
         CloseFriends();
     }
 
+    // With the first account, from the settings, and back to the title.
+    void LogInToTheGameService()
+    {
+        m_Player->Press("SETTINGS_SCREEN_ENTER");
+        m_Player->Press("NATIVE_SERVICE_LOGIN");
+        m_Player->Press("Account0");
+        m_Player->ReachTitle();
+    }
+
     // Answers the high score afterwards.
     int PlayARun()
     {
@@ -306,10 +315,7 @@ TEST_F(SocialJourney, TheBoardsGetABestWhoseRunNeverEndedOnceAtTheNextLaunch)
         };
         LaunchToTitle(world, phone);
         LogIn();
-        m_Player->Press("SETTINGS_SCREEN_ENTER");
-        m_Player->Press("NATIVE_SERVICE_LOGIN");
-        m_Player->Press("Account0");
-        m_Player->ReachTitle();
+        LogInToTheGameService();
 
         m_Player->StartRun();
         m_Player->PlayLevel(); // whose results raise the best
@@ -490,10 +496,7 @@ TEST_F(SocialJourney, InvitesAndStoriesGoOutOnlyWhenConfirmed)
 TEST_F(SocialJourney, TheGameServiceShowsWhatWasSubmittedAfterARestart)
 {
     LaunchToTitle();
-    m_Player->Press("SETTINGS_SCREEN_ENTER");
-    m_Player->Press("NATIVE_SERVICE_LOGIN");
-    m_Player->Press("Account0");
-    m_Player->ReachTitle();
+    LogInToTheGameService();
     const int score = PlayARun();
 
     LaunchToTitle();

@@ -31,6 +31,17 @@ protected:
             {Keys, 3}, {"remove_adverts_01", 1, cFBLoginRewards::eRewardType::REWARD_NON_CONSUMABLE}};
     }
 
+    // Starts the players and the network alone, with the picture host trusted and no database client.
+    void LaunchTrusting(const TestHost& pictures)
+    {
+        Restart(pictures.Settings());
+        Instantiate([this](GameObject& object) {
+            object.AddComponent<cSocialPlayerManager>().m_DefaultPlayerTexture = m_DefaultPicture;
+            object.AddComponent<cFacebookManager>();
+        });
+        Step(2);
+    }
+
     int CountRequests(std::string_view part) const
     {
         return std::ranges::count_if(m_Network.requests,
@@ -91,13 +102,7 @@ TEST_F(SocialNetworkManager, ABadFriendOrPictureStopsNoneOfTheOthers)
 {
     TestHost host;
     host.Put("/good.png", Picture({1024, 1024}).EncodePng()); // kept at the side at which it is drawn: 128
-    // The picture host is trusted, and there is no database client.
-    Restart(host.Settings());
-    Instantiate([this](GameObject& object) {
-        object.AddComponent<cSocialPlayerManager>().m_DefaultPlayerTexture = m_DefaultPicture;
-        object.AddComponent<cFacebookManager>();
-    });
-    Step(2);
+    LaunchTrusting(host);
 
     const Json people{
         {"data", {{{"id", "broken"}}, Person("lost", host.Url("/lost.png")), Person("ann", host.Url("/good.png"))}}};
@@ -141,12 +146,7 @@ TEST_F(SocialNetworkManager, APictureRefusedForItsBytesIsFetchedOnceInASession)
     }
     m_Network.answers["/me?fields=id"] = WriteJson({{"id", "me"}, {"friends", {{"data", friends}}}});
     m_Network.answers["/me?fields=invitable"] = WriteJson({{"invitable_friends", {{"data", invitable}}}});
-    Restart(host.Settings()); // trusts the picture host
-    Instantiate([this](GameObject& object) {
-        object.AddComponent<cSocialPlayerManager>().m_DefaultPlayerTexture = m_DefaultPicture;
-        object.AddComponent<cFacebookManager>();
-    });
-    Step(2);
+    LaunchTrusting(host);
 
     for (const bool again : {false, true})
     {
@@ -180,12 +180,7 @@ TEST_F(SocialNetworkManager, APictureThatComesAfterALogoutIsDropped)
     int missing = 0;
     for (int frames = 1; frames < 12; ++frames)
     {
-        Restart(host.Settings());
-        Instantiate([this](GameObject& object) {
-            object.AddComponent<cSocialPlayerManager>().m_DefaultPlayerTexture = m_DefaultPicture;
-            object.AddComponent<cFacebookManager>();
-        });
-        Step(2);
+        LaunchTrusting(host);
         m_Network.dialogResult = {};
         Facebook().CallFBLogin();
         Step(frames);

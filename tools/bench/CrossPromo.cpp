@@ -4,7 +4,6 @@
 #include "Measures.h"
 #include "app/helpers/Crc32.h"
 #include "engine/core/Json.h"
-#include "engine/core/MainThread.h"
 #include "playtest/Player.h"
 #include "services/ContentHost.h"
 #include "services/LocalServer.h"
@@ -17,7 +16,6 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <map>
 
 namespace
 {
@@ -50,25 +48,13 @@ void WriteSparse(const Path& file, std::uintmax_t bytes)
     fs::resize_file(file, bytes);
 }
 
-std::string CrcOf(const Path& file)
-{
-    static std::map<std::uintmax_t, std::string> ofZeros; // sparse files are all alike
-    const std::uintmax_t size = fs::file_size(file);
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes(size, '\0');
-    in.read(bytes.data(), std::streamsize(size));
-    if (bytes.find_first_not_of('\0') == std::string::npos)
-        return ofZeros.try_emplace(size, Crc32::Text(bytes)).first->second;
-    return Crc32::Text(bytes);
-}
-
 // Lists every file of the folder, as the maker's tools do, with what `extra` adds.
 void List(const Path& live, Json extra = Json::object())
 {
     Json crcs = Json::object();
     for (const auto& file : fs::directory_iterator(live))
         if (const std::string name = file.path().filename().string(); name != "crc.json")
-            crcs[name] = std::stoll(CrcOf(file.path()));
+            crcs[name] = std::stoll(Crc32::Text(*Files::Read(file.path())));
     extra["crcs"] = std::move(crcs);
     Write(live / "crc.json", WriteJson(extra));
 }
@@ -234,12 +220,7 @@ std::unique_ptr<Player> Launch(const Host& host, Samples& frames)
                                                .settingsFile = host.Settings(),
                                                .seed = 1,
                                                .virtualClock = Clock::Moment(std::chrono::seconds(1'780'000'000))});
-    player->m_AroundFrame = [&frames](const std::function<void()>& step) {
-        MainThread::WaitForPendingWork(); // the real game does not wait for the network or the worker
-        const double start = WallMilliseconds();
-        step();
-        frames.push_back(WallMilliseconds() - start);
-    };
+    TimeFrames(*player, frames);
     return player;
 }
 

@@ -1,5 +1,8 @@
 #include "Measures.h"
 
+#include "engine/core/MainThread.h"
+#include "playtest/Playtest.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
@@ -92,4 +95,14 @@ double Samples::Mean() const
 double Samples::Worst() const
 {
     return std::ranges::max(*this);
+}
+
+void TimeFrames(Playtest& game, Samples& frames)
+{
+    game.m_AroundFrame = [&frames](const std::function<void()>& step) {
+        MainThread::WaitForPendingWork();
+        const double start = WallMilliseconds();
+        step();
+        frames.push_back(WallMilliseconds() - start);
+    };
 }

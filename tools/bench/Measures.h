@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+class Playtest;
+
 std::int64_t AllocationCount(); // calls of operator new on this thread so far
 double WallMilliseconds();      // since the process was started
 double ProcessorMilliseconds(); // of all threads together
@@ -16,3 +18,6 @@ struct Samples : std::vector<double>
     double Mean() const;
     double Worst() const;
 };
+
+// From now on, each frame's wall time, without the wait for the network and the worker that only a replay has.
+void TimeFrames(Playtest& game, Samples& frames);

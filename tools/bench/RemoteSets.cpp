@@ -5,7 +5,6 @@
 #include "Measures.h"
 #include "app/helpers/Crc32.h"
 #include "engine/core/Json.h"
-#include "engine/core/MainThread.h"
 #include "playtest/Player.h"
 #include "services/ContentHost.h"
 #include "services/LocalServer.h"
@@ -159,12 +158,7 @@ void RemoteSets(benchmark::State& state, Serve serve)
                                     .seed = 1,
                                     .virtualClock = Clock::Moment(std::chrono::seconds(1'780'000'000))});
         Samples frames;
-        player.m_AroundFrame = [&frames](const std::function<void()>& step) {
-            MainThread::WaitForPendingWork(); // only a replay waits for the network and the worker
-            const double start = WallMilliseconds();
-            step();
-            frames.push_back(WallMilliseconds() - start);
-        };
+        TimeFrames(player, frames);
         player.ReachTitle();
         for (int resume = 0; resume < 3; ++resume)
         {
