@@ -274,12 +274,14 @@ bool RunAll()
                                           "Trailer/shipped",
                                           "Trailer/millions",
                                           "Trailer/tracks",
+                                          "Trailer/hidden",
                                           "CrossPromo/ordinary",
                                           "CrossPromo/manifest_of_33_MB",
                                           "CrossPromo/trailers_of_1_25_GiB",
                                           "CrossPromo/stale_trailer",
                                           "CrossPromo/catalogue_of_10000",
-                                          "CrossPromo/game_name_of_1_MB"};
+                                          "CrossPromo/game_name_of_1_MB",
+                                          "CrossPromo/tags_of_thousands"};
     return std::ranges::all_of(Names, RunInNewProcess);
 }
 } // namespace
