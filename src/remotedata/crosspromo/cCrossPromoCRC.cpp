@@ -2,11 +2,11 @@
 
 #include "app/helpers/Crc32.h"
 #include "game/cMasterManager.h"
+#include "remotedata/BackgroundJob.h"
 #include "remotedata/RemoteFiles.h"
 #include "remotedata/cRemoteDataManager.h"
 #include "remotedata/crosspromo/CrossPromoNames.h"
 #include "remotedata/crosspromo/PromoLog.h"
-#include "remotedata/crosspromo/WorkerAnswer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -146,12 +146,12 @@ Routine cCrossPromoCRC::DoDownload()
         co_return;
     }
     std::string text = AsText(request.Body());
-    const auto reading = AskWorker<sReading>(
-        [text, last = m_ListingCRC, saved = m_SaveAsFileName.empty() ? Path() : Path(GetDLFileName()),
-         savedName = m_SaveAsFileName] { return Read(text, last, saved, savedName); });
-    co_await Awaited(reading);
+    BackgroundJob<sReading> reading([text, last = m_ListingCRC,
+                                     saved = m_SaveAsFileName.empty() ? Path() : Path(GetDLFileName()),
+                                     savedName = m_SaveAsFileName] { return Read(text, last, saved, savedName); });
+    co_await reading.Completion();
 
-    sReading& read = **reading;
+    sReading& read = reading.Get();
     if (!read.isObject) // an error page must not pass for a manifest that lists nothing
     {
         ManifestFailed(url, "The answer is not a JSON object");

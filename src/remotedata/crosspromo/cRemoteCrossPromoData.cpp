@@ -3,11 +3,11 @@
 #include "app/helpers/Crc32.h"
 #include "engine/core/Strings.h"
 #include "game/cMasterManager.h"
+#include "remotedata/BackgroundJob.h"
 #include "remotedata/RemoteFiles.h"
 #include "remotedata/cRemoteDataManager.h"
 #include "remotedata/crosspromo/CrossPromoNames.h"
 #include "remotedata/crosspromo/PromoLog.h"
-#include "remotedata/crosspromo/WorkerAnswer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -294,11 +294,11 @@ Routine cRemoteCrossPromoData::DoAssetDownload(sRemoteAsset asset)
         co_return;
     }
 
-    const auto stored = AskWorker<sStoredFile>(
+    BackgroundJob<sStoredFile> storing(
         [request, asset, file = Path(GetDLFileNamePath() + LocalKey(asset.assetName)),
          keepsText = !m_SaveAsFileName.empty()] { return Store(request, asset, file, keepsText); });
-    co_await Awaited(stored);
-    FinishAsset(asset, TakeAsset(asset, request, std::move(**stored)));
+    co_await storing.Completion();
+    FinishAsset(asset, TakeAsset(asset, request, std::move(storing.Get())));
 }
 
 void cRemoteCrossPromoData::FinishAsset(const sRemoteAsset& asset, bool taken)
