@@ -27,19 +27,6 @@ struct sReading
     std::optional<AssetList> listing;
 };
 
-// The saved manifest text shares the folder and the prefix of the downloads, so a file of its name would overwrite it.
-std::optional<AssetList> ListFiles(const Json& manifest, std::string_view savedTextName)
-{
-    const Json* crcs = FindMember(manifest, "crcs");
-    if (!crcs || !crcs->is_object())
-        return std::nullopt;
-    AssetList files = ListAssets(*crcs);
-    std::erase_if(files, [&](const sRemoteAsset& file) {
-        return IsUnsafeName(file.assetName) || LocalKey(file.assetName) == savedTextName;
-    });
-    return files;
-}
-
 // On the worker. Most checks bring the text of the last: then it is neither read nor saved again.
 sReading Read(const std::string& text, const std::string& lastCRC, const Path& savedFile, std::string_view savedName)
 {
@@ -56,6 +43,19 @@ sReading Read(const std::string& text, const std::string& lastCRC, const Path& s
     return reading;
 }
 } // namespace
+
+// The saved manifest text shares the folder and the prefix of the downloads, so a file of its name would overwrite it.
+std::optional<AssetList> ListFiles(const Json& manifest, std::string_view savedTextName)
+{
+    const Json* crcs = FindMember(manifest, "crcs");
+    if (!crcs || !crcs->is_object())
+        return std::nullopt;
+    AssetList files = ListAssets(*crcs);
+    std::erase_if(files, [&](const sRemoteAsset& file) {
+        return IsUnsafeName(file.assetName) || LocalKey(file.assetName) == savedTextName;
+    });
+    return files;
+}
 
 std::optional<Json> cCrossPromoCRC::ParseJsonString() const
 {

@@ -94,15 +94,14 @@ void cRemoteCrossPromoData::SeedManifest()
 {
     const std::string text = ReadEnciphered(EmbeddedFile(m_SaveAsFileName));
     const std::optional<Json> manifest = ParseJsonObject(text);
-    const Json* crcs = manifest ? FindMember(*manifest, "crcs") : nullptr;
-    if (!crcs || !crcs->is_object())
+    const std::optional<AssetList> builtIn = manifest ? ListFiles(*manifest, m_SaveAsFileName) : std::nullopt;
+    if (!builtIn)
     {
         PromoLog("ERROR - {}", text.empty() ? "No embedded crcs" : "embedded crc corrupted");
         return;
     }
-    for (const auto& [name, crc] : ListAssets(*crcs))
-        if (!IsUnsafeName(name) && LocalKey(name) != m_SaveAsFileName)
-            SetAsset(LocalKey(name), std::string(EmbeddedPrefix) + LocalKey(name), crc, false);
+    for (const auto& [name, crc] : *builtIn)
+        SetAsset(LocalKey(name), std::string(EmbeddedPrefix) + LocalKey(name), crc, false);
 }
 
 void cRemoteCrossPromoData::SaveManifest() const
