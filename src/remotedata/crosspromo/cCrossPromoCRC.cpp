@@ -106,13 +106,6 @@ bool cCrossPromoCRC::SaveBinaryFile(const std::string& filename, std::string_vie
     return false;
 }
 
-std::uintmax_t cCrossPromoCRC::SizeOf(const Path& file)
-{
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    return error ? 0 : size;
-}
-
 void cCrossPromoCRC::LogFailedRequest(std::string_view url, std::string_view error)
 {
     PromoLog("Error in request to {}. Response is: {}", url, error);

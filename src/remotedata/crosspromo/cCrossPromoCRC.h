@@ -54,7 +54,6 @@ protected:
     bool SaveAsFile(const std::string& filename, std::string_view text) const;
     bool SaveBinaryFile(const std::string& filename, std::string_view buffer) const;
 
-    static std::uintmax_t SizeOf(const Path& file); // bytes; 0 when it cannot be told
     static void LogFailedRequest(std::string_view url, std::string_view error);
 
 private:
