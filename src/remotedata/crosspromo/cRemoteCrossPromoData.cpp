@@ -208,9 +208,8 @@ void cRemoteCrossPromoData::ProcessCRCJson()
 // A file that there is no room for would only fail, and take down the panels that show the others.
 void cRemoteCrossPromoData::QueueChanged(const sRemoteAsset& file)
 {
-    const auto refused = m_RefusedFiles.find(file.assetName);
-    if (GetAssetCRCValue(LocalKey(file.assetName)) != file.crc &&
-        (refused == m_RefusedFiles.end() || refused->second != file.crc) && RoomFor(file.assetName) > 0)
+    if (GetAssetCRCValue(LocalKey(file.assetName)) != file.crc && !m_RefusedFiles.IsRefused(file) &&
+        RoomFor(file.assetName) > 0)
         m_AssetsToProcess.Add(file);
 }
 
@@ -288,7 +287,7 @@ Routine cRemoteCrossPromoData::DoAssetDownload(sRemoteAsset asset)
     {
         LogFailedRequest(url, request.Error());
         if (request.WasTooLarge())
-            m_RefusedFiles[asset.assetName] = asset.crc;
+            m_RefusedFiles.Refuse(asset);
         FinishAsset(asset, false);
         co_return;
     }
@@ -314,7 +313,7 @@ try
 {
     const auto& [name, crc] = asset;
     if (stored.isRefused)
-        m_RefusedFiles[name] = crc;
+        m_RefusedFiles.Refuse(asset);
     if (!stored.isStored)
         return false;
     if (name == CatalogName)
