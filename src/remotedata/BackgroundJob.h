@@ -11,7 +11,7 @@ namespace Varnow::RemoteData
 {
 // Work that would cost a frame, done on the worker while a routine waits for it. The job must own what it reads. Its
 // result is read on the main thread alone, once the job has posted that it is done; a job that throws leaves the
-// result as it was made, so make that mean "none".
+// result as it was made, so make that mean "none", and the worker logs what it threw.
 template <class Result>
 class BackgroundJob
 {
@@ -19,14 +19,17 @@ public:
     explicit BackgroundJob(std::function<Result()> job) : m_State(std::make_shared<State>())
     {
         Worker::Run([state = m_State, job = std::move(job)] {
+            const auto finish = [state] { MainThread::Post([state] { state->done = true; }); };
             try
             {
                 state->result = job();
             }
             catch (const std::exception&)
             {
+                finish(); // so that nothing waits for ever
+                throw;
             }
-            MainThread::Post([state] { state->done = true; });
+            finish();
         });
     }
 

@@ -28,6 +28,13 @@ std::string AsText(std::string_view bytes)
     return std::string(bytes.substr(bytes.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0));
 }
 
+std::uintmax_t SizeOf(const Path& file)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    return error ? 0 : size;
+}
+
 std::optional<std::string> ReadPrefixed(const Path& file)
 {
     const std::string bytes = Files::Read(file).value_or("");

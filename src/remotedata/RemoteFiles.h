@@ -11,6 +11,7 @@ inline constexpr std::string_view BaseAssetManifestName = "RemoteAssetManifest.d
 
 Path EmbeddedFile(std::string_view name);
 std::string AsText(std::string_view bytes); // without its byte-order mark
+std::uintmax_t SizeOf(const Path& file);    // bytes; 0 when it cannot be told
 
 // A text after its length, seven bits to a byte.
 inline constexpr std::size_t LongestLengthPrefix = 5;      // bytes

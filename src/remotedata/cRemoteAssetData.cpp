@@ -125,10 +125,9 @@ void cRemoteAssetData::ProcessAssetsJson()
     if (!m_AssetManifest.RemoveIf([&](const std::string& name) { return !IsListed(listed, name); }).empty())
         SaveManifest();
     for (const sRemoteAsset& asset : listed)
-        if (const std::string held = GetAssetCRCValue(asset.assetName); held.empty() || held != asset.crc)
-            if (const auto refused = m_RefusedAssets.find(asset.assetName);
-                refused == m_RefusedAssets.end() || refused->second != asset.crc)
-                m_AssetsToProcess.Add(asset);
+        if (const std::string held = GetAssetCRCValue(asset.assetName);
+            (held.empty() || held != asset.crc) && !m_RefusedAssets.IsRefused(asset))
+            m_AssetsToProcess.Add(asset);
 }
 
 // An asset whose transfer fails is tried again when the set is next announced; one refused for its bytes waits until
@@ -149,7 +148,7 @@ Routine cRemoteAssetData::DoAssetDownload(sRemoteAsset asset)
     if (verified && HasRoomFor(asset, text))
         TakeAsset(asset, text);
     else if (request.Succeeded() || request.WasTooLarge())
-        m_RefusedAssets[asset.assetName] = asset.crc;
+        m_RefusedAssets.Refuse(asset);
     m_AssetsToProcess.Finish(asset.assetName);
     if (m_AssetsToProcess.IsEmpty() && m_ManifestIsUnsaved)
     {

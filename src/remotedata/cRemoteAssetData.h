@@ -68,8 +68,8 @@ private:
     std::map<std::string, std::string> m_BaseAssetManifest; // the CRCs of the assets as built into the game
     AssetManifest m_AssetManifest;
     Path m_AssetManifestFile;
-    bool m_ManifestIsUnsaved = false;                                // it is written once, when the queue has emptied
-    std::map<std::string, std::string, std::less<>> m_RefusedAssets; // name to the listed CRC of a file turned down
+    bool m_ManifestIsUnsaved = false; // it is written once, when the queue has emptied
+    RefusedFiles m_RefusedAssets;
     bool m_bRefreshAssets = false;
     std::string m_AssetVariantSuffix;
 };

@@ -119,8 +119,7 @@ void cRemoteData::LoadSavedFile()
     }
 
     // Older builds kept copies of any size: one larger than a download may be counts as damaged, and is not read.
-    std::error_code error;
-    const bool fits = std::filesystem::file_size(GetFileName(), error) <= LargestSet + LongestLengthPrefix;
+    const bool fits = SizeOf(GetFileName()) <= LargestSet + LongestLengthPrefix;
     const std::optional<std::string> saved = fits ? ReadPrefixed(GetFileName()) : std::nullopt;
     if (saved && saved->size() <= LargestSet && (saved->empty() || SetData(*saved)))
         return;

@@ -2,11 +2,11 @@
 
 #include "app/helpers/Crc32.h"
 #include "game/cMasterManager.h"
+#include "remotedata/BackgroundJob.h"
 #include "remotedata/RemoteFiles.h"
 #include "remotedata/cRemoteDataManager.h"
 #include "remotedata/crosspromo/CrossPromoNames.h"
 #include "remotedata/crosspromo/PromoLog.h"
-#include "remotedata/crosspromo/WorkerAnswer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,19 +27,6 @@ struct sReading
     std::optional<AssetList> listing;
 };
 
-// The saved manifest text shares the folder and the prefix of the downloads, so a file of its name would overwrite it.
-std::optional<AssetList> ListFiles(const Json& manifest, std::string_view savedTextName)
-{
-    const Json* crcs = FindMember(manifest, "crcs");
-    if (!crcs || !crcs->is_object())
-        return std::nullopt;
-    AssetList files = ListAssets(*crcs);
-    std::erase_if(files, [&](const sRemoteAsset& file) {
-        return IsUnsafeName(file.assetName) || LocalKey(file.assetName) == savedTextName;
-    });
-    return files;
-}
-
 // On the worker. Most checks bring the text of the last: then it is neither read nor saved again.
 sReading Read(const std::string& text, const std::string& lastCRC, const Path& savedFile, std::string_view savedName)
 {
@@ -56,6 +43,19 @@ sReading Read(const std::string& text, const std::string& lastCRC, const Path& s
     return reading;
 }
 } // namespace
+
+// The saved manifest text shares the folder and the prefix of the downloads, so a file of its name would overwrite it.
+std::optional<AssetList> ListFiles(const Json& manifest, std::string_view savedTextName)
+{
+    const Json* crcs = FindMember(manifest, "crcs");
+    if (!crcs || !crcs->is_object())
+        return std::nullopt;
+    AssetList files = ListAssets(*crcs);
+    std::erase_if(files, [&](const sRemoteAsset& file) {
+        return IsUnsafeName(file.assetName) || LocalKey(file.assetName) == savedTextName;
+    });
+    return files;
+}
 
 std::optional<Json> cCrossPromoCRC::ParseJsonString() const
 {
@@ -106,13 +106,6 @@ bool cCrossPromoCRC::SaveBinaryFile(const std::string& filename, std::string_vie
     return false;
 }
 
-std::uintmax_t cCrossPromoCRC::SizeOf(const Path& file)
-{
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    return error ? 0 : size;
-}
-
 void cCrossPromoCRC::LogFailedRequest(std::string_view url, std::string_view error)
 {
     PromoLog("Error in request to {}. Response is: {}", url, error);
@@ -146,12 +139,12 @@ Routine cCrossPromoCRC::DoDownload()
         co_return;
     }
     std::string text = AsText(request.Body());
-    const auto reading = AskWorker<sReading>(
-        [text, last = m_ListingCRC, saved = m_SaveAsFileName.empty() ? Path() : Path(GetDLFileName()),
-         savedName = m_SaveAsFileName] { return Read(text, last, saved, savedName); });
-    co_await Awaited(reading);
+    BackgroundJob<sReading> reading([text, last = m_ListingCRC,
+                                     saved = m_SaveAsFileName.empty() ? Path() : Path(GetDLFileName()),
+                                     savedName = m_SaveAsFileName] { return Read(text, last, saved, savedName); });
+    co_await reading.Completion();
 
-    sReading& read = **reading;
+    sReading& read = reading.Get();
     if (!read.isObject) // an error page must not pass for a manifest that lists nothing
     {
         ManifestFailed(url, "The answer is not a JSON object");

@@ -9,6 +9,9 @@
 
 namespace Varnow::RemoteData
 {
+// The files that a manifest lists, without those whose names could not be kept safely; none when it lists nothing.
+std::optional<AssetList> ListFiles(const Json& manifest, std::string_view savedTextName);
+
 // The manifest of the cross-promotion folder, which all the maker's games share. It is downloaded with every check of
 // the remote-data manager, on whose object it sits.
 class cCrossPromoCRC : public Component
@@ -51,7 +54,6 @@ protected:
     bool SaveAsFile(const std::string& filename, std::string_view text) const;
     bool SaveBinaryFile(const std::string& filename, std::string_view buffer) const;
 
-    static std::uintmax_t SizeOf(const Path& file); // bytes; 0 when it cannot be told
     static void LogFailedRequest(std::string_view url, std::string_view error);
 
 private:

@@ -3,11 +3,11 @@
 #include "app/helpers/Crc32.h"
 #include "engine/core/Strings.h"
 #include "game/cMasterManager.h"
+#include "remotedata/BackgroundJob.h"
 #include "remotedata/RemoteFiles.h"
 #include "remotedata/cRemoteDataManager.h"
 #include "remotedata/crosspromo/CrossPromoNames.h"
 #include "remotedata/crosspromo/PromoLog.h"
-#include "remotedata/crosspromo/WorkerAnswer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -94,15 +94,14 @@ void cRemoteCrossPromoData::SeedManifest()
 {
     const std::string text = ReadEnciphered(EmbeddedFile(m_SaveAsFileName));
     const std::optional<Json> manifest = ParseJsonObject(text);
-    const Json* crcs = manifest ? FindMember(*manifest, "crcs") : nullptr;
-    if (!crcs || !crcs->is_object())
+    const std::optional<AssetList> builtIn = manifest ? ListFiles(*manifest, m_SaveAsFileName) : std::nullopt;
+    if (!builtIn)
     {
         PromoLog("ERROR - {}", text.empty() ? "No embedded crcs" : "embedded crc corrupted");
         return;
     }
-    for (const auto& [name, crc] : ListAssets(*crcs))
-        if (!IsUnsafeName(name) && LocalKey(name) != m_SaveAsFileName)
-            SetAsset(LocalKey(name), std::string(EmbeddedPrefix) + LocalKey(name), crc, false);
+    for (const auto& [name, crc] : *builtIn)
+        SetAsset(LocalKey(name), std::string(EmbeddedPrefix) + LocalKey(name), crc, false);
 }
 
 void cRemoteCrossPromoData::SaveManifest() const
@@ -209,9 +208,8 @@ void cRemoteCrossPromoData::ProcessCRCJson()
 // A file that there is no room for would only fail, and take down the panels that show the others.
 void cRemoteCrossPromoData::QueueChanged(const sRemoteAsset& file)
 {
-    const auto refused = m_RefusedFiles.find(file.assetName);
-    if (GetAssetCRCValue(LocalKey(file.assetName)) != file.crc &&
-        (refused == m_RefusedFiles.end() || refused->second != file.crc) && RoomFor(file.assetName) > 0)
+    if (GetAssetCRCValue(LocalKey(file.assetName)) != file.crc && !m_RefusedFiles.IsRefused(file) &&
+        RoomFor(file.assetName) > 0)
         m_AssetsToProcess.Add(file);
 }
 
@@ -289,16 +287,16 @@ Routine cRemoteCrossPromoData::DoAssetDownload(sRemoteAsset asset)
     {
         LogFailedRequest(url, request.Error());
         if (request.WasTooLarge())
-            m_RefusedFiles[asset.assetName] = asset.crc;
+            m_RefusedFiles.Refuse(asset);
         FinishAsset(asset, false);
         co_return;
     }
 
-    const auto stored = AskWorker<sStoredFile>(
+    BackgroundJob<sStoredFile> storing(
         [request, asset, file = Path(GetDLFileNamePath() + LocalKey(asset.assetName)),
          keepsText = !m_SaveAsFileName.empty()] { return Store(request, asset, file, keepsText); });
-    co_await Awaited(stored);
-    FinishAsset(asset, TakeAsset(asset, request, std::move(**stored)));
+    co_await storing.Completion();
+    FinishAsset(asset, TakeAsset(asset, request, std::move(storing.Get())));
 }
 
 void cRemoteCrossPromoData::FinishAsset(const sRemoteAsset& asset, bool taken)
@@ -315,7 +313,7 @@ try
 {
     const auto& [name, crc] = asset;
     if (stored.isRefused)
-        m_RefusedFiles[name] = crc;
+        m_RefusedFiles.Refuse(asset);
     if (!stored.isStored)
         return false;
     if (name == CatalogName)

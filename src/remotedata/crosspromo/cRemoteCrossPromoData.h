@@ -6,8 +6,6 @@
 #include "remotedata/crosspromo/cCrossPromoCRC.h"
 #include "remotedata/crosspromo/sCatalogItem.h"
 
-#include <map>
-
 class WebRequest;
 
 namespace Varnow::RemoteData
@@ -76,8 +74,8 @@ private:
     AssetQueue m_AssetsToProcess;
     AssetManifest m_AssetManifest;
     Path m_AssetManifestFile;
-    std::optional<Catalog> m_Catalog;                               // as the held catalogue lists it
-    std::map<std::string, std::string, std::less<>> m_RefusedFiles; // name to the listed CRC that its bytes failed
+    std::optional<Catalog> m_Catalog; // as the held catalogue lists it
+    RefusedFiles m_RefusedFiles;
 };
 } // namespace Varnow::RemoteData
 
