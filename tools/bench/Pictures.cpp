@@ -106,7 +106,7 @@ double PeakGrowthMiB(const Sample& sample)
     if (child == 0)
     {
         const double before = PeakResidentMiB();
-        benchmark::DoNotOptimize(Picture::Decode(sample.bytes, sample.drawnSide));
+        benchmark::DoNotOptimize(Picture::Decode(sample.bytes, PictureUse{sample.drawnSide, sample.bytes.size()}));
         const double growth = PeakResidentMiB() - before;
         _exit(write(ends[1], &growth, sizeof growth) == sizeof growth ? 0 : 1);
     }
@@ -125,7 +125,7 @@ double MedianMilliseconds(const Sample& sample)
     for (int run = 0; run < 9; ++run)
     {
         const double start = WallMilliseconds();
-        benchmark::DoNotOptimize(Picture::Decode(sample.bytes, sample.drawnSide));
+        benchmark::DoNotOptimize(Picture::Decode(sample.bytes, PictureUse{sample.drawnSide, sample.bytes.size()}));
         times.push_back(WallMilliseconds() - start);
     }
     return times.Median();
@@ -139,7 +139,7 @@ void Pictures(benchmark::State& state)
     for (auto _ : state)
         for (const Sample& sample : Kinds())
         {
-            const bool shown = Picture::Decode(sample.bytes, sample.drawnSide).has_value();
+            const bool shown = Picture::Decode(sample.bytes, PictureUse{sample.drawnSide, sample.bytes.size()}).has_value();
             state.counters[fmt::format("{} ({}), ms", sample.name, shown ? "shown" : "refused")] =
                 MedianMilliseconds(sample);
             state.counters[fmt::format("{}, peak MiB", sample.name)] = PeakGrowthMiB(sample);

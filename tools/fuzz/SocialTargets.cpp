@@ -93,16 +93,16 @@ void FeedGraphAnswer(Subject& subject, std::string_view input)
 // from outside is about the size at which it is drawn.
 void FeedPicture(Subject&, std::string_view input)
 {
-    for (const int drawnSide : {Varnow::VNSocial::cSocialPlayerManager::m_AvatarSide, 1024, Picture::LongestSide})
-    {
-        const std::optional<Picture> picture = Picture::Decode(input, drawnSide);
+    const auto check = [](const std::optional<Picture>& picture, int drawnSide) {
         if (!picture)
-            continue;
+            return;
         const Size2 size = picture->m_Size;
         Require(picture->m_Pixels.size() == 4 * std::size_t(size.x) * std::size_t(size.y), "the pixels fill it");
-        Require(drawnSide == Picture::LongestSide || std::max(size.x, size.y) <= 2 * drawnSide,
-                "it comes back at most twice as large as it is drawn");
-    }
+        Require(std::max(size.x, size.y) <= 2 * drawnSide, "it comes back at most twice as large as it is drawn");
+    };
+    for (const PictureUse& use : {PictureUses::Avatar, PictureUses::Story})
+        check(Picture::Decode(input, use), use.drawnSide);
+    check(Picture::Decode(input), Picture::LongestSide);
 }
 
 void FeedMessages(Subject& subject, std::string_view input)

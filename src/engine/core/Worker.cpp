@@ -10,7 +10,9 @@
 
 namespace
 {
-// Jobs not yet begun are dropped when the game ends; the one running is let finish.
+thread_local std::stop_token t_Stop; // the worker's own, on the worker
+
+// Jobs not yet begun are dropped when the game ends; the one running is asked to give up (Worker::IsStopping).
 class WorkerThread
 {
 public:
@@ -38,8 +40,10 @@ private:
 
     void Run(std::stop_token stop)
     {
+        t_Stop = stop;
         std::unique_lock lock(m_Mutex);
-        while (m_Added.wait(lock, stop, [this] { return !m_Jobs.empty(); }))
+        // The wait answers true once a stop is asked while jobs remain, so the stop is looked at apart.
+        while (m_Added.wait(lock, stop, [this] { return !m_Jobs.empty(); }) && !stop.stop_requested())
         {
             Job job = std::move(m_Jobs.front());
             m_Jobs.pop_front();
@@ -74,4 +78,9 @@ private:
 void Worker::Run(std::function<void()> job)
 {
     WorkerThread::Get().Add(std::move(job));
+}
+
+bool Worker::IsStopping()
+{
+    return t_Stop.stop_requested();
 }

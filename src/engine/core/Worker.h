@@ -9,4 +9,8 @@
 namespace Worker
 {
 void Run(std::function<void()> job); // from the main thread; an exception that leaves the job is logged
+
+// On the worker, whether the game is ending: a long job asks between its steps and gives up, so that a quit waits for
+// no more than a step. Elsewhere false.
+bool IsStopping();
 } // namespace Worker

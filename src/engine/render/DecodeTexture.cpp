@@ -7,11 +7,11 @@
 namespace
 {
 // A decode that throws is refused like one that fails, and `done` does not die with the job on the worker.
-std::optional<Picture> DecodeOrNothing(std::string_view bytes, int drawnSide)
+std::optional<Picture> DecodeOrNothing(std::string_view bytes, const PictureUse& use)
 {
     try
     {
-        return Picture::Decode(bytes, drawnSide);
+        return Picture::Decode(bytes, use);
     }
     catch (const std::exception& error)
     {
@@ -21,10 +21,10 @@ std::optional<Picture> DecodeOrNothing(std::string_view bytes, int drawnSide)
 }
 } // namespace
 
-void DecodeTextureLater(std::string bytes, int drawnSide, std::function<void(SharedTexture)> done)
+void DecodeTextureLater(std::string bytes, const PictureUse& use, std::function<void(SharedTexture)> done)
 {
-    Worker::Run([bytes = std::move(bytes), drawnSide, done = std::move(done)]() mutable {
-        std::optional<Picture> picture = DecodeOrNothing(bytes, drawnSide);
+    Worker::Run([bytes = std::move(bytes), use, done = std::move(done)]() mutable {
+        std::optional<Picture> picture = DecodeOrNothing(bytes, use);
         MainThread::Post([picture = std::move(picture), done = std::move(done)]() mutable {
             done(picture ? std::make_shared<Texture>(std::move(*picture)) : nullptr);
         });

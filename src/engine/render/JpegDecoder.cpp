@@ -46,11 +46,11 @@ tjscalingfactor ScaleFor(Size2 size, int drawnSide)
 } // namespace
 
 // The decoder scales while it decodes, by eighths, and what it still leaves far larger than drawn is averaged down.
-std::optional<Picture> DecodeJpeg(std::string_view bytes, int drawnSide)
+std::optional<Picture> DecodeJpeg(std::string_view bytes, int drawnSide, bool fromOutside)
 {
     const std::optional<JpegLayout> layout = JpegLayout::Read(bytes, MostJpegScans);
     const std::unique_ptr<void, int (*)(tjhandle)> context(tjInitDecompress(), tjDestroy);
-    if (!layout || CostsTooMuch(*layout, drawnSide < Picture::LongestSide) || !context)
+    if (!layout || CostsTooMuch(*layout, fromOutside) || !context)
         return std::nullopt;
 
     const tjscalingfactor scale = ScaleFor(layout->m_Size, drawnSide);

@@ -89,7 +89,7 @@ bool DecodeRows(spng_ctx* png, const spng_ihdr& header, BoxAverage& average)
 
 // Only the output is held whole, with a row of sums, or the sums of the whole output for an interlaced file; so a
 // declared side costs time for the rows that the file really holds, and no memory.
-std::optional<Picture> DecodePng(std::string_view bytes, int drawnSide)
+std::optional<Picture> DecodePng(std::string_view bytes, int drawnSide, bool fromOutside)
 {
     const std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> context(spng_ctx_new(0), spng_ctx_free);
     spng_ctx* png = context.get();
@@ -98,7 +98,7 @@ std::optional<Picture> DecodePng(std::string_view bytes, int drawnSide)
         spng_set_chunk_limits(png, PngRoomBesidesPixels, PngRoomBesidesPixels) ||
         spng_set_png_buffer(png, bytes.data(), bytes.size()) || spng_get_ihdr(png, &header) ||
         bytes.size() > LongestPng(header) ||
-        (drawnSide < Picture::LongestSide && IsDenserThanAPicture(header, bytes.size())))
+        (fromOutside && IsDenserThanAPicture(header, bytes.size())))
         return std::nullopt;
 
     const Size2 size(int(header.width), int(header.height));

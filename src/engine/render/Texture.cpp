@@ -55,15 +55,28 @@ std::string Picture::EncodePng(bool withAlpha) const
     return png;
 }
 
-std::optional<Picture> Picture::Decode(std::string_view bytes, int drawnSide)
+namespace
 {
-    if (drawnSide < 1)
-        return std::nullopt;
+std::optional<Picture> DecodeEither(std::string_view bytes, int drawnSide, bool fromOutside)
+{
     if (bytes.starts_with("\x89PNG"))
-        return DecodePng(bytes, drawnSide);
+        return DecodePng(bytes, drawnSide, fromOutside);
     if (bytes.starts_with("\xFF\xD8"))
-        return DecodeJpeg(bytes, drawnSide);
+        return DecodeJpeg(bytes, drawnSide, fromOutside);
     return std::nullopt;
+}
+} // namespace
+
+std::optional<Picture> Picture::Decode(std::string_view bytes)
+{
+    return DecodeEither(bytes, LongestSide, false);
+}
+
+std::optional<Picture> Picture::Decode(std::string_view bytes, const PictureUse& use)
+{
+    if (use.drawnSide < 1 || bytes.size() > use.largestFile)
+        return std::nullopt;
+    return DecodeEither(bytes, use.drawnSide, true);
 }
 
 const Picture& Texture::GetPicture() const

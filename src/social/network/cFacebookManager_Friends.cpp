@@ -234,7 +234,7 @@ Routine cFacebookManager::DownloadPicture(std::string url, std::function<void(Sh
         co_return;
     }
     const int logouts = m_Logouts;
-    const WebRequest request = WebRequest::Get(url, {}, cSocialPlayerManager::m_LargestAvatarBytes);
+    const WebRequest request = WebRequest::Get(url, {}, PictureUses::Avatar.largestFile);
     while (!request.IsDone())
         co_await NextFrame();
     if (logouts != m_Logouts)
@@ -246,7 +246,7 @@ Routine cFacebookManager::DownloadPicture(std::string url, std::function<void(Sh
         handler(nullptr);
         co_return;
     }
-    DecodeTextureLater(request.Body(), std::max(m_AvatarWidth, m_AvatarHeight),
+    DecodeTextureLater(request.Body(), PictureUses::Avatar,
                        [self = Ref<cFacebookManager>(this), logouts, url, handler](SharedTexture texture) {
                            if (!self || self->m_Logouts != logouts)
                                return;

@@ -50,8 +50,6 @@ public:
     static constexpr std::string_view m_NewWeeklyScoreTime = "NewWeeklyScoreAchieveTimeKey";
     static constexpr std::string_view m_UnendedBestKey = "UnendedRunBestKey";
     static constexpr std::string_view m_UnendedBestTime = "UnendedRunBestTimeKey";
-    static constexpr int m_AvatarSide = 128; // pixels: the side at which the pictures of players are asked for and kept
-    static constexpr std::size_t m_LargestAvatarBytes = 4 << 20; // of a player's picture file, however it arrives
 
     static inline Ref<cSocialPlayerManager> m_Instance;
     static Ref<cSocialPlayerManager> GetInstance() { return m_Instance; }

@@ -68,10 +68,10 @@ void cSocialPlayerManager::DecodeAvatar(const SharedIdentity& identity, std::str
 {
     if (!identity || identity->Avatar())
         return;
-    if (bytes.empty() || bytes.size() > m_LargestAvatarBytes)
+    if (bytes.empty() || bytes.size() > PictureUses::Avatar.largestFile)
         return identity->SetAvatar(PictureOrDefault(nullptr));
     DecodeTextureLater(
-        std::move(bytes), m_AvatarSide,
+        std::move(bytes), PictureUses::Avatar,
         [self = Ref<cSocialPlayerManager>(this), wanted = std::weak_ptr(identity)](SharedTexture avatar) {
             const SharedIdentity asked = wanted.lock();
             if (self && asked && !asked->Avatar())

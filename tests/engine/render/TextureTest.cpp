@@ -255,6 +255,13 @@ std::size_t PeakGrowthWhile(const std::function<void()>& work)
     waitpid(child, nullptr, 0);
     return growth;
 }
+// From outside at the side at which it is drawn, or the game's own at the longest side.
+std::optional<Picture> DecodeAsDrawn(std::string_view bytes, int drawnSide)
+{
+    if (drawnSide == Picture::LongestSide)
+        return Picture::Decode(bytes);
+    return Picture::Decode(bytes, PictureUse{drawnSide, bytes.size()});
+}
 } // namespace
 
 TEST(Picture, RefusesPngPastTheBoundsOfItsSize)
@@ -396,8 +403,8 @@ TEST(Picture, DecodesAPictureFromOutsideAtAboutTheSideAtWhichItIsDrawn)
     };
     for (const auto& c : cases)
     {
-        EXPECT_LE(PeakGrowthWhile([&] { Picture::Decode(c.bytes, c.drawnSide); }), c.mostMiB << 20) << c.name;
-        const std::optional<Picture> picture = Picture::Decode(c.bytes, c.drawnSide);
+        EXPECT_LE(PeakGrowthWhile([&] { DecodeAsDrawn(c.bytes, c.drawnSide); }), c.mostMiB << 20) << c.name;
+        const std::optional<Picture> picture = DecodeAsDrawn(c.bytes, c.drawnSide);
         EXPECT_EQ(picture.has_value(), c.decoded.has_value()) << c.name;
         if (!picture || !c.decoded)
             continue;
@@ -419,8 +426,8 @@ TEST(Picture, AveragesAPngDownByOpacityWhetherOrNotItIsInterlaced)
         noise.m_Pixels[i] = std::uint8_t(i * 2654435761u >> 13);
     for (const int drawnSide : {Picture::LongestSide, 16, 9, 1})
     {
-        const std::optional<Picture> plain = Picture::Decode(noise.EncodePng(true), drawnSide);
-        const std::optional<Picture> interlaced = Picture::Decode(InterlacedPng(noise), drawnSide);
+        const std::optional<Picture> plain = DecodeAsDrawn(noise.EncodePng(true), drawnSide);
+        const std::optional<Picture> interlaced = DecodeAsDrawn(InterlacedPng(noise), drawnSide);
         ASSERT_TRUE(plain && interlaced) << drawnSide;
         EXPECT_EQ(plain->m_Size, interlaced->m_Size) << drawnSide;
         EXPECT_EQ(plain->m_Pixels, interlaced->m_Pixels) << drawnSide;
@@ -432,7 +439,7 @@ TEST(Picture, AveragesAPngDownByOpacityWhetherOrNotItIsInterlaced)
     for (int y = 0; y < 256; ++y)
         for (int x = (y % 2); x < 256; x += 2)
             checks.Set(x, y, Rgb(0xFF0000));
-    const Picture halved = Picture::Decode(checks.EncodePng(true), 128).value();
+    const Picture halved = DecodeAsDrawn(checks.EncodePng(true), 128).value();
     EXPECT_EQ(halved.m_Size, Size2(128, 128));
     EXPECT_LT(glm::distance(halved.Get(64, 64).ToVec4(), Rgb(0xFF0000).WithAlpha(0.5f).ToVec4()), 0.01f);
 }

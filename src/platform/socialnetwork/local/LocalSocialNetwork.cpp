@@ -16,8 +16,6 @@
 namespace
 {
 constexpr int RowPictureSize = 96;
-constexpr int StoryPictureSide = 1024;             // pixels: more than the sheet draws it at on a large phone
-constexpr std::size_t StoryPictureBytes = 8 << 20; // a phone's photo, or a share picture as a PNG, with room
 constexpr const char* NotLoggedIn = "Not logged in";
 
 // The account's id, then the permissions that it gave: one word each.
@@ -216,13 +214,13 @@ void LocalSocialNetwork::FetchStoryPicture(const SocialStory& story, Handler han
         self->ShowStory(story, std::move(picture), handler);
     };
     Application::OnFrameStart.Subscribe(
-        this, [this, finish, request = WebRequest::Get(story.picture, {}, StoryPictureBytes)] {
+        this, [this, finish, request = WebRequest::Get(story.picture, {}, PictureUses::Story.largestFile)] {
             if (!request.IsDone())
                 return;
             Application::OnFrameStart.Unsubscribe(this);
             if (!request.Succeeded())
                 return finish(nullptr, request.WasTooLarge());
-            DecodeTextureLater(request.Body(), StoryPictureSide,
+            DecodeTextureLater(request.Body(), PictureUses::Story,
                                [finish](SharedTexture picture) { finish(picture, !picture); });
         });
 }
