@@ -139,7 +139,8 @@ void Pictures(benchmark::State& state)
     for (auto _ : state)
         for (const Sample& sample : Kinds())
         {
-            const bool shown = Picture::Decode(sample.bytes, PictureUse{sample.drawnSide, sample.bytes.size()}).has_value();
+            const bool shown =
+                Picture::Decode(sample.bytes, PictureUse{sample.drawnSide, sample.bytes.size()}).has_value();
             state.counters[fmt::format("{} ({}), ms", sample.name, shown ? "shown" : "refused")] =
                 MedianMilliseconds(sample);
             state.counters[fmt::format("{}, peak MiB", sample.name)] = PeakGrowthMiB(sample);
