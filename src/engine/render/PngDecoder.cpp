@@ -97,8 +97,7 @@ std::optional<Picture> DecodePng(std::string_view bytes, int drawnSide, bool fro
     if (!png || spng_set_image_limits(png, Picture::LongestSide, Picture::LongestSide) ||
         spng_set_chunk_limits(png, PngRoomBesidesPixels, PngRoomBesidesPixels) ||
         spng_set_png_buffer(png, bytes.data(), bytes.size()) || spng_get_ihdr(png, &header) ||
-        bytes.size() > LongestPng(header) ||
-        (fromOutside && IsDenserThanAPicture(header, bytes.size())))
+        bytes.size() > LongestPng(header) || (fromOutside && IsDenserThanAPicture(header, bytes.size())))
         return std::nullopt;
 
     const Size2 size(int(header.width), int(header.height));
