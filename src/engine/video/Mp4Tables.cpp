@@ -10,6 +10,10 @@
 namespace
 {
 constexpr int MostBoxes = 100'000; // a fragmented video has a handful for each fragment
+// Levels of boxes below the top one. The demuxer reads ten and gives up on a file that nests deeper; an ordinary
+// trailer's boxes lie at most nine down, in a sample description. The walk goes down a call for each level, so this
+// also keeps it far from the end of any thread's stack.
+constexpr int DeepestLevel = 10;
 constexpr std::uint64_t Unknown = std::numeric_limits<std::uint64_t>::max();
 
 constexpr std::uint32_t Code(const char (&name)[5])
@@ -86,6 +90,7 @@ private:
 
     void Walk(std::uint64_t at, std::uint64_t end)
     {
+        Require(m_Depth <= DeepestLevel, "its boxes nest deeper than a video's");
         const bool isTopLevel = m_Depth++ == 0;
         while (end - at >= 8) // writers may pad a box with a few bytes
         {
@@ -382,7 +387,7 @@ private:
     std::uint64_t m_Size = 0;
     std::uint64_t m_At = 0, m_End = 0; // of the box being read
     int m_Boxes = 0;
-    int m_Depth = 0;                  // of the walk
+    int m_Depth = 0;                  // the level of the boxes that the walk reads, 0 at the top
     std::vector<Box> m_TopLevel;      // as the walk met them
     std::vector<std::uint64_t> m_Met; // where each box's header begins, in the order of the file
     int m_Tracks = 0;

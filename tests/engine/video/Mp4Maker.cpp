@@ -157,3 +157,10 @@ void Mp4Maker::Put32(std::string& file, std::size_t at, std::uint32_t value)
     for (int byte = 0; byte < 4; ++byte)
         file.at(at + std::size_t(byte)) = char(value >> (24 - 8 * byte));
 }
+
+std::string Mp4Maker::Header(std::uint32_t size, std::string_view type)
+{
+    std::string header(4, '\0');
+    Put32(header, 0, size);
+    return header.append(type);
+}

@@ -24,4 +24,5 @@ std::string Make(const Video& video); // the file's bytes
 std::vector<std::size_t> FindAll(const std::string& file, std::string_view type);
 std::size_t Find(const std::string& file, std::string_view type);   // the first of them
 void Put32(std::string& file, std::size_t at, std::uint32_t value); // big-endian, as MP4 is
+std::string Header(std::uint32_t size, std::string_view type);      // of a box of that size in all
 } // namespace Mp4Maker

@@ -102,6 +102,14 @@ const Case Cases[] = {
      {},
      [](std::string& file) { file.replace(Find(file, "stbl") + 4, 4, "udta"); },
      "it hides tables in other boxes"},
+    {"a movie box nested a hundred thousand deep after the trailer, deeper than a stack could walk",
+     {},
+     [](std::string& file) {
+         constexpr std::uint32_t Levels = 100'000;
+         for (std::uint32_t level = 0; level < Levels; ++level)
+             file += Mp4Maker::Header(8 * (Levels - level), "moov");
+     },
+     "its boxes nest deeper than a video's"},
     {"tables cut short",
      {},
      [](std::string& file) { file.resize(file.size() - 40); },
