@@ -263,13 +263,19 @@ void cSocialPlayerManager::PayGameService()
     m_OwesGameService = false;
 }
 
-// Histories are not saved, so after a restart this is the only trace of the week's play.
+// Histories are not saved, so after a restart this is the only trace of play that the database has not been sent. It
+// goes in the place of the week in which it was set, where the database files it once it is sent: a launch a week
+// later, in which the database answers again, shows it as last week's from the start.
 void cSocialPlayerManager::RestoreUnsentWeeklyScore()
 {
     const std::optional<NewWeeklyScore> unsent = GetHasReceivedWeeklyHighscore();
-    if (!unsent || unsent->score == 0 || !IsOfThisWeek(*unsent))
+    const cLeaderboardModes* main = GetLeaderboardMode(MainLeaderboard);
+    if (!unsent || unsent->score == 0 || !main)
+        return;
+    const int weeksAgo = CurrentWeek() - WeekOf(*unsent);
+    if (weeksAgo < 0 || weeksAgo >= main->HistoryLength())
         return;
     BringMyHistoryUpToDate();
-    m_Me->ForceScoreUpdate(unsent->score, MainLeaderboard, 0, -1, -1);
+    m_Me->ForceScoreUpdate(unsent->score, MainLeaderboard, weeksAgo, -1, -1);
 }
 } // namespace Varnow::VNSocial
