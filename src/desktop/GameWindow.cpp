@@ -36,7 +36,9 @@ void FeedKey(SDL_Keycode code)
     {
     case SDLK_ESCAPE:
     case SDLK_AC_BACK: return Input::FeedKey(Key::Back);
-    case SDLK_SPACE: return Input::FeedKey(Key::Jump);
+    case SDLK_SPACE:
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Input::FeedKey(Key::Jump);
     case SDLK_LEFT: return Input::FeedKey(Key::Left);
     case SDLK_RIGHT: return Input::FeedKey(Key::Right);
     case SDLK_UP: return Input::FeedKey(Key::Up);

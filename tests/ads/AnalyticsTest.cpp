@@ -2,6 +2,7 @@
 #include "ads/cFirebaseRemoteConfig.h"
 #include "ads/cFlurrySetup.h"
 #include "app/privacy/cPrivacyHelper.h"
+#include "engine/core/Strings.h"
 #include "engine/storage/StoredSettings.h"
 #include "game/cMasterManager.h"
 #include "platform/analytics/AnalyticsFile.h"
@@ -12,6 +13,8 @@
 #include "support/PhoneTest.h"
 
 #include <nlohmann/json.hpp>
+
+#include <fstream>
 
 namespace
 {
@@ -137,6 +140,59 @@ TEST_F(AnalyticsTest, TheFileKeepsItsNewestWholeRecordsWithinItsLimit)
     const Texts kept = AnalyticsRecords("test");
     EXPECT_GT(kept.size(), 100u);
     EXPECT_EQ(kept.front(), std::to_string(400 - kept.size()));
+}
+
+// Whatever the size of the log, as a sparse file that a broken disk or program left may have any, a trim reads only the
+// end that it keeps and keeps whole records of it. A record that a kill cut short is ended before the next, which is
+// then whole too.
+TEST_F(AnalyticsTest, ALogOfAnySizeKeepsItsNewestWholeRecordsAndACutOneCostsNoOther)
+{
+    constexpr std::uintmax_t Terabyte = std::uintmax_t{1} << 40;
+    const std::string cut = R"({"time": 5, "service": "test", "ki)";
+    const struct
+    {
+        const char* log;
+        std::uintmax_t zeros; // bytes of a hole that comes first
+        int records, length;  // each of `length` bytes with its line's end
+        bool isCut;
+        int firstKept;
+    } cases[] = {
+        {"whole records, a record after the kept half", 0, 2100, 128, false, 2100 - 1024},
+        {"a terabyte, then records", Terabyte, 3000, 100, false, 3000 - 1310},
+        {"a terabyte, then records and a cut one", Terabyte, 2100, 128, true, 2100 - 1023},
+        {"a record and a cut one", 0, 1, 128, true, 0},
+        {"a cut one alone", 0, 0, 128, true, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.log);
+        const Path file = AnalyticsFile::Location();
+        ASSERT_TRUE(Files::Replace(file, ""));
+        std::filesystem::resize_file(file, c.zeros);
+        {
+            std::ofstream log(file, std::ios::app | std::ios::binary);
+            for (int index = 0; index < c.records; ++index)
+            {
+                const std::string start = R"({"time": 5, "service": "test", "kind": ")" + std::to_string(index) + '"';
+                log << start << R"(, "padding": ")" << std::string(c.length - start.size() - 17, 'x') << "\"}\n";
+            }
+            log << (c.isCut ? cut : "");
+        }
+        AnalyticsFile::Append("test", "next", {});
+
+        EXPECT_LE(std::filesystem::file_size(file), AnalyticsFile::SizeLimit);
+        std::vector<std::string> lines = Split(Files::Read(file).value_or(""), '\n');
+        EXPECT_EQ(lines.back(), "") << "the log ends with a whole record";
+        lines.pop_back();
+        const std::size_t expected = std::size_t(c.records - c.firstKept + (c.isCut ? 2 : 1));
+        EXPECT_EQ(lines.size(), expected);
+        if (lines.size() != expected)
+            continue;
+        EXPECT_EQ(Json::parse(lines.back())["kind"], "next");
+        EXPECT_EQ(lines.end()[-2] == cut, c.isCut) << "a cut record stays on a line of its own";
+        for (int index = c.firstKept; index < c.records; ++index)
+            EXPECT_EQ(Json::parse(lines[std::size_t(index - c.firstKept)])["kind"], std::to_string(index));
+    }
 }
 
 TEST_F(AnalyticsTest, AFullDiskIsLoggedAtItsFirstRefusalAndAtTheFirstRecordThatLandsAfterIt)

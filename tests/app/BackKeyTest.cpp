@@ -1,5 +1,6 @@
 #include "app/ui/DisableComponents.h"
 #include "app/ui/cUIBackButtonManager.h"
+#include "engine/input/Input.h"
 #include "platform/phone/Overlay.h"
 #include "social/gameservice/cGameCenterManager.h"
 #include "support/PhoneTest.h"
@@ -20,6 +21,8 @@ protected:
             asked += name;
             return answer();
         }
+
+        bool GoOnKeyPressed() override { return BackButtonPressed(); }
 
         std::string& asked;
         char name;
@@ -51,6 +54,16 @@ TEST_F(BackKeyTest, AsksTheNewestFirstUntilOneTakesIt)
     a.DeregisterBackButton();
     c.answer = [] { return true; };
     EXPECT_EQ(AskedByAPress(), "ac!");
+}
+
+// Space and Enter go along the same line, so that they reach no listener beneath the one that the back key would reach.
+TEST_F(BackKeyTest, TheGoOnKeyAsksAsTheBackKeyDoes)
+{
+    Listener a(m_Asked, 'a'), b(m_Asked, 'b'), c(m_Asked, 'c');
+    b.answer = [] { return true; };
+    Input::FeedKey(Key::Jump);
+    Step();
+    EXPECT_EQ(m_Asked, "cb") << "and the back key's event is not raised";
 }
 
 TEST_F(BackKeyTest, PassesOverListenersThatAnAnswerRemovesOrDestroys)

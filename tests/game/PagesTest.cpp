@@ -112,6 +112,41 @@ TEST_F(Pages, SpaceStartsARunBeforeTheMouseHasEverMoved)
     EXPECT_NE(Look().game, "TITLE_SCREEN_MENU");
 }
 
+// Space and Enter press the one button that goes on, as the back key would: Play again on Game over, OK on the host's
+// message at launch. A page whose ways on spend, show an advert, give consent or leave the game takes them and does
+// nothing, and they never reach the title beneath it.
+TEST_F(Pages, TheGoOnKeyPressesOnlyAButtonThatGoesOn)
+{
+    LaunchToTitle(); // which fetches the host's message
+    Player& player = Launch();
+    player.WaitForPage("VN_MESSAGE_SCREEN");
+    player.PressKey(Key::Jump);
+    player.Settle();
+    EXPECT_FALSE(Look().HasPage("VN_MESSAGE_SCREEN"));
+    EXPECT_EQ(Look().game, "TITLE_SCREEN_MENU") << "the press that closed it starts no run";
+
+    player.StartRun();
+    player.FailRun();
+    player.PressKey(Key::Jump);
+    using Record = cSaveDataComponent_Player;
+    EXPECT_EQ(Hub().m_PlayerSave()->GetStatAsInt(Record::eStats::RETRIES, Record::eStatType::RUN_STAT), 1);
+
+    player.ReachTitle();
+    for (const ePage page : {ePage::CONTINUE_SHOOTING_WITH_VIDEO, ePage::SHOW_ADS, ePage::RATE_ME_SCREEN,
+                             ePage::ALLOW_NOTIFICATIONS_SCREEN, ePage::PRIVACY_SCREEN})
+    {
+        Hub().m_UIMAnager->ShowPage(page);
+        player.Settle();
+        player.PressKey(Key::Jump);
+        player.Settle();
+        EXPECT_TRUE(Hub().m_UIMAnager->IsPageActive(page)) << int(page);
+        EXPECT_EQ(Look().overlay, "") << int(page);
+        EXPECT_EQ(Look().run, "PRE_RUN") << int(page);
+        Hub().m_UIMAnager->HidePage(page);
+        player.Settle();
+    }
+}
+
 TEST_F(Pages, TheSuccessPageTakesNoTapUntilItsRevealIsOverAndShowsAKeyOnlyForGold)
 {
     Player& player = LaunchToTitle(R"({"advert_fill": false})");

@@ -353,6 +353,48 @@ TEST_F(SocialJourney, TheBoardsGetABestWhoseRunNeverEndedOnceAtTheNextLaunch)
     }
 }
 
+// A week's best that the database was never sent, as it could not be reached, is filed under that week when it is. The
+// next week, Last Week shows it as soon as the database answers, whether it had the week's earlier runs or none.
+TEST_F(SocialJourney, LastWeeksUnsentBestShowsAsSoonAsTheDatabaseAnswers)
+{
+    const struct
+    {
+        const char* phone;
+        TestDatabase::Call broken;
+        bool hasEarlierRun; // that the database took
+    } cases[] = {{"no login", TestDatabase::Login, false},
+                 {"no login after a run", TestDatabase::Login, true},
+                 {"no upload", TestDatabase::Upload, false},
+                 {"no upload after a run", TestDatabase::Upload, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.phone);
+        const Path services = m_Folder / (std::string(c.phone) + " services");
+        TestDatabase database(services);
+        Json settings = Json::parse(database.Settings());
+        settings["services_dir"] = services.string();
+        LaunchToTitle(settings.dump(), c.phone);
+        LogIn();
+        if (c.hasEarlierRun)
+            PlayARun();
+
+        database.Break(c.broken);
+        LaunchToTitle(settings.dump(), c.phone);
+        WaitForSync();
+        const std::string best = std::to_string(PlayARun());
+        Close();
+
+        m_Now += std::chrono::days(7);
+        database.Break(TestDatabase::NoCall);
+        LaunchToTitle(settings.dump(), c.phone);
+        WaitForSync();
+        OpenFriends();
+        EXPECT_EQ(MyScoreOn("LastWeek"), best);
+        EXPECT_EQ(MyScoreOn("ThisWeek"), "0");
+        CloseFriends();
+    }
+}
+
 // A picture from outside is square. The friends list draws it within its round frame, as it draws the game's own round
 // pictures, and those look just as they did.
 TEST_F(SocialJourney, APictureOnTheFriendsListKeepsWithinItsRoundFrame)

@@ -1,5 +1,6 @@
 #include "SocialFixture.h"
 #include "platform/crypto/Crypto.h"
+#include "social/gameservice/cNativeSocialManager.h"
 
 namespace
 {
@@ -198,4 +199,94 @@ TEST_F(SocialPlayers, ARunAfterMidnightBelongsToTheNewWeek)
     EXPECT_THAT(History(Me()), ElementsAre(100, 500, 0));
     EXPECT_EQ(UnsentScore(), 100);
 }
+
+constexpr int Best = 1234;
+const std::vector<int> None;
+
+// Stands for the game service, which takes whatever it is sent while the local player is signed in to it.
+struct NotingGameService : cNativeSocialManager, NativeSocialAgent
+{
+    explicit NotingGameService(std::vector<int>& taken) : m_Taken(taken) {}
+
+    std::string SocialName() const override { return "noting"; }
+    bool IsLoggedIn() const override { return true; }
+    bool IsBusy() const override { return false; }
+    void SubmitScore(std::string_view /*name*/, int score, int /*additionalData*/) override
+    {
+        m_Taken.push_back(score);
+    }
+    void Awake() override { becomeAgent(); }
+
+    std::vector<int>& m_Taken;
+};
+
+struct UnendedBestCase
+{
+    const char* name;
+    int weeksLater;
+    bool signedInAtTitle; // to the game service, at the next launch; else only at the one after
+    std::vector<int> history, takenAtTitle;
+};
+
+void PrintTo(const UnendedBestCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class UnendedBest : public SocialFixture, public testing::WithParamInterface<UnendedBestCase>
+{
+protected:
+    void LaunchWithGameService()
+    {
+        Launch([this](GameObject& object) { object.AddComponent<NotingGameService>(m_Taken); });
+    }
+
+    static void SignIn() { Players().AddSocialPlayer(SOCIAL_NATIVE, {{"id", "gs"}, {"username", "Me"}}, true); }
+
+    // The title, where a best whose run never ended goes to the boards, and a few frames on it.
+    void ReachTitle()
+    {
+        Players().SubmitUnendedBest();
+        Step(3);
+    }
+
+    std::vector<int> m_Taken; // by the game service, over every launch
+};
+
+// The weekly boards take the best at the next title, in its week; the game service takes it once, as soon as the
+// player is signed in to it, in that launch or a later one.
+TEST_P(UnendedBest, GoesToEveryBoardThatTakesItOnce)
+{
+    const UnendedBestCase& c = GetParam();
+    LaunchWithGameService();
+    Players().KeepUnendedBest(Best);
+    Step(); // and the run never ends
+
+    LaunchWithGameService();
+    Clock::Skip(c.weeksLater * Week);
+    if (c.signedInAtTitle)
+        SignIn();
+    ReachTitle();
+    EXPECT_EQ(History(Me()), c.history);
+    EXPECT_EQ(UnsentScore() == Best, c.weeksLater < 3) << "the database files it under its week";
+    EXPECT_EQ(m_Taken, c.takenAtTitle);
+
+    for (int launch = 0; launch < 2; ++launch)
+    {
+        LaunchWithGameService();
+        Clock::Skip(c.weeksLater * Week);
+        ReachTitle();
+        SignIn();
+        Step(3);
+    }
+    EXPECT_EQ(m_Taken, std::vector{Best});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnendedBest,
+                         testing::Values(UnendedBestCase{"ThisWeekSignedIn", 0, true, {Best, 0, 0}, {Best}},
+                                         UnendedBestCase{"ThisWeekSignedInLate", 0, false, {Best, 0, 0}, None},
+                                         UnendedBestCase{"LastWeekSignedInLate", 1, false, {0, Best, 0}, None},
+                                         UnendedBestCase{"TwoWeeksAgoSignedIn", 2, true, {0, 0, Best}, {Best}},
+                                         UnendedBestCase{"AMonthAgoSignedInLate", 4, false, {0, 0, 0}, None}),
+                         [](const auto& info) { return std::string(info.param.name); });
 } // namespace

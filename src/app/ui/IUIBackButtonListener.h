@@ -3,6 +3,9 @@
 namespace Varnow::UI
 {
 // Something that the back key can press. Its implementer must be Trackable.
+//
+// The go-on key (Space or Enter) is offered along the same line, so that it never reaches beneath the page that the
+// back key would answer: the listener that takes one takes the other, and acts on the go-on key only if it goes on.
 class IUIBackButtonListener
 {
 public:
@@ -10,6 +13,7 @@ public:
     virtual void RegisterBackButton() = 0;
     virtual void DeregisterBackButton() = 0;
     virtual bool BackButtonPressed() = 0; // true: the press is used up
+    virtual bool GoOnKeyPressed() = 0;    // true, as for the back key, whether it acted or not
 };
 } // namespace Varnow::UI
 

@@ -33,14 +33,21 @@ void cUIBackButtonManager::DeRegisterBackButton(IUIBackButtonListener* buttonCon
 
 void cUIBackButtonManager::Update()
 {
-    if (!Input::KeyWentDown(Key::Back))
-        return;
+    if (Input::KeyWentDown(Key::Back))
+    {
+        Offer(&IUIBackButtonListener::BackButtonPressed);
+        OnBackButtonPressed.Raise();
+    }
+    else if (Input::KeyWentDown(Key::Jump))
+        Offer(&IUIBackButtonListener::GoOnKeyPressed);
+}
 
-    // An answer may remove other listeners, so a copy is walked, and those that have gone since are passed over.
+// An answer may remove other listeners, so a copy is walked, and those that have gone since are passed over.
+void cUIBackButtonManager::Offer(bool (IUIBackButtonListener::*answer)())
+{
     std::erase_if(m_ButtonContainers, [](const Ref<IUIBackButtonListener>& listener) { return !listener; });
     const Listeners newestFirst(m_ButtonContainers.rbegin(), m_ButtonContainers.rend());
     for (const Ref<IUIBackButtonListener>& listener : newestFirst)
-        if (listener && Find(m_ButtonContainers, listener) != m_ButtonContainers.end() && listener->BackButtonPressed())
+        if (listener && Find(m_ButtonContainers, listener) != m_ButtonContainers.end() && ((*listener).*answer)())
             break;
-    OnBackButtonPressed.Raise();
 }

@@ -6,7 +6,8 @@
 
 namespace Varnow::UI
 {
-// Offers each press of the back key to the listeners, newest first, until one takes it.
+// Offers each press of the back key to the listeners, newest first, until one takes it; and each press of the go-on key
+// (Space or Enter) likewise, when the back key was not pressed in the same frame.
 class cUIBackButtonManager : public Component
 {
 public:
@@ -20,6 +21,7 @@ public:
 private:
     void Awake() override;
     void Update() override;
+    void Offer(bool (IUIBackButtonListener::*answer)());
 
     std::vector<Ref<IUIBackButtonListener>> m_ButtonContainers;
 };

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-// Takes the back key while its widget is active, so that the press reaches nothing beneath.
+// Takes the back key while its widget is active, so that the press reaches nothing beneath; the go-on key too.
 class BackKey : public Component, public IUIBackButtonListener
 {
 public:
@@ -31,6 +31,8 @@ private:
         m_Act();
         return true;
     }
+
+    bool GoOnKeyPressed() override { return true; }
 
     std::function<void()> m_Act;
 };

@@ -152,6 +152,14 @@ Widget Widget::AnswersBackKey() const
     return *this;
 }
 
+// Never one that spends, shows an advert or gives consent: Space and Enter are pressed without a look at the page.
+Widget Widget::AnswersGoOnKey() const
+{
+    AnswersBackKey();
+    Get<cButton>().m_AnswersGoOnKey = true;
+    return *this;
+}
+
 Widget Widget::AddGroup(std::string name) const
 {
     return Widget(m_Object->AddChild(std::move(name))).Stretched();

@@ -7,7 +7,7 @@
 enum class Key
 {
     Back,
-    Jump,
+    Jump, // Space or Enter: starts, and goes on
     Left,
     Right,
     Up,

@@ -74,6 +74,34 @@ int ReadWhole(const Path& path, std::string& bytes)
     return 0;
 }
 
+// Answers 0 with at most the file's last `limit` bytes in `bytes`, or the error that stopped it. A read that is
+// interrupted or short is taken up again; what the file gains meanwhile is left, and a file that shrinks ends it.
+int ReadEnd(const Path& path, std::size_t limit, std::string& bytes)
+{
+    const Descriptor file(OpenToRead(path));
+    struct stat status = {};
+    if (!file || fstat(file.Get(), &status) != 0)
+        return errno;
+
+    const auto size = static_cast<std::uintmax_t>(std::max<off_t>(status.st_size, 0));
+    const std::uintmax_t count = std::min<std::uintmax_t>(size, limit);
+    const auto start = static_cast<off_t>(size - count);
+    bytes.assign(static_cast<std::size_t>(count), '\0');
+    std::size_t done = 0;
+    while (done < bytes.size())
+    {
+        const ssize_t got =
+            pread(file.Get(), bytes.data() + done, bytes.size() - done, start + static_cast<off_t>(done));
+        if (got == 0)
+            break;
+        if (got < 0 && errno != EINTR)
+            return errno;
+        done += static_cast<std::size_t>(std::max<ssize_t>(got, 0));
+    }
+    bytes.resize(done);
+    return 0;
+}
+
 bool WriteAll(const Descriptor& file, std::string_view bytes)
 {
     while (!bytes.empty())
@@ -158,6 +186,13 @@ std::optional<std::string> Files::Read(const Path& file, int& error)
 {
     std::string bytes;
     error = ReadWhole(file, bytes);
+    return error == 0 ? std::optional(std::move(bytes)) : std::nullopt;
+}
+
+std::optional<std::string> Files::ReadTail(const Path& file, std::size_t limit, int& error)
+{
+    std::string bytes;
+    error = ReadEnd(file, limit, bytes);
     return error == 0 ? std::optional(std::move(bytes)) : std::nullopt;
 }
 

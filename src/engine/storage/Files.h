@@ -18,6 +18,8 @@ namespace Files
 bool Exists(const Path& file);
 std::optional<std::string> Read(const Path& file);             // none when it is missing or cannot be read
 std::optional<std::string> Read(const Path& file, int& error); // and then `error` says why: ENOENT when it is missing
+// Its last `limit` bytes, or all of it when it is shorter, for a log that may have grown to any size; else as Read.
+std::optional<std::string> ReadTail(const Path& file, std::size_t limit, int& error);
 
 // For a file that holds what the player earned or chose: none when it is missing. One that is there and cannot be read
 // is not damage, so it throws UnreadableFile, and from then on until the next engine starts nothing is written,

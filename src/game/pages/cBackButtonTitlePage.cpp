@@ -19,9 +19,20 @@ void cBackButtonTitlePage::DeregisterBackButton()
 
 bool cBackButtonTitlePage::BackButtonPressed()
 {
-    for (const cPage::ePage page : m_CheckForActivePagesBeforeQuitting)
-        if (Hub().m_UIMAnager->IsPageActive(page))
-            return false;
+    if (!IsUncovered())
+        return false;
     Application::Quit();
     return true;
+}
+
+// The title's own press of Space starts a run.
+bool cBackButtonTitlePage::GoOnKeyPressed()
+{
+    return IsUncovered();
+}
+
+bool cBackButtonTitlePage::IsUncovered() const
+{
+    return std::ranges::none_of(m_CheckForActivePagesBeforeQuitting,
+                                [](cPage::ePage page) { return Hub().m_UIMAnager->IsPageActive(page); });
 }

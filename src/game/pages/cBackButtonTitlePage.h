@@ -12,8 +12,10 @@ public:
     void RegisterBackButton() override;
     void DeregisterBackButton() override;
     bool BackButtonPressed() override;
+    bool GoOnKeyPressed() override;
 
 private:
     void OnEnable() override { RegisterBackButton(); }
     void OnDisable() override { DeregisterBackButton(); }
+    bool IsUncovered() const; // by the pages that it checks
 };

@@ -37,12 +37,23 @@ void cButton::DeregisterBackButton()
         Hub().m_BackButtonManager()->DeRegisterBackButton(this);
 }
 
-// A button that a transition has locked still uses the key up, or the page behind it would get the key.
 bool cButton::BackButtonPressed()
+{
+    return AnswerKey(true);
+}
+
+bool cButton::GoOnKeyPressed()
+{
+    return AnswerKey(m_AnswersGoOnKey);
+}
+
+// A button that a transition has locked, or one that does not go on, still uses the key up, or the page behind it would
+// get the key.
+bool cButton::AnswerKey(bool presses)
 {
     if (!m_RespondToBackButton || !Object().IsActiveSelf())
         return false;
-    if (m_ButtonComponent->m_Interactable)
+    if (presses && m_ButtonComponent->m_Interactable)
         ButtonPressed();
     return true;
 }

@@ -66,6 +66,7 @@ public:
 
     eButton m_Button;
     bool m_RespondToBackButton = false;
+    bool m_AnswersGoOnKey = false; // with the back key: Space and Enter press it too, as it goes on
 
     void ButtonPressed();
     void SetInteractable(bool bInteractable);
@@ -73,10 +74,12 @@ public:
     void RegisterBackButton() override;
     void DeregisterBackButton() override;
     bool BackButtonPressed() override;
+    bool GoOnKeyPressed() override;
 
 private:
     void OnEnable() override { RegisterBackButton(); }
     void OnDisable() override { DeregisterBackButton(); }
+    bool AnswerKey(bool presses);
 
     Ref<Button> m_ButtonComponent;
 };

@@ -48,6 +48,8 @@ void cSocialPlayerManager::Update()
         ProcessPreviousWeeklyLeaderboards(FirstUnrankedWeek());
     if (m_DatabaseUploadRequested)
         SendUploadRequest();
+    if (m_OwesGameService && IsConnectedToSocialService(SOCIAL_NATIVE))
+        PayGameService();
 }
 
 bool cSocialPlayerManager::WaitingForServiceRefresh(eSocialType type) const
@@ -91,17 +93,22 @@ void cSocialPlayerManager::BuildLeaderboards(cSocialPlayer::Histories& scores,
 eSetScoreResult cSocialPlayerManager::UpdateMyScore(int score, std::string_view name, int historyIndex,
                                                     int additionalData)
 {
+    const eSetScoreResult result = FileMyScore(score, name, historyIndex, additionalData);
+    if (result != eSetScoreResult::NO_CHANGE && IsConnectedToSocialService(SOCIAL_NATIVE))
+        cNativeSocial::Agent().SubmitScore(name, score, additionalData);
+    return result;
+}
+
+// Into the weekly history and so to the player database; the game service is the caller's.
+eSetScoreResult cSocialPlayerManager::FileMyScore(int score, std::string_view name, int historyIndex,
+                                                  int additionalData)
+{
     if (!m_Me)
         return eSetScoreResult::NO_CHANGE;
 
     BringMyHistoryUpToDate();
     const eSetScoreResult result = m_Me->SetScore(score, name, historyIndex, additionalData, -1, true, false);
-    if (result == eSetScoreResult::NO_CHANGE)
-        return result;
-
-    if (IsConnectedToSocialService(SOCIAL_NATIVE))
-        cNativeSocial::Agent().SubmitScore(name, score, additionalData);
-    if (IsConnetedToFacebook())
+    if (result != eSetScoreResult::NO_CHANGE && IsConnetedToFacebook())
         RequestDatabaseUpload();
     return result;
 }

@@ -46,6 +46,8 @@ public:
         bool needToAddMeAtEnd = false;
     };
 
+    // A best whose run never ended, until the game service can take it.
+    static constexpr std::string_view m_GameServiceOwedKey = "GameServiceOwedBestKey";
     static constexpr std::string_view m_NewWeeklyScoreKey = "NewWeeklyScoreAchievedKey";
     static constexpr std::string_view m_NewWeeklyScoreTime = "NewWeeklyScoreAchieveTimeKey";
     static constexpr std::string_view m_UnendedBestKey = "UnendedRunBestKey";
@@ -132,7 +134,9 @@ public:
     // A best that the results show is owed to the boards until its run ends, which may never happen.
     void KeepUnendedBest(int score);
     void ForgetUnendedBest(); // the run's end gives the boards its score
-    void SubmitUnendedBest(); // as the run's end would have, in the week in which the best was made
+    // As the run's end would have, in the week in which the best was made. The weekly boards take it at once, the game
+    // service as soon as the player is signed in to it, which may be launches later.
+    void SubmitUnendedBest();
 
     // --- Weekly tournaments ---
 
@@ -184,6 +188,9 @@ private:
     std::optional<std::string> FirstForeignID(const cSocialPlayer& player) const;
     void SendUploadRequest();
 
+    eSetScoreResult FileMyScore(int score, std::string_view name, int historyIndex, int additionalData);
+    void FileInItsWeek(const NewWeeklyScore& best);
+    void PayGameService();
     void MoveHistoryTo(cSocialPlayer& player, int week);
     void RestoreUnsentWeeklyScore();
     void NoteUnrankedWeeks(int from);
@@ -201,6 +208,7 @@ private:
     int m_RankedWeek = 0;              // the week in which the weekly step last ran
     std::optional<int> m_UnrankedFrom; // set while the local history is ahead of the weekly step
     std::optional<NewWeeklyScore> m_SentWeeklyScore;
+    bool m_OwesGameService = false; // a best whose run never ended: m_GameServiceOwedKey is set
 };
 } // namespace Varnow::VNSocial
 

@@ -231,31 +231,51 @@ void cSocialPlayerManager::ForgetUnendedBest()
     StoredSettings::DeleteKey(m_UnendedBestTime);
 }
 
+// The stored settings are written whole at the frame's end, so the best is never both forgotten and not yet owed. A
+// newer best owed to the game service replaces an older one, as it would on the service's board.
 void cSocialPlayerManager::SubmitUnendedBest()
 {
-    if (!StoredSettings::HasKey(m_UnendedBestKey))
-        return;
-    const NewWeeklyScore best{StoredSettings::GetInt(m_UnendedBestKey), StoredSettings::GetInt(m_UnendedBestTime)};
-    ForgetUnendedBest();
+    if (StoredSettings::HasKey(m_UnendedBestKey))
+    {
+        const NewWeeklyScore best{StoredSettings::GetInt(m_UnendedBestKey), StoredSettings::GetInt(m_UnendedBestTime)};
+        StoredSettings::SetInt(m_GameServiceOwedKey,
+                               std::max(best.score, StoredSettings::GetInt(m_GameServiceOwedKey)));
+        FileInItsWeek(best);
+        ForgetUnendedBest();
+    }
+    m_OwesGameService = StoredSettings::HasKey(m_GameServiceOwedKey);
+}
+
+void cSocialPlayerManager::FileInItsWeek(const NewWeeklyScore& best)
+{
     const int weeksAgo = std::max(CurrentWeek() - WeekOf(best), 0);
     const cLeaderboardModes* main = GetLeaderboardMode(MainLeaderboard);
-    if (main && weeksAgo >= main->HistoryLength()) // in a week that no history keeps: the game service takes it alone
-    {
-        if (IsConnectedToSocialService(SOCIAL_NATIVE))
-            cNativeSocial::Agent().SubmitScore(MainLeaderboard, best.score, 0);
+    if (main && weeksAgo >= main->HistoryLength()) // in a week that no history keeps
         return;
-    }
-    if (UpdateMyScore(best.score, MainLeaderboard, weeksAgo, 0) != eSetScoreResult::NO_CHANGE && weeksAgo > 0)
+    if (FileMyScore(best.score, MainLeaderboard, weeksAgo, 0) != eSetScoreResult::NO_CHANGE && weeksAgo > 0)
         StoreNewWeeklyScore(best.score, best.minutes); // the database files it under the week in which it was set
 }
 
-// Histories are not saved, so after a restart this is the only trace of the week's play.
+void cSocialPlayerManager::PayGameService()
+{
+    cNativeSocial::Agent().SubmitScore(MainLeaderboard, StoredSettings::GetInt(m_GameServiceOwedKey), 0);
+    StoredSettings::DeleteKey(m_GameServiceOwedKey);
+    m_OwesGameService = false;
+}
+
+// Histories are not saved, so after a restart this is the only trace of play that the database has not been sent. It
+// goes in the place of the week in which it was set, where the database files it once it is sent: a launch a week
+// later, in which the database answers again, shows it as last week's from the start.
 void cSocialPlayerManager::RestoreUnsentWeeklyScore()
 {
     const std::optional<NewWeeklyScore> unsent = GetHasReceivedWeeklyHighscore();
-    if (!unsent || unsent->score == 0 || !IsOfThisWeek(*unsent))
+    const cLeaderboardModes* main = GetLeaderboardMode(MainLeaderboard);
+    if (!unsent || unsent->score == 0 || !main)
+        return;
+    const int weeksAgo = CurrentWeek() - WeekOf(*unsent);
+    if (weeksAgo < 0 || weeksAgo >= main->HistoryLength())
         return;
     BringMyHistoryUpToDate();
-    m_Me->ForceScoreUpdate(unsent->score, MainLeaderboard, 0, -1, -1);
+    m_Me->ForceScoreUpdate(unsent->score, MainLeaderboard, weeksAgo, -1, -1);
 }
 } // namespace Varnow::VNSocial
