@@ -17,6 +17,10 @@ constexpr int DeepestLevel = 10;
 // and a tenth at 11 kHz, and an encoder puts one before the first to start its decoder, so the sound of a trailer of
 // two minutes exactly ends a little after its pictures.
 constexpr double Overrun = 1;
+// Edits in a track's list. A writer makes one that plays the track, perhaps after an empty one that delays it, and an
+// editor may leave a few pieces of a cut. For each, the demuxer copies its index of the track from the key picture
+// before the edit to the one after it, up to all of the track's samples, so this keeps it within eight such copies.
+constexpr std::uint64_t MostEdits = 8;
 constexpr std::uint64_t Unknown = std::numeric_limits<std::uint64_t>::max();
 
 constexpr std::uint32_t Code(const char (&name)[5])
@@ -80,8 +84,8 @@ struct Box
     std::uint64_t begin, end; // of its contents, after the header
 };
 
-// What one track's sample tables declare. The table of samples to chunks comes before the chunk offsets, so it is read
-// once the whole sample table has been.
+// What one track's sample tables declare. The table of samples to chunks comes before the chunk offsets, and the edits
+// before the track's time scale and samples, so they are read once the whole track has been.
 struct Track
 {
     std::uint32_t handler = 0;   // what the last handler that named a kind of samples said; 0 for none
@@ -93,6 +97,7 @@ struct Track
     std::uint64_t chunkCount = 0;
     std::uint64_t chunkedSamples = 0;
     std::optional<Box> samplesToChunks;
+    std::vector<Box> edits;
 };
 
 class Checker
@@ -174,8 +179,9 @@ private:
         case Code("hdlr"): return ReadHandler(box);
         case Code("stbl"): return ReadSampleTable(box);
         case Code("stsd"): return ReadSampleDescriptions(box);
-        case Code("mvhd"): ReadTimes(box); return;
+        case Code("mvhd"): return ReadMovieHeader(box);
         case Code("mdhd"): return ReadMediaHeader(box);
+        case Code("elst"): m_Track.edits.push_back(box); return;
         case Code("stts"): return ReadTimesToSamples(box);
         case Code("stsz"): return ReadSampleSizes(box);
         case Code("stz2"): return ReadCompactSampleSizes(box);
@@ -223,6 +229,8 @@ private:
                 "its samples last longer than a trailer");
         Require(track.chunkedSamples * track.sampleSize <= m_Size, "its samples need more bytes than the file has");
         AddSamples(Samples(track));
+        for (const Box& edits : track.edits)
+            CheckEdits(edits);
     }
 
     static std::uint64_t Samples(const Track& track)
@@ -270,7 +278,33 @@ private:
         return times;
     }
 
+    void ReadMovieHeader(const Box& box) { m_MovieScale = ReadTimes(box).scale; }
     void ReadMediaHeader(const Box& box) { m_Track.timescale = ReadTimes(box).scale; }
+
+    // Each edit plays a stretch of the track from a time in the track's own units, or nothing, for a length of the
+    // movie's time. The demuxer rebuilds its index of the track for them only from the samples that its tables hold,
+    // not those of fragments.
+    void CheckEdits(const Box& box)
+    {
+        const bool isLong = ReadFullHeader(box) >> 24 == 1;
+        const std::uint64_t count = ReadCount(4, isLong ? 20 : 12);
+        Require(count <= MostEdits, "it has more edits than a trailer");
+        Require(m_MovieScale > 0 || count == 0, "its edits have no time scale");
+        const bool hasIndex = Samples(m_Track) > 0;
+        const double trackEnd = double(m_Track.timedLength) + Overrun * double(m_Track.timescale);
+        double seconds = 0;
+        for (std::uint64_t edit = 0; edit < count; ++edit)
+        {
+            const double length = double(Read(isLong ? 8 : 4)) / double(m_MovieScale);
+            const std::uint64_t start = Read(isLong ? 8 : 4);
+            Skip(4); // its rate
+            seconds += length;
+            const bool isPause = start == (isLong ? Unknown : 0xFFFF'FFFF);
+            Require(isPause || !hasIndex || double(start) + length * double(m_Track.timescale) <= trackEnd,
+                    "an edit plays what its track does not hold");
+        }
+        Require(seconds <= Mp4Tables::LongestVideo + Overrun, "its edits last longer than a trailer");
+    }
 
     // --- Sample descriptions ---
 
@@ -427,7 +461,6 @@ private:
         case Code("ctts"): Entries(box, 0, 8); return;
         case Code("stss"):
         case Code("stps"): Entries(box, 0, 4); return;
-        case Code("elst"): Entries(box, 0, ReadFullHeader(box) >> 24 == 1 ? 20 : 12); return;
         case Code("sbgp"): Entries(box, ReadFullHeader(box) >> 24 == 1 ? 8 : 4, 8); return;
         case Code("sidx"): ReadSegmentIndex(box); return;
         case Code("tfra"): ReadRandomAccess(box); return;
@@ -503,7 +536,8 @@ private:
     std::uint64_t m_Size = 0;
     std::uint64_t m_At = 0, m_End = 0; // of the box being read
     int m_Boxes = 0;
-    int m_Depth = 0; // the level of the boxes that the walk reads, 0 at the top
+    int m_Depth = 0;                // the level of the boxes that the walk reads, 0 at the top
+    std::uint64_t m_MovieScale = 0; // units a second of the movie's times, such as its edits'
     int m_Tracks = 0;
     std::uint64_t m_Samples = 0; // in all the tracks so far
     Track m_Track;

@@ -33,6 +33,26 @@ std::string MillionsOfSamples()
     return Box("stsz", fields);
 }
 
+// Adds edits to the track's list, each playing `length` thousandths of a second from `start` in the track's units.
+void AddEdits(std::string& file, std::uint32_t count, std::uint32_t length, std::uint32_t start)
+{
+    std::string edit(12, '\0');
+    Put32(edit, 0, length);
+    Put32(edit, 4, start);
+    Put32(edit, 8, 1 << 16); // at its own speed
+    std::string edits;
+    for (std::uint32_t added = 0; added < count; ++added)
+        edits += edit;
+    const std::size_t list = Find(file, "elst");
+    Mp4Maker::Append(file, list, edits);
+    Put32(file, list + 12, Get32(file, list + 12) + count);
+}
+
+std::uint32_t TrackScale(const std::string& file)
+{
+    return Get32(file, Find(file, "mdhd") + 20);
+}
+
 // Encoded by the library's own encoder, so that every machine makes them. The offsets are those of each table's first
 // field after its version and flags.
 const Case Cases[] = {
@@ -116,6 +136,19 @@ const Case Cases[] = {
      {.frames = 30, .movieFlags = "frag_keyframe+empty_moov"},
      [](std::string& file) { Put32(file, Find(file, "trun") + 12, Millions); },
      "it declares more samples than a trailer has"},
+
+    {"an edit list that plays the track 28,000 times",
+     {},
+     [](std::string& file) { AddEdits(file, 28'000, 200, 0); },
+     "it has more edits than a trailer"},
+    {"an edit that plays from past the track's end",
+     {},
+     [](std::string& file) { AddEdits(file, 1, 200, 10 * TrackScale(file)); },
+     "an edit plays what its track does not hold"},
+    {"edits that wait longer than a trailer lasts",
+     {},
+     [](std::string& file) { AddEdits(file, 2, 100'000, 0xFFFF'FFFF); },
+     "its edits last longer than a trailer"},
 
     {"a sample table under another name, which the demuxer reads as well",
      {},
