@@ -1,7 +1,6 @@
 #include "engine/video/Mp4Tables.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <fstream>
 #include <limits>
@@ -14,6 +13,14 @@ constexpr int MostBoxes = 100'000; // a fragmented video has a handful for each 
 // trailer's boxes lie at most nine down, in a sample description. The walk goes down a call for each level, so this
 // also keeps it far from the end of any thread's stack.
 constexpr int DeepestLevel = 10;
+// Seconds by which a track may outlast the longest video. Sound comes in blocks, a fiftieth of a second long at 48 kHz
+// and a tenth at 11 kHz, and an encoder puts one before the first to start its decoder, so the sound of a trailer of
+// two minutes exactly ends a little after its pictures.
+constexpr double Overrun = 1;
+// Edits in a track's list. A writer makes one that plays the track, perhaps after an empty one that delays it, and an
+// editor may leave a few pieces of a cut. For each, the demuxer copies its index of the track from the key picture
+// before the edit to the one after it, up to all of the track's samples, so this keeps it within eight such copies.
+constexpr std::uint64_t MostEdits = 8;
 constexpr std::uint64_t Unknown = std::numeric_limits<std::uint64_t>::max();
 
 constexpr std::uint32_t Code(const char (&name)[5])
@@ -22,15 +29,38 @@ constexpr std::uint32_t Code(const char (&name)[5])
            std::uint32_t(name[3]);
 }
 
-// Boxes that the demuxer reads wherever it meets them, in user data or a sample description too. One that the walk
-// below did not meet could claim what it likes.
-constexpr auto Guarded = [] {
-    std::array codes{Code("moov"), Code("cmov"), Code("trak"), Code("moof"), Code("traf"), Code("stts"), Code("ctts"),
-                     Code("stsc"), Code("stsz"), Code("stz2"), Code("stco"), Code("co64"), Code("stss"), Code("stps"),
-                     Code("elst"), Code("sbgp"), Code("sidx"), Code("tfra"), Code("trun")};
-    std::ranges::sort(codes);
-    return codes;
-}();
+constexpr std::uint32_t TheFile = 0; // the parent of the boxes at the top
+
+// Where each box lies whose tables the demuxer believes, or that leads to them. The demuxer reads such a box wherever
+// it meets one, in user data or among a sample description's boxes too, and gives it to the last track or fragment that
+// it has begun; anywhere else, its tables would escape the sums that the walk makes of each track.
+struct Place
+{
+    std::uint32_t type, parent;
+};
+
+constexpr Place Places[] = {{Code("moov"), TheFile},      {Code("moof"), TheFile},      {Code("mfra"), TheFile},
+                            {Code("sidx"), TheFile},      {Code("trak"), Code("moov")}, {Code("mdia"), Code("trak")},
+                            {Code("minf"), Code("mdia")}, {Code("stbl"), Code("minf")}, {Code("edts"), Code("trak")},
+                            {Code("elst"), Code("edts")}, {Code("traf"), Code("moof")}, {Code("trun"), Code("traf")},
+                            {Code("sbgp"), Code("traf")}, {Code("tfra"), Code("mfra")}, {Code("stsd"), Code("stbl")},
+                            {Code("stts"), Code("stbl")}, {Code("ctts"), Code("stbl")}, {Code("stsc"), Code("stbl")},
+                            {Code("stsz"), Code("stbl")}, {Code("stz2"), Code("stbl")}, {Code("stco"), Code("stbl")},
+                            {Code("co64"), Code("stbl")}, {Code("stss"), Code("stbl")}, {Code("stps"), Code("stbl")},
+                            {Code("sbgp"), Code("stbl")}};
+
+// A compressed movie box has no place: its tables cannot be weighed without unpacking them.
+bool IsInPlace(std::uint32_t type, std::uint32_t parent)
+{
+    const auto isOfType = [type](const Place& place) { return place.type == type; };
+    const auto isRight = [type, parent](const Place& place) { return place.type == type && place.parent == parent; };
+    return type != Code("cmov") && (std::ranges::none_of(Places, isOfType) || std::ranges::any_of(Places, isRight));
+}
+
+// Formats of sample descriptions that the demuxer keeps whole as the codec's data, or skips, in a track that is neither
+// of pictures nor of sound: subtitles, chapters, captions, timecodes, a phone's metadata.
+constexpr std::uint32_t KeptWhole[] = {Code("tx3g"), Code("text"), Code("wvtt"), Code("stpp"),
+                                       Code("c608"), Code("tmcd"), Code("mebx"), Code("rtp ")};
 
 struct Refused
 {
@@ -54,10 +84,11 @@ struct Box
     std::uint64_t begin, end; // of its contents, after the header
 };
 
-// What one track's sample tables declare. The table of samples to chunks comes before the chunk offsets, so it is read
-// once the whole sample table has been.
+// What one track's sample tables declare. The table of samples to chunks comes before the chunk offsets, and the edits
+// before the track's time scale and samples, so they are read once the whole track has been.
 struct Track
 {
+    std::uint32_t handler = 0;   // what the last handler that named a kind of samples said; 0 for none
     std::uint64_t timescale = 0; // units a second
     std::uint64_t timedLength = 0;
     std::uint64_t timedSamples = 0;
@@ -66,6 +97,7 @@ struct Track
     std::uint64_t chunkCount = 0;
     std::uint64_t chunkedSamples = 0;
     std::optional<Box> samplesToChunks;
+    std::vector<Box> edits;
 };
 
 class Checker
@@ -77,36 +109,30 @@ public:
         m_Size = std::uint64_t(std::max<std::streamoff>(m_File.tellg(), 0));
     }
 
-    void Check()
-    {
-        Walk(0, m_Size);
-        for (const Box& box : m_TopLevel)
-            if (box.type != Code("mdat")) // the demuxer never looks inside the pictures
-                FindHiddenBoxes(box);
-    }
+    void Check() { Walk(0, m_Size, TheFile); }
 
 private:
-    // --- Boxes ---
+    // --- Boxes, as the demuxer reads them ---
 
-    void Walk(std::uint64_t at, std::uint64_t end)
+    void Walk(std::uint64_t at, std::uint64_t end, std::uint32_t parent)
     {
-        Require(m_Depth <= DeepestLevel, "its boxes nest deeper than a video's");
-        const bool isTopLevel = m_Depth++ == 0;
+        Require(m_Depth++ <= DeepestLevel, "its boxes nest deeper than a video's");
         while (end - at >= 8) // writers may pad a box with a few bytes
         {
-            const Box box = ReadHeader(at, end);
-            if (isTopLevel)
-                m_TopLevel.push_back(box);
+            Box box = ReadHeader(at, end);
+            box.type = AsTheDemuxerReads(box);
+            Require(IsInPlace(box.type, parent), "it hides tables in other boxes");
             Visit(box);
             at = box.end;
         }
         --m_Depth;
     }
 
+    void WalkInside(const Box& box) { Walk(box.begin, box.end, box.type); }
+
     Box ReadHeader(std::uint64_t at, std::uint64_t end)
     {
         Require(++m_Boxes <= MostBoxes, "it has too many boxes");
-        m_Met.push_back(at);
         Enter(at, end);
         std::uint64_t size = Read(4);
         const auto type = std::uint32_t(Read(4));
@@ -116,6 +142,17 @@ private:
             size = end - at; // to the end of its parent
         Require(size >= m_At - at && size <= end - at, "a box runs past its parent's end");
         return {type, m_At, at + size};
+    }
+
+    // A free box that holds a movie header is a movie box to the demuxer when the file has no other, and so is a
+    // 'hoov' box always.
+    std::uint32_t AsTheDemuxerReads(const Box& box)
+    {
+        if ((box.type != Code("free") && box.type != Code("hoov")) || box.end - box.begin < 8)
+            return box.type;
+        Enter(box.begin + 4, box.end);
+        const auto first = std::uint32_t(Read(4));
+        return first == Code("mvhd") || first == Code("cmov") ? Code("moov") : box.type;
     }
 
     void Visit(const Box& box)
@@ -129,11 +166,22 @@ private:
         case Code("mvex"):
         case Code("moof"):
         case Code("traf"):
-        case Code("mfra"): return Walk(box.begin, box.end);
+        case Code("mfra"):
+        case Code("udta"):
+        case Code("ilst"):
+        case Code("dinf"):
+        case Code("tref"):
+        case Code("sinf"):
+        case Code("schi"): return WalkInside(box);
+        case Code("meta"): return ReadMetadata(box);
+        case Code("wave"): return ReadSoundBoxes(box);
         case Code("trak"): return ReadTrack(box);
+        case Code("hdlr"): return ReadHandler(box);
         case Code("stbl"): return ReadSampleTable(box);
-        case Code("mvhd"): return CheckLength(ReadTimes(box));
+        case Code("stsd"): return ReadSampleDescriptions(box);
+        case Code("mvhd"): return ReadMovieHeader(box);
         case Code("mdhd"): return ReadMediaHeader(box);
+        case Code("elst"): m_Track.edits.push_back(box); return;
         case Code("stts"): return ReadTimesToSamples(box);
         case Code("stsz"): return ReadSampleSizes(box);
         case Code("stz2"): return ReadCompactSampleSizes(box);
@@ -145,24 +193,64 @@ private:
         }
     }
 
+    // The demuxer looks for the handler a word at a time, and reads boxes from the word before it.
+    void ReadMetadata(const Box& box)
+    {
+        Enter(box.begin, box.end);
+        for (std::uint64_t at = box.begin; box.end - at > 8; at += 4)
+            if (Read(4) == Code("hdlr"))
+                return Walk(at - 4, box.end, box.type);
+    }
+
+    // Older files keep a sound description's boxes in one more. For one codec, the demuxer reads them from the ninth
+    // byte on when the first eight are not the header of a box of the original format that fits.
+    void ReadSoundBoxes(const Box& box)
+    {
+        WalkInside(box);
+        const std::uint64_t bytes = box.end - box.begin;
+        if (bytes < 24)
+            return;
+        Enter(box.begin, box.end);
+        const std::uint64_t size = Read(4);
+        if (Read(4) != Code("frma") || size < 8 || size > bytes - 8)
+            Walk(box.begin + 8, box.end, box.type);
+    }
+
     // --- Tracks ---
 
     void ReadTrack(const Box& box)
     {
         Require(++m_Tracks <= Mp4Tables::MostTracks, "it has more tracks than a trailer");
         m_Track = {};
-        Walk(box.begin, box.end);
+        WalkInside(box);
         const Track& track = m_Track;
         Require(track.timescale > 0 || track.timedLength == 0, "a track has no time scale");
-        Require(double(track.timedLength) <= Mp4Tables::LongestVideo * double(track.timescale),
+        Require(double(track.timedLength) <= (Mp4Tables::LongestVideo + Overrun) * double(track.timescale),
                 "its samples last longer than a trailer");
         Require(track.chunkedSamples * track.sampleSize <= m_Size, "its samples need more bytes than the file has");
-        AddSamples(std::max({track.sampleCount, track.timedSamples, track.chunkedSamples}));
+        AddSamples(Samples(track));
+        for (const Box& edits : track.edits)
+            CheckEdits(edits);
+    }
+
+    static std::uint64_t Samples(const Track& track)
+    {
+        return std::max({track.sampleCount, track.timedSamples, track.chunkedSamples});
+    }
+
+    // Which kind of samples, and so which fields each sample description has before its boxes.
+    void ReadHandler(const Box& box)
+    {
+        ReadFullHeader(box);
+        Skip(4); // the kind of handler
+        const auto kind = std::uint32_t(Read(4));
+        if (kind == Code("vide") || kind == Code("soun") || kind == Code("subp") || kind == Code("clcp"))
+            m_Track.handler = kind;
     }
 
     void ReadSampleTable(const Box& box)
     {
-        Walk(box.begin, box.end);
+        WalkInside(box);
         if (m_Track.samplesToChunks)
             ReadSamplesToChunks(*m_Track.samplesToChunks);
     }
@@ -184,20 +272,106 @@ private:
         const bool isLong = ReadFullHeader(box) >> 24 == 1;
         Skip(isLong ? 16 : 8); // when it was made and changed
         const std::uint64_t scale = Read(4), length = Read(isLong ? 8 : 4);
-        return {scale, length == (isLong ? Unknown : 0xFFFF'FFFF) ? 0 : length};
-    }
-
-    void ReadMediaHeader(const Box& box)
-    {
-        const Times times = ReadTimes(box);
-        CheckLength(times);
-        m_Track.timescale = times.scale;
-    }
-
-    static void CheckLength(Times times)
-    {
-        Require(double(times.length) <= Mp4Tables::LongestVideo * double(times.scale) || times.scale == 0,
+        const Times times{scale, length == (isLong ? Unknown : 0xFFFF'FFFF) ? 0 : length};
+        Require(double(times.length) <= (Mp4Tables::LongestVideo + Overrun) * double(times.scale) || times.scale == 0,
                 "it lasts longer than a trailer");
+        return times;
+    }
+
+    void ReadMovieHeader(const Box& box) { m_MovieScale = ReadTimes(box).scale; }
+    void ReadMediaHeader(const Box& box) { m_Track.timescale = ReadTimes(box).scale; }
+
+    // Each edit plays a stretch of the track from a time in the track's own units, or nothing, for a length of the
+    // movie's time. The demuxer rebuilds its index of the track for them only from the samples that its tables hold,
+    // not those of fragments.
+    void CheckEdits(const Box& box)
+    {
+        const bool isLong = ReadFullHeader(box) >> 24 == 1;
+        const std::uint64_t count = ReadCount(4, isLong ? 20 : 12);
+        Require(count <= MostEdits, "it has more edits than a trailer");
+        Require(m_MovieScale > 0 || count == 0, "its edits have no time scale");
+        const bool hasIndex = Samples(m_Track) > 0;
+        const double trackEnd = double(m_Track.timedLength) + Overrun * double(m_Track.timescale);
+        double seconds = 0;
+        for (std::uint64_t edit = 0; edit < count; ++edit)
+        {
+            const double length = double(Read(isLong ? 8 : 4)) / double(m_MovieScale);
+            const std::uint64_t start = Read(isLong ? 8 : 4);
+            Skip(4); // its rate
+            seconds += length;
+            const bool isPause = start == (isLong ? Unknown : 0xFFFF'FFFF);
+            Require(isPause || !hasIndex || double(start) + length * double(m_Track.timescale) <= trackEnd,
+                    "an edit plays what its track does not hold");
+        }
+        Require(seconds <= Mp4Tables::LongestVideo + Overrun, "its edits last longer than a trailer");
+    }
+
+    // --- Sample descriptions ---
+
+    // The demuxer reads each description's fields as the track's kind says, then its boxes, to the description's end.
+    void ReadSampleDescriptions(const Box& box)
+    {
+        const bool isFirstVersion = ReadFullHeader(box) >> 24 == 0;
+        const std::uint64_t count = ReadCount(4, 8);
+        for (std::uint64_t at = m_At, entry = 0; entry < count; ++entry)
+        {
+            const Box description = ReadHeader(at, box.end);
+            Require(description.end - description.begin >= 8, "a sample description is cut short");
+            for (const std::uint64_t boxes : WhereBoxesBegin(description, isFirstVersion))
+            {
+                Require(boxes <= description.end, "a sample description is cut short");
+                Walk(boxes, description.end, description.type);
+            }
+            at = description.end;
+        }
+    }
+
+    // After the fields of pictures or of sound, as the handler says; both when it names neither, unless the format is
+    // one that the demuxer keeps whole, or one whose boxes come straight after the data reference.
+    std::vector<std::uint64_t> WhereBoxesBegin(const Box& description, bool isFirstVersion)
+    {
+        const std::uint32_t format = description.type;
+        if (m_Track.handler == Code("vide"))
+            return {AfterPictureFields(description)};
+        if (m_Track.handler == Code("soun"))
+            return AfterSoundFields(description, isFirstVersion);
+        if (std::ranges::find(KeptWhole, format) != std::end(KeptWhole))
+            return {};
+        if (format == Code("mp4s") || format == Code("dfxp"))
+            return {description.begin + 8};
+        std::vector<std::uint64_t> both = AfterSoundFields(description, isFirstVersion);
+        both.push_back(AfterPictureFields(description));
+        return both;
+    }
+
+    // Sizes, resolutions, a name and a depth; then a table of colours for a few depths, unless it names a table
+    // that the demuxer knows or pictures in shades of grey of one codec.
+    std::uint64_t AfterPictureFields(const Box& description)
+    {
+        Enter(description.begin + 74, description.end);
+        const std::uint64_t depth = Read(2), table = Read(2);
+        const std::uint64_t bits = depth & 0x1F;
+        const bool isGreyCinepak = description.type == Code("cvid") && (depth & 0x20) != 0;
+        if (!std::has_single_bit(bits) || bits > 8 || table != 0 || isGreyCinepak)
+            return m_At;
+        const std::uint64_t first = Read(4);
+        Skip(2); // flags
+        const std::uint64_t last = Read(2);
+        return m_At + (first <= 255 && last <= 255 && last >= first ? 8 * (last - first + 1) : 0);
+    }
+
+    // Channels, a size and a rate; then more fields in the first two versions. The demuxer heeds those always when the
+    // box of descriptions is of its first version, and otherwise only when the file's brands name QuickTime.
+    std::vector<std::uint64_t> AfterSoundFields(const Box& description, bool isFirstVersion)
+    {
+        Enter(description.begin + 8, description.end);
+        const std::uint64_t version = Read(2);
+        const std::uint64_t fields = description.begin + 28, more = version == 1 ? 16 : version == 2 ? 36 : 0;
+        if (more == 0)
+            return {fields};
+        if (isFirstVersion)
+            return {fields + more};
+        return {fields, fields + more};
     }
 
     // --- Sample tables ---
@@ -287,7 +461,6 @@ private:
         case Code("ctts"): Entries(box, 0, 8); return;
         case Code("stss"):
         case Code("stps"): Entries(box, 0, 4); return;
-        case Code("elst"): Entries(box, 0, ReadFullHeader(box) >> 24 == 1 ? 20 : 12); return;
         case Code("sbgp"): Entries(box, ReadFullHeader(box) >> 24 == 1 ? 8 : 4, 8); return;
         case Code("sidx"): ReadSegmentIndex(box); return;
         case Code("tfra"): ReadRandomAccess(box); return;
@@ -309,30 +482,6 @@ private:
         const std::uint64_t widths = Read(4);
         ReadCount(4, (isLong ? 16 : 8) + (widths >> 4 & 3) + (widths >> 2 & 3) + (widths & 3) + 3);
     }
-
-    // A guarded type anywhere but in the header of a box that the walk met. The demuxer believes a box's size no
-    // further than its parent's end, so the size is no sign of a real box.
-    void FindHiddenBoxes(const Box& box)
-    {
-        constexpr std::uint64_t Block = 1 << 16;
-        std::string bytes;
-        std::uint32_t code = 0; // the last four bytes
-        m_File.seekg(std::streamoff(box.begin));
-        for (std::uint64_t at = box.begin; at < box.end; at += bytes.size())
-        {
-            bytes.resize(std::min(box.end - at, Block));
-            Require(bool(m_File.read(bytes.data(), std::streamsize(bytes.size()))), "the file cannot be read");
-            for (std::size_t i = 0; i < bytes.size(); ++i)
-            {
-                code = code << 8 | std::uint8_t(bytes[i]);
-                const std::uint64_t header = at + i - 7; // of a box whose type ends here
-                Require(at + i < box.begin + 3 || !std::ranges::binary_search(Guarded, code) || WasMet(header),
-                        "it hides tables in other boxes");
-            }
-        }
-    }
-
-    bool WasMet(std::uint64_t header) const { return std::ranges::binary_search(m_Met, header); }
 
     // --- Reading ---
 
@@ -387,9 +536,8 @@ private:
     std::uint64_t m_Size = 0;
     std::uint64_t m_At = 0, m_End = 0; // of the box being read
     int m_Boxes = 0;
-    int m_Depth = 0;                  // the level of the boxes that the walk reads, 0 at the top
-    std::vector<Box> m_TopLevel;      // as the walk met them
-    std::vector<std::uint64_t> m_Met; // where each box's header begins, in the order of the file
+    int m_Depth = 0;                // the level of the boxes that the walk reads, 0 at the top
+    std::uint64_t m_MovieScale = 0; // units a second of the movie's times, such as its edits'
     int m_Tracks = 0;
     std::uint64_t m_Samples = 0; // in all the tracks so far
     Track m_Track;

@@ -35,8 +35,7 @@ void VideoStream::Open(Path file)
     const std::lock_guard lock(m_Mutex);
     m_FileToOpen = std::move(file);
     m_SkipTo = 0;
-    m_Ready = false;
-    m_Changed.notify_all();
+    Want();
 }
 
 VideoFrame* VideoStream::Peek()
@@ -51,7 +50,14 @@ void VideoStream::Advance(double skipTo)
 {
     const std::lock_guard lock(m_Mutex);
     m_SkipTo = skipTo;
+    Want();
+}
+
+void VideoStream::Want()
+{
     m_Ready = false;
+    if (!m_Decoding)
+        m_Decoding.emplace();
     m_Changed.notify_all();
 }
 
@@ -72,6 +78,8 @@ void VideoStream::Run(std::stop_token stop)
         lock.lock();
         const bool isLate = m_Frame.kind == VideoFrame::Kind::Picture && m_Frame.time < m_SkipTo;
         m_Ready = !isLate && !m_FileToOpen; // a file that waits makes the frame unwanted too
+        if (m_Ready)
+            m_Decoding.reset();
         m_Changed.notify_all();
     }
 }

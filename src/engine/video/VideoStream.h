@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/MainThread.h"
 #include "engine/storage/Files.h"
 #include "engine/video/VideoDecoder.h"
 
@@ -15,12 +16,13 @@ public:
 
     void Open(Path file); // from its beginning; an empty path only closes the last one
 
-    // The next frame, or null while it is being decoded. A replay waits for it instead, so that every run shows the
-    // same picture in the same frame.
+    // The next frame, or null while it is being decoded. A replay waits for it instead, between frames or, for a file
+    // opened in this one, here, so that every run shows the same picture in the same frame.
     VideoFrame* Peek();
     void Advance(double skipTo); // hands that frame back, to be filled with the next one from that time on
 
 private:
+    void Want(); // the next frame, with the lock held
     void Run(std::stop_token stop);
 
     std::mutex m_Mutex;
@@ -29,5 +31,6 @@ private:
     double m_SkipTo = 0;
     VideoFrame m_Frame; // the main thread's while m_Ready, otherwise the decoder's
     bool m_Ready = true;
+    std::optional<MainThread::PendingWork> m_Decoding; // while a frame is wanted and not ready
     std::jthread m_Thread;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/storage/Files.h"
 
+#include <map>
+
 // Small MP4 files as ordinary encoders write them, and ways to make their tables lie.
 namespace Mp4Maker
 {
@@ -9,12 +11,19 @@ struct Video
 {
     int width = 288;
     int height = 288;
-    std::string encoder = "libx264";
-    int frames = 6; // at 30 a second
-    int tracks = 1; // each a copy of the first
-    bool isFragmented = false;
-    std::vector<std::int64_t> times; // of each picture in thirtieths of a second, when they are not 0, 1, 2...
-    bool isOutOfOrder = false;       // the times are offsets from a steady order of decoding, not that order
+    std::string encoder = "mpeg4"; // built into the library, so that every machine makes the same files
+    int frames = 6;
+    int framesPerSecond = 30;
+    int tracks = 1;      // each a copy of the first
+    int soundTracks = 0; // of silence as long as the pictures, each a copy of the first
+    bool hasSubtitles = false;
+    bool hasChapters = false;
+    bool hasTimecode = false;
+    std::map<std::string, std::string> tags; // of the movie, such as its title
+    std::string movieFlags;                  // for the writer, such as those that make fragments
+    int rotation = 0;                        // degrees clockwise that a player turns the pictures to show them
+    std::vector<std::int64_t> times;         // of each picture in frames, when they are not 0, 1, 2...
+    bool isOutOfOrder = false;               // the times are offsets from a steady order of decoding, not that order
 };
 
 bool HasEncoder(const std::string& name);
@@ -24,5 +33,11 @@ std::string Make(const Video& video); // the file's bytes
 std::vector<std::size_t> FindAll(const std::string& file, std::string_view type);
 std::size_t Find(const std::string& file, std::string_view type);   // the first of them
 void Put32(std::string& file, std::size_t at, std::uint32_t value); // big-endian, as MP4 is
-std::string Header(std::uint32_t size, std::string_view type);      // of a box of that size in all
+std::uint32_t Get32(const std::string& file, std::size_t at);
+std::string Header(std::uint32_t size, std::string_view type); // of a box of that size in all
+std::string Box(std::string_view type, std::string_view contents);
+
+// Puts `bytes` at the end of the box that begins at `box`, and lengthens it and every box around it. The movie box must
+// come after the pictures, as the writer leaves it, so that no chunk moves.
+void Append(std::string& file, std::size_t box, std::string_view bytes);
 } // namespace Mp4Maker

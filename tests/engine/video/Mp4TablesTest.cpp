@@ -8,8 +8,10 @@
 
 namespace
 {
+using Mp4Maker::Box;
 using Mp4Maker::Find;
 using Mp4Maker::FindAll;
+using Mp4Maker::Get32;
 using Mp4Maker::Put32;
 
 constexpr std::uint32_t Millions = 80'000'000;
@@ -22,17 +24,53 @@ struct Case
     std::optional<std::string_view> refusal = std::nullopt; // none: it plays
 };
 
-// The offsets are those of each table's first field after its version and flags.
+// A table of sizes for millions of samples of one byte, which needs no entries.
+std::string MillionsOfSamples()
+{
+    std::string fields(12, '\0');
+    Put32(fields, 4, 1);
+    Put32(fields, 8, Millions);
+    return Box("stsz", fields);
+}
+
+// Adds edits to the track's list, each playing `length` thousandths of a second from `start` in the track's units.
+void AddEdits(std::string& file, std::uint32_t count, std::uint32_t length, std::uint32_t start)
+{
+    std::string edit(12, '\0');
+    Put32(edit, 0, length);
+    Put32(edit, 4, start);
+    Put32(edit, 8, 1 << 16); // at its own speed
+    std::string edits;
+    for (std::uint32_t added = 0; added < count; ++added)
+        edits += edit;
+    const std::size_t list = Find(file, "elst");
+    Mp4Maker::Append(file, list, edits);
+    Put32(file, list + 12, Get32(file, list + 12) + count);
+}
+
+std::uint32_t TrackScale(const std::string& file)
+{
+    return Get32(file, Find(file, "mdhd") + 20);
+}
+
+// Encoded by the library's own encoder, so that every machine makes them. The offsets are those of each table's first
+// field after its version and flags.
 const Case Cases[] = {
     {"a square trailer", {}},
     {"a portrait trailer", {.width = 1080, .height = 1920}},
     {"a landscape trailer", {.width = 1920, .height = 1080}},
-    {"HEVC", {.width = 320, .height = 568, .encoder = "libx265"}},
-    {"VP9", {.encoder = "libvpx-vp9"}},
-    {"AV1", {.encoder = "libaom-av1"}},
-    {"MPEG-4", {.encoder = "mpeg4"}},
-    {"a second track", {.tracks = 2}},
-    {"fragments", {.frames = 30, .isFragmented = true}},
+    {"a second track of pictures", {.tracks = 2}},
+    {"two tracks of sound", {.soundTracks = 2}},
+    {"subtitles", {.hasSubtitles = true}},
+    {"chapters", {.hasChapters = true}},
+    {"a timecode", {.hasTimecode = true}},
+    {"a title, a comment and a description that spell the names of tables",
+     {.tags = {{"title", "Traffic Rush"}, {"comment", "stsz and trak"}, {"description", "moov, traf, trun, stbl"}}}},
+    {"two minutes exactly, the sound a little longer",
+     {.width = 64, .height = 64, .frames = 120, .framesPerSecond = 1, .soundTracks = 1}},
+    {"fragments", {.frames = 30, .movieFlags = "frag_keyframe+empty_moov"}},
+    {"CMAF, with sound and an index of its segments",
+     {.frames = 30, .soundTracks = 1, .movieFlags = "cmaf+frag_keyframe+empty_moov+default_base_moof+global_sidx"}},
 
     {"millions of one-byte samples in one chunk",
      {},
@@ -95,19 +133,57 @@ const Case Cases[] = {
      [](std::string& file) { Put32(file, Find(file, "stco") + 12, 20'000); },
      "a table claims more entries than it holds"},
     {"a fragment of millions of samples",
-     {.frames = 30, .isFragmented = true},
+     {.frames = 30, .movieFlags = "frag_keyframe+empty_moov"},
      [](std::string& file) { Put32(file, Find(file, "trun") + 12, Millions); },
      "it declares more samples than a trailer has"},
+
+    {"an edit list that plays the track 28,000 times",
+     {},
+     [](std::string& file) { AddEdits(file, 28'000, 200, 0); },
+     "it has more edits than a trailer"},
+    {"an edit that plays from past the track's end",
+     {},
+     [](std::string& file) { AddEdits(file, 1, 200, 10 * TrackScale(file)); },
+     "an edit plays what its track does not hold"},
+    {"edits that wait longer than a trailer lasts",
+     {},
+     [](std::string& file) { AddEdits(file, 2, 100'000, 0xFFFF'FFFF); },
+     "its edits last longer than a trailer"},
+
     {"a sample table under another name, which the demuxer reads as well",
      {},
      [](std::string& file) { file.replace(Find(file, "stbl") + 4, 4, "udta"); },
      "it hides tables in other boxes"},
-    {"a movie box nested a hundred thousand deep after the trailer, deeper than a stack could walk",
+    {"a table in the movie's user data",
+     {},
+     [](std::string& file) { Mp4Maker::Append(file, Find(file, "moov"), Box("udta", MillionsOfSamples())); },
+     "it hides tables in other boxes"},
+    {"a table among the boxes of a sample description",
+     {},
+     [](std::string& file) { Mp4Maker::Append(file, Find(file, "mp4v"), MillionsOfSamples()); },
+     "it hides tables in other boxes"},
+    {"a table among the boxes of a sound description",
+     {.soundTracks = 1},
+     [](std::string& file) { Mp4Maker::Append(file, Find(file, "mp4a"), MillionsOfSamples()); },
+     "it hides tables in other boxes"},
+    {"a table among the items of the metadata",
+     {},
+     [](std::string& file) { Mp4Maker::Append(file, Find(file, "ilst"), MillionsOfSamples()); },
+     "it hides tables in other boxes"},
+    {"a movie box under the name of a free one",
+     {},
+     [](std::string& file) {
+         Put32(file, Find(file, "stsz") + 12, 1);
+         Put32(file, Find(file, "stsz") + 16, Millions);
+         file.replace(Find(file, "moov") + 4, 4, "free");
+     },
+     "it declares more samples than a trailer has"},
+    {"user data nested a hundred thousand deep, deeper than a stack could walk",
      {},
      [](std::string& file) {
          constexpr std::uint32_t Levels = 100'000;
          for (std::uint32_t level = 0; level < Levels; ++level)
-             file += Mp4Maker::Header(8 * (Levels - level), "moov");
+             file += Mp4Maker::Header(8 * (Levels - level), "udta");
      },
      "its boxes nest deeper than a video's"},
     {"tables cut short",
@@ -124,7 +200,20 @@ protected:
         m_Player.OnError.Subscribe(&m_Player, [this] { ++m_Errors; });
     }
 
-    // Whether it shows its first picture, at its own size.
+    // Whether the check lets it through as it should, and then whether it shows its first picture, at its own size.
+    void ExpectChecked(const Case& each)
+    {
+        std::string file = Mp4Maker::Make(each.video);
+        if (each.lie)
+            each.lie(file);
+        std::istringstream stream(file);
+        EXPECT_EQ(Mp4Tables::Refusal(stream), each.refusal) << each.name;
+
+        ASSERT_TRUE(Files::Replace(m_Folder / "trailer.mp4", file));
+        m_Errors = 0;
+        EXPECT_EQ(Plays(m_Folder / "trailer.mp4", {each.video.width, each.video.height}), !each.refusal) << each.name;
+    }
+
     bool Plays(const Path& file, Size2 size)
     {
         m_Player.Play(file);
@@ -139,32 +228,34 @@ protected:
 TEST_F(Mp4TablesTest, OrdinaryTrailersPlayAndTablesThatLieAreRefusedBeforeTheyCostAnything)
 {
     for (const Case& each : Cases)
-    {
-        if (!Mp4Maker::HasEncoder(each.video.encoder))
-        {
-            std::cout << "No encoder " << each.video.encoder << " for " << each.name << "\n";
-            continue;
-        }
-        std::string file = Mp4Maker::Make(each.video);
-        if (each.lie)
-            each.lie(file);
-        std::istringstream stream(file);
-        EXPECT_EQ(Mp4Tables::Refusal(stream), each.refusal) << each.name;
-
-        ASSERT_TRUE(Files::Replace(m_Folder / "trailer.mp4", file));
-        m_Errors = 0;
-        EXPECT_EQ(Plays(m_Folder / "trailer.mp4", {each.video.width, each.video.height}), !each.refusal) << each.name;
-    }
+        ExpectChecked(each);
     for (const char* shipped : {"EmbeddedRemoteData_pancake_peak.mp4", "EmbeddedRemoteData_comet_hopper.mp4"})
         EXPECT_EQ(Mp4Tables::Refusal(Paths::Resource(shipped)), std::nullopt) << shipped;
+}
+
+TEST_F(Mp4TablesTest, TrailersOfEveryCodecThatTheDecoderReadsPlay)
+{
+    const Case codecs[] = {
+        {"H.264", {.encoder = "libx264"}},
+        {"HEVC", {.width = 320, .height = 568, .encoder = "libx265"}},
+        {"VP9", {.encoder = "libvpx-vp9"}},
+        {"AV1", {.encoder = "libaom-av1"}},
+    };
+    std::string missing;
+    for (const Case& each : codecs)
+        if (Mp4Maker::HasEncoder(each.video.encoder))
+            ExpectChecked(each);
+        else
+            missing += fmt::format(" {} ({})", each.name, each.video.encoder);
+    if (!missing.empty())
+        GTEST_SKIP() << "No encoder to make" << missing;
 }
 
 // Offsets from a steady order of decoding are not in the sample tables, and can hold a picture far longer than the
 // lengths that the file declares.
 TEST_F(Mp4TablesTest, APictureThatWouldStayForMinutesEndsTheVideo)
 {
-    std::string file =
-        Mp4Maker::Make({.encoder = "mpeg4", .frames = 3, .times = {0, 1, 30 * 200}, .isOutOfOrder = true});
+    std::string file = Mp4Maker::Make({.frames = 3, .times = {0, 1, 30 * 200}, .isOutOfOrder = true});
     Put32(file, Find(file, "mvhd") + 24, 0);
     Put32(file, Find(file, "mdhd") + 24, 0);
     Put32(file, Find(file, "elst") + 12, 0);

@@ -1,4 +1,5 @@
 #include "engine/video/VideoPlayer.h"
+#include "Mp4Maker.h"
 #include "engine/scene/Scene.h"
 #include "support/Fixtures.h"
 
@@ -35,6 +36,39 @@ TEST_F(VideoPlayerTest, ShowsPicturesUprightAndInTheirColours)
     ASSERT_EQ(Shown().m_Size, Size2(288, 288));
     const Colour sun = Shown().Get(232, 40);
     EXPECT_LT(glm::distance(sun.ToVec4(), Rgb(0xFFE45C).ToVec4()), 0.06f);
+}
+
+// As a phone that films on its side writes them: the pictures themselves lie, and the file says how to turn them.
+TEST_F(VideoPlayerTest, TurnsPicturesUprightAsTheirFileSays)
+{
+    const auto firstPicture = [this](int rotation) {
+        EXPECT_TRUE(
+            Files::Replace(m_Folder / "turned.mp4", Mp4Maker::Make({.width = 64, .height = 32, .rotation = rotation})));
+        m_Player.Play(m_Folder / "turned.mp4");
+        Step();
+        return Shown();
+    };
+    const Picture upright = firstPicture(0);
+    ASSERT_EQ(upright.m_Size, Size2(64, 32));
+    const struct
+    {
+        int rotation;
+        Size2 size;
+        Size2 (*whereGoes)(int x, int y); // a pixel of the upright picture
+    } cases[] = {{90, {32, 64}, [](int x, int y) { return Size2(31 - y, x); }},
+                 {180, {64, 32}, [](int x, int y) { return Size2(63 - x, 31 - y); }},
+                 {270, {32, 64}, [](int x, int y) { return Size2(y, 63 - x); }},
+                 {360, {64, 32}, [](int x, int y) { return Size2(x, y); }}};
+    for (const auto& [rotation, size, whereGoes] : cases)
+    {
+        const Picture turned = firstPicture(rotation);
+        ASSERT_EQ(turned.m_Size, size) << rotation;
+        int misplaced = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 64; ++x)
+                misplaced += turned.Get(whereGoes(x, y).x, whereGoes(x, y).y) != upright.Get(x, y);
+        EXPECT_EQ(misplaced, 0) << rotation;
+    }
 }
 
 TEST_F(VideoPlayerTest, KeepsTimeLoopsPausesAndEnds)

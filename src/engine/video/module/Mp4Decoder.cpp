@@ -6,10 +6,13 @@ extern "C"
 {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/display.h>
 #include <libswscale/swscale.h>
 }
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -20,6 +23,48 @@ constexpr double ShortestPicture = 1.0 / 120; // seconds; a file's own times are
 
 template <class T, void (*Free)(T**)>
 using Owned = std::unique_ptr<T, decltype([](T* pointer) { Free(&pointer); })>;
+
+// Quarter turns clockwise that the track's display matrix gives its pictures, as a phone that filmed it on its side
+// asks; none for a turn that is not a right angle.
+int QuarterTurns(const AVStream& stream)
+{
+    const auto* matrix =
+        reinterpret_cast<const std::int32_t*>(av_stream_get_side_data(&stream, AV_PKT_DATA_DISPLAYMATRIX, nullptr));
+    if (!matrix)
+        return 0;
+    const double clockwise = -av_display_rotation_get(matrix); // NaN when the matrix flattens the picture
+    const double quarters = std::round(clockwise / 90);
+    if (!(std::abs(clockwise - 90 * quarters) < 1))
+        return 0;
+    return (int(quarters) % 4 + 4) % 4;
+}
+
+// Copies RGBA rows into the frame, turned clockwise.
+void CopyTurned(const std::uint8_t* rows, int stride, int width, int height, int quarterTurns, VideoFrame& frame)
+{
+    const bool isSideways = quarterTurns % 2 == 1;
+    frame.width = isSideways ? height : width;
+    frame.height = isSideways ? width : height;
+    frame.pixels.resize(std::size_t(width) * height * 4);
+    if (quarterTurns == 0)
+    {
+        for (int y = 0; y < height; ++y)
+            std::copy_n(rows + y * stride, width * 4, &frame.pixels[std::size_t(y) * width * 4]);
+        return;
+    }
+    // Row by row of the frame, each pixel from where the turn brings it: the first of the frame's first row, and how
+    // far on in the rows the next pixel of a row and the first of the next row are, in bytes.
+    const std::ptrdiff_t row = stride, right = std::ptrdiff_t(width - 1) * 4, bottom = (height - 1) * row;
+    const struct
+    {
+        std::ptrdiff_t first, across, down;
+    } turns[] = {{bottom, -row, 4}, {bottom + right, -4, -row}, {right, row, -4}};
+    const auto& [first, across, down] = turns[quarterTurns - 1];
+    std::uint8_t* out = frame.pixels.data();
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x, out += 4)
+            std::memcpy(out, rows + first + x * across + y * down, 4);
+}
 
 class Mp4Decoder : public VideoDecoder
 {
@@ -56,6 +101,7 @@ private:
         if (index < 0)
             return false;
         m_Stream = m_File->streams[index];
+        m_QuarterTurns = QuarterTurns(*m_Stream);
         for (unsigned other = 0; other < m_File->nb_streams; ++other)
             if (int(other) != index)
                 m_File->streams[other]->discard = AVDISCARD_ALL; // the demuxer skips their samples unread
@@ -94,11 +140,7 @@ private:
         if (!m_Scaler || sws_scale_frame(m_Scaler.get(), m_Converted.get(), m_Picture.get()) < 0)
             return false;
 
-        frame.width = width;
-        frame.height = height;
-        frame.pixels.resize(std::size_t(width) * height * 4);
-        for (int y = 0; y < height; ++y)
-            std::copy_n(m_Converted->data[0] + y * m_Converted->linesize[0], width * 4, &frame.pixels[y * width * 4]);
+        CopyTurned(m_Converted->data[0], m_Converted->linesize[0], width, height, m_QuarterTurns, frame);
         return true;
     }
 
@@ -121,6 +163,7 @@ private:
     Owned<AVFrame, av_frame_free> m_Converted{av_frame_alloc()};
     std::unique_ptr<SwsContext, decltype(&sws_freeContext)> m_Scaler{nullptr, sws_freeContext};
     AVStream* m_Stream = nullptr;
+    int m_QuarterTurns = 0; // clockwise, to show the pictures upright
     std::optional<double> m_FirstStamp;
     double m_Time = 0;
     double m_Interval = 1; // how long the last picture lasts; a lone one gets a second
