@@ -110,8 +110,7 @@ std::optional<JpegLayout> JpegLayout::Read(std::string_view jpeg, int mostScans)
         if (at == jpeg.npos) // the file ends: a whole one only after a scan's data
             return layout.m_Scans > 0 ? std::optional(layout) : std::nullopt;
         const std::uint8_t marker = Byte(jpeg, at++);
-        layout.m_HasEnd = marker == EndOfImage;
-        if (layout.m_HasEnd)
+        if (marker == EndOfImage)
             return layout;
         if (StandsAlone(marker))
             continue;

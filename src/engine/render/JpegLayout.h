@@ -34,7 +34,6 @@ struct JpegLayout
     int m_Scans = 0;
     bool m_ScanLeavesOutComponents = false;
     std::int64_t m_BlockVisits = 0;
-    bool m_HasEnd = false; // its end marker came; without it, the file ends after a scan's data
     // EXIF's orientation, from the first APP1 segment that holds EXIF: 1 as stored, 2 to 8 mirrored or turned; 0 when
     // no segment holds it, which is shown as stored too.
     int m_Orientation = 0;
