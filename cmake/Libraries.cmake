@@ -8,7 +8,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 find_package(PkgConfig REQUIRED)
-foreach(library sdl2 glesv2 freetype2 stb spng libturbojpeg openal bullet libcurl pugixml sqlite3 cpp-httplib)
+foreach(library sdl2 glesv2 freetype2 stb spng libjpeg libturbojpeg openal bullet libcurl pugixml sqlite3 cpp-httplib)
     pkg_check_modules(${library} REQUIRED QUIET IMPORTED_TARGET ${library})
 endforeach()
 pkg_check_modules(libav REQUIRED QUIET IMPORTED_TARGET libavformat libavcodec libavutil libswscale)

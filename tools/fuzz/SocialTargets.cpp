@@ -90,19 +90,21 @@ void FeedGraphAnswer(Subject& subject, std::string_view input)
 }
 
 // As a player's picture, a story's and one of the game's own, so that each scale and limit is tried. What comes back
-// from outside is about the size at which it is drawn.
+// from outside is about the size at which it is drawn, turned or not, and the same each time: no pixel is left
+// unwritten.
 void FeedPicture(Subject&, std::string_view input)
 {
-    const auto check = [](const std::optional<Picture>& picture, int drawnSide) {
+    const auto check = [input](const std::optional<Picture>& picture, int drawnSide, const auto& decodeAgain) {
         if (!picture)
             return;
         const Size2 size = picture->m_Size;
         Require(picture->m_Pixels.size() == 4 * std::size_t(size.x) * std::size_t(size.y), "the pixels fill it");
         Require(std::max(size.x, size.y) <= 2 * drawnSide, "it comes back at most twice as large as it is drawn");
+        Require(decodeAgain()->m_Pixels == picture->m_Pixels, "it decodes the same again");
     };
     for (const PictureUse& use : {PictureUses::Avatar, PictureUses::Story})
-        check(Picture::Decode(input, use), use.drawnSide);
-    check(Picture::Decode(input), Picture::LongestSide);
+        check(Picture::Decode(input, use), use.drawnSide, [&] { return Picture::Decode(input, use); });
+    check(Picture::Decode(input), Picture::LongestSide, [&] { return Picture::Decode(input); });
 }
 
 void FeedMessages(Subject& subject, std::string_view input)

@@ -35,12 +35,20 @@ void BoxAverage::Add(int y, const std::uint8_t* row, int firstX, int stepX)
         return;
     }
     std::uint32_t* sums = &m_Sums[m_RowsInOrder ? 0 : 4 * width * std::size_t(y / m_Side)];
-    for (int x = firstX; x < m_From.x; x += stepX)
+    // A box's pixels are summed apart and then added to it: adding each to the box in memory would make every pixel
+    // wait for the one before it, which costs twice the rest.
+    for (int x = firstX; x < m_From.x;)
     {
-        const std::uint8_t* pixel = row + 4 * x;
-        std::uint32_t* box = sums + 4 * (x >> m_Halvings); // a shift: a division by the side costs more than the rest
-        const std::uint32_t opacity = pixel[3];
-        box[0] += pixel[0] * opacity, box[1] += pixel[1] * opacity, box[2] += pixel[2] * opacity, box[3] += opacity;
+        const int boxX = x >> m_Halvings, boxEnd = std::min(m_From.x, (boxX + 1) << m_Halvings);
+        std::uint32_t red = 0, green = 0, blue = 0, opacity = 0;
+        for (; x < boxEnd; x += stepX)
+        {
+            const std::uint8_t* pixel = row + 4 * x;
+            const std::uint32_t alpha = pixel[3];
+            red += pixel[0] * alpha, green += pixel[1] * alpha, blue += pixel[2] * alpha, opacity += alpha;
+        }
+        std::uint32_t* box = sums + 4 * boxX;
+        box[0] += red, box[1] += green, box[2] += blue, box[3] += opacity;
     }
     if (m_RowsInOrder && ((y + 1) % m_Side == 0 || y + 1 == m_From.y))
         Settle(y / m_Side);

@@ -17,6 +17,7 @@ public:
     // Takes the pixels firstX, firstX + stepX, ... of row y from `row`, which holds the whole row in RGBA8.
     void Add(int y, const std::uint8_t* row, int firstX = 0, int stepX = 1);
     Picture Finish(); // once every pixel has been added
+    Size2 From() const { return m_From; }
 
     // The whole of `picture`, at once.
     static Picture Of(const Picture& picture, int halvings);

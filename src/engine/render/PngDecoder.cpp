@@ -1,9 +1,12 @@
+#include "engine/core/Worker.h"
 #include "engine/render/BoxAverage.h"
 #include "engine/render/PictureDecoders.h"
 
 #include <spng.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace
 {
@@ -19,14 +22,18 @@ std::size_t LongestPng(const spng_ihdr& header)
     return 2 * header.height * rowBytes + PngRoomBesidesPixels;
 }
 
-// Deflate packs at most 1032 bytes of rows into a byte, so no picture of a byte a pixel or more is denser than this,
-// past a small one's framing. One of fewer bits a pixel can be eight times as dense: a few kilobytes could then declare
-// 4096 by 4096, whose rows take long to widen however little they hold, and only a nearly blank picture is that dense.
-bool IsDenserThanAPicture(const spng_ihdr& header, std::size_t bytes)
-{
-    constexpr std::size_t MostPixelsPerByte = 1024, PixelsOfAnySmallPicture = 512 * 512;
-    return std::size_t(header.width) * header.height > PixelsOfAnySmallPicture + MostPixelsPerByte * bytes;
-}
+// What a decode costs, in the units of PictureUse::pngWork: each about a nanosecond of the work that a desktop core
+// does for bytes of that kind at their costliest, as measured for build/bench's picture rows. A row costs for each of
+// its bytes, which are inflated, checked and unfiltered: inflating a run of one byte repeated, as zlib stores a flat
+// picture, takes 2.6 ns a byte; Paeth's predictor adds up to 8 over bytes that mislead the processor's guesses, Sub
+// and Average up to 3, as each byte of a narrow pixel waits for the one before it, and Up 1. Its pixels then cost by
+// how they become RGBA8 and join the sums: copied, 1 ns; given an opaque alpha, 2.3; looked up in a table, 2.2,
+// counted as 4 so that 4096 by 4096 of them, which a few KB can hold, stays past a player's budget; narrowed and
+// reordered by libspng for 16-bit samples or grey with alpha, up to 6.6; and the passes of an interlaced file, 8
+// more, as libspng spreads them over the row and they are summed out of order. Each read of the file costs too: a
+// chunk takes two, however empty, about 30 ns in all.
+constexpr std::array<std::int64_t, 5> WorkPerByteByFilter = {3, 6, 4, 6, 9}; // none, sub, up, average, Paeth
+constexpr std::int64_t WorkPerInterlacedPixel = 8, WorkPerRead = 20;
 
 // Where the pixels of a row of this pass of an interlaced file lie across it: the first, and the step to the next.
 std::pair<int, int> PassColumns(int pass)
@@ -35,52 +42,141 @@ std::pair<int, int> PassColumns(int pass)
     return {first[std::size_t(pass)], step[std::size_t(pass)]};
 }
 
-// libspng widens grey of fewer than 8 bits to RGBA a sample at a time, five times as slowly as any other kind, where it
-// reads it as 8-bit grey as fast as the rest.
-bool IsNarrowGrey(const spng_ihdr& header)
+// A palette's indices, and grey of a byte or less, become RGBA8 through a table of the colours that their values stand
+// for, several times as fast as libspng widens them; the rest through libspng.
+bool IsTabled(const spng_ihdr& header)
 {
-    return header.color_type == SPNG_COLOR_TYPE_GRAYSCALE && header.bit_depth < 8;
+    return header.color_type == SPNG_COLOR_TYPE_INDEXED ||
+           (header.color_type == SPNG_COLOR_TYPE_GRAYSCALE && header.bit_depth <= 8);
 }
 
-// The shade of narrow grey, at 8 bits, that its tRNS chunk makes transparent; none of them when it has none.
-int ClearGrey(spng_ctx* png, const spng_ihdr& header)
+std::int64_t WorkPerPixel(const spng_ihdr& header)
 {
+    const bool isEightBit = header.bit_depth == 8, isInterlaced = header.interlace_method != 0;
+    std::int64_t work = 7;
+    if (IsTabled(header))
+        work = 4;
+    else if (isEightBit && header.color_type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA)
+        work = 1;
+    else if (isEightBit && header.color_type == SPNG_COLOR_TYPE_TRUECOLOR)
+        work = 3;
+    return work + (isInterlaced ? WorkPerInterlacedPixel : 0);
+}
+
+using Rgba = std::array<std::uint8_t, 4>;
+
+// The colour of each value of a sample: an index past the palette is opaque black, as libspng reads it, and the shade
+// of grey that tRNS names is clear.
+std::array<Rgba, 256> ColourTable(spng_ctx* png, const spng_ihdr& header)
+{
+    std::array<Rgba, 256> table;
+    table.fill({0, 0, 0, 255});
     spng_trns trns{};
-    return spng_get_trns(png, &trns) ? 256 : trns.gray * 255 / ((1 << header.bit_depth) - 1);
+    const bool hasClear = spng_get_trns(png, &trns) == 0;
+    spng_plte palette{};
+    if (header.color_type == SPNG_COLOR_TYPE_INDEXED && spng_get_plte(png, &palette) == 0)
+        for (std::uint32_t i = 0; i < palette.n_entries; ++i)
+        {
+            const spng_plte_entry& entry = palette.entries[i];
+            const bool isClear = hasClear && i < trns.n_type3_entries;
+            table[i] = {entry.red, entry.green, entry.blue, isClear ? trns.type3_alpha[i] : std::uint8_t(255)};
+        }
+    const int most = (1 << header.bit_depth) - 1;
+    for (int value = 0; header.color_type == SPNG_COLOR_TYPE_GRAYSCALE && value <= most; ++value)
+    {
+        const auto shade = std::uint8_t(value * 255 / most);
+        table[std::size_t(value)] = {shade, shade, shade,
+                                     hasClear && value == trns.gray ? std::uint8_t(0) : std::uint8_t(255)};
+    }
+    return table;
 }
 
-// 8-bit grey at the start of `row` becomes RGBA, from the end, so that no shade is written over before it is read.
-void WidenGrey(std::vector<std::uint8_t>& row, int clearGrey)
+// The samples of `depth` bits at firstX, firstX + stepX, ... of `samples`, packed from the top bit, become their
+// colours in `row`.
+void LookUp(const std::vector<std::uint8_t>& samples, int depth, const std::array<Rgba, 256>& table, int firstX,
+            int stepX, std::vector<std::uint8_t>& row)
 {
-    for (std::size_t x = row.size() / 4; x-- > 0;)
+    const unsigned mask = (1u << depth) - 1;
+    for (std::size_t x = std::size_t(firstX), width = row.size() / 4; x < width; x += std::size_t(stepX))
     {
-        const std::uint8_t shade = row[x];
-        row[4 * x] = row[4 * x + 1] = row[4 * x + 2] = shade;
-        row[4 * x + 3] = shade == clearGrey ? 0 : 255;
+        const std::size_t bit = x * std::size_t(depth);
+        const unsigned value = unsigned(samples[bit / 8]) >> (8 - depth - int(bit % 8)) & mask;
+        std::memcpy(&row[4 * x], table[value].data(), 4);
     }
 }
 
-// Hands each row to `average` as libspng inflates it, with the interlaced passes' rows in the order in which they come.
-bool DecodeRows(spng_ctx* png, const spng_ihdr& header, BoxAverage& average)
+// The work that a decode has left, spent as it goes: it runs out past the use's budget, or once the game is ending.
+class Work
 {
-    std::vector<std::uint8_t> row(4 * std::size_t(header.width));
-    const bool isNarrowGrey = IsNarrowGrey(header);
-    const int format = isNarrowGrey ? SPNG_FMT_G8 : SPNG_FMT_RGBA8;
-    if (spng_decode_image(png, nullptr, 0, format, (isNarrowGrey ? 0 : SPNG_DECODE_TRNS) | SPNG_DECODE_PROGRESSIVE))
+public:
+    explicit Work(std::int64_t budget) : m_Left(budget) {}
+
+    bool Spend(std::int64_t work)
+    {
+        m_Left -= work;
+        return m_Left >= 0 && !Worker::IsStopping();
+    }
+
+private:
+    std::int64_t m_Left;
+};
+
+// What a row of this pass costs: its filter's work on its bytes, and its pixels'.
+std::int64_t WorkOfRow(const spng_ihdr& header, const spng_row_info& info, std::pair<int, int> columns)
+{
+    constexpr std::array<std::int64_t, 7> channels = {1, 0, 3, 1, 2, 0, 4}; // by colour type, which the reader checked
+    const std::int64_t pixels = (std::int64_t(header.width) - columns.first + columns.second - 1) / columns.second;
+    const std::int64_t bytes = 1 + (pixels * channels[header.color_type] * header.bit_depth + 7) / 8;
+    return bytes * WorkPerByteByFilter[std::min<std::size_t>(info.filter, 4)] + pixels * WorkPerPixel(header);
+}
+
+// The file, handed to libspng a read at a time, each paid for.
+struct Source
+{
+    std::string_view bytes;
+    Work& work;
+    std::size_t at = 0;
+};
+
+int Read(spng_ctx*, void* user, void* to, std::size_t length)
+{
+    Source& source = *static_cast<Source*>(user);
+    if (!source.work.Spend(WorkPerRead))
+        return SPNG_IO_ERROR;
+    if (length > source.bytes.size() - source.at)
+        return SPNG_IO_EOF;
+    std::memcpy(to, source.bytes.data() + source.at, length);
+    source.at += length;
+    return 0;
+}
+
+// Hands each row to `average` as libspng inflates it, with the interlaced passes' rows in the order in which they come,
+// for as long as the work lasts.
+bool DecodeRows(spng_ctx* png, const spng_ihdr& header, Work& work, BoxAverage& average)
+{
+    const bool isTabled = IsTabled(header);
+    std::vector<std::uint8_t> row(4 * std::size_t(header.width)), samples(isTabled ? header.width : 0);
+    std::vector<std::uint8_t>& decoded = isTabled ? samples : row;
+    if (spng_decode_image(png, nullptr, 0, isTabled ? SPNG_FMT_PNG : SPNG_FMT_RGBA8,
+                          (isTabled ? 0 : SPNG_DECODE_TRNS) | SPNG_DECODE_PROGRESSIVE))
         return false;
-    const int clearGrey = isNarrowGrey ? ClearGrey(png, header) : 0;
+    const std::array<Rgba, 256> table = isTabled ? ColourTable(png, header) : std::array<Rgba, 256>{};
     for (;;)
     {
         spng_row_info info{};
         if (spng_get_row_info(png, &info))
             return false;
-        const int error = spng_decode_row(png, row.data(), row.size());
+        const auto columns = header.interlace_method ? PassColumns(info.pass) : std::pair(0, 1);
+        if (!work.Spend(WorkOfRow(header, info, columns)))
+            return false;
+        if (isTabled && header.interlace_method) // libspng sets only the bits of this pass's samples
+            std::fill(samples.begin(), samples.end(), std::uint8_t(0));
+        const int error = spng_decode_row(png, decoded.data(), decoded.size());
         if (error && error != SPNG_EOI)
             return false;
-        if (isNarrowGrey)
-            WidenGrey(row, clearGrey);
-        const auto [firstX, stepX] = header.interlace_method ? PassColumns(info.pass) : std::pair(0, 1);
-        average.Add(int(info.row_num), row.data(), firstX, stepX);
+        if (isTabled)
+            LookUp(samples, header.bit_depth, table, columns.first, columns.second, row);
+        average.Add(int(info.row_num), row.data(), columns.first, columns.second);
         if (error == SPNG_EOI)
             return true;
     }
@@ -88,21 +184,22 @@ bool DecodeRows(spng_ctx* png, const spng_ihdr& header, BoxAverage& average)
 } // namespace
 
 // Only the output is held whole, with a row of sums, or the sums of the whole output for an interlaced file; so a
-// declared side costs time for the rows that the file really holds, and no memory.
-std::optional<Picture> DecodePng(std::string_view bytes, int drawnSide, bool fromOutside)
+// declared side costs no memory, and the work of the rows that the file really holds is bounded by the use's budget.
+std::optional<Picture> DecodePng(std::string_view bytes, const PictureUse& use, bool fromOutside)
 {
     const std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> context(spng_ctx_new(0), spng_ctx_free);
     spng_ctx* png = context.get();
+    Work work(fromOutside ? use.pngWork : INT64_MAX);
+    Source source{bytes, work};
     spng_ihdr header{};
     if (!png || spng_set_image_limits(png, Picture::LongestSide, Picture::LongestSide) ||
         spng_set_chunk_limits(png, PngRoomBesidesPixels, PngRoomBesidesPixels) ||
-        spng_set_png_buffer(png, bytes.data(), bytes.size()) || spng_get_ihdr(png, &header) ||
-        bytes.size() > LongestPng(header) || (fromOutside && IsDenserThanAPicture(header, bytes.size())))
+        spng_set_png_stream(png, Read, &source) || spng_get_ihdr(png, &header) || bytes.size() > LongestPng(header))
         return std::nullopt;
 
     const Size2 size(int(header.width), int(header.height));
-    BoxAverage average(size, HalvingsFor(size, drawnSide), !header.interlace_method);
-    if (!DecodeRows(png, header, average))
+    BoxAverage average(size, HalvingsFor(size, use.drawnSide), !header.interlace_method);
+    if (!DecodeRows(png, header, work, average))
         return std::nullopt;
     return average.Finish();
 }

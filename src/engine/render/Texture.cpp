@@ -57,26 +57,26 @@ std::string Picture::EncodePng(bool withAlpha) const
 
 namespace
 {
-std::optional<Picture> DecodeEither(std::string_view bytes, int drawnSide, bool fromOutside)
+std::optional<Picture> DecodeEither(std::string_view bytes, const PictureUse& use, bool fromOutside)
 {
     if (bytes.starts_with("\x89PNG"))
-        return DecodePng(bytes, drawnSide, fromOutside);
+        return DecodePng(bytes, use, fromOutside);
     if (bytes.starts_with("\xFF\xD8"))
-        return DecodeJpeg(bytes, drawnSide, fromOutside);
+        return DecodeJpeg(bytes, use, fromOutside);
     return std::nullopt;
 }
 } // namespace
 
 std::optional<Picture> Picture::Decode(std::string_view bytes)
 {
-    return DecodeEither(bytes, LongestSide, false);
+    return DecodeEither(bytes, PictureUse{LongestSide, bytes.size()}, false);
 }
 
 std::optional<Picture> Picture::Decode(std::string_view bytes, const PictureUse& use)
 {
     if (use.drawnSide < 1 || bytes.size() > use.largestFile)
         return std::nullopt;
-    return DecodeEither(bytes, use.drawnSide, true);
+    return DecodeEither(bytes, use, true);
 }
 
 const Picture& Texture::GetPicture() const

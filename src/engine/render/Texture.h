@@ -2,25 +2,36 @@
 
 #include "engine/core/Colour.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 // What a picture from outside is fetched and decoded for. A use's limits are kept here alone: its fetch refuses a file
-// past them, and the decoders keep to its side and refuse a file that would cost far more than a real picture.
+// past them, and the decoders keep to its side, to the room and the work that it allows, and refuse a file that would
+// take more.
 struct PictureUse
 {
     int drawnSide;           // pixels: the longest side at which it is drawn; it comes back at about that, covering it
     std::size_t largestFile; // bytes of its file, however it arrives
+    // Bytes that a JPEG held whole while it decodes may keep: its coefficients, 128 bytes a block of 8 by 8 pixels.
+    // 24 MiB holds a picture of 2048 by 2048 at full chroma, or of 3840 by 2160 at 4:2:0. Held-whole decodes run one
+    // at a time, so this is the most that outside pictures hold at once.
+    std::size_t heldWhole = 24 << 20;
+    // The work that a PNG's decode may take, in the units in which the PNG reader weighs its rows and reads (about a
+    // nanosecond each, at the costliest that their bytes can be). A player's picture may take what 2048 by 2048 of
+    // RGBA-8 with the Up filter does: 16 MiB of rows and 4 Mi pixels, 72 million.
+    std::int64_t pngWork = 72'000'000;
 };
 
 namespace PictureUses
 {
 inline constexpr PictureUse Avatar{128, 4 << 20}; // a player's picture, at the side at which the lists ask and keep it
 // The share sheet's picture: more than the sheet draws it at on a large phone; a phone's photo, or a share picture as
-// a PNG, with room.
-inline constexpr PictureUse Story{1024, 8 << 20};
+// a PNG, with room. One is decoded at a time, and the sheet waits for it, so a PNG may take what 2048 by 2048 of
+// RGBA-8 with the costliest filter does.
+inline constexpr PictureUse Story{1024, 8 << 20, 24 << 20, 160'000'000};
 } // namespace PictureUses
 
 // Pixels in memory: 8-bit RGBA, rows from the top.

@@ -7,6 +7,8 @@
 
 #include <fstream>
 #include <functional>
+#include <latch>
+#include <thread>
 
 #include <malloc.h>
 #include <spng.h>
@@ -135,17 +137,67 @@ Picture Quarters(Size2 size)
     return picture;
 }
 
-std::string Jpeg(const Picture& picture, int flags = 0, int subsampling = TJSAMP_420)
+// `pixels` of the picture's size in TurboJPEG's `format`.
+std::string Jpeg(const Picture& picture, int flags = 0, int subsampling = TJSAMP_420,
+                 const std::vector<std::uint8_t>& pixels = {}, int format = TJPF_RGBA)
 {
     const std::unique_ptr<void, int (*)(tjhandle)> encoder(tjInitCompress(), tjDestroy);
     unsigned char* bytes = nullptr;
     unsigned long length = 0;
-    if (tjCompress2(encoder.get(), picture.m_Pixels.data(), picture.m_Size.x, 0, picture.m_Size.y, TJPF_RGBA, &bytes,
-                    &length, subsampling, 90, flags) != 0)
+    if (tjCompress2(encoder.get(), pixels.empty() ? picture.m_Pixels.data() : pixels.data(), picture.m_Size.x, 0,
+                    picture.m_Size.y, format, &bytes, &length, subsampling, 90, flags) != 0)
         return "";
     std::string jpeg(reinterpret_cast<const char*>(bytes), length);
     tjFree(bytes);
     return jpeg;
+}
+
+// As print software writes it: CMYK stored inverted, 255 for no ink, which TurboJPEG writes as YCCK. With K the
+// brightest of the three, each of C, M and Y is its colour's share of it.
+std::string YcckJpeg(const Picture& picture)
+{
+    std::vector<std::uint8_t> cmyk(picture.m_Pixels.size());
+    for (std::size_t at = 0; at < cmyk.size(); at += 4)
+    {
+        const std::uint8_t* rgb = &picture.m_Pixels[at];
+        const unsigned brightest = std::max({rgb[0], rgb[1], rgb[2]});
+        for (int channel = 0; channel < 3; ++channel)
+            cmyk[at + std::size_t(channel)] = std::uint8_t(brightest ? rgb[channel] * 255 / brightest : 0);
+        cmyk[at + 3] = std::uint8_t(brightest);
+    }
+    return Jpeg(picture, 0, TJSAMP_444, cmyk, TJPF_CMYK);
+}
+
+// With an EXIF block, right after the start, that holds only the orientation, in either byte order.
+std::string WithOrientation(std::string_view jpeg, int orientation, bool isLittle = false)
+{
+    const auto number = [isLittle](unsigned value, int bytes) {
+        std::string written;
+        for (int i = 0; i < bytes; ++i)
+            written += char(value >> 8 * (isLittle ? i : bytes - 1 - i));
+        return written;
+    };
+    const std::string tiff = (isLittle ? "II" : "MM") + number(42, 2) + number(8, 4) + number(1, 2) + number(0x112, 2) +
+                             number(3, 2) + number(1, 4) + number(unsigned(orientation), 2) + number(0, 2) +
+                             number(0, 4);
+    return "\xFF\xD8" + Segment('\xE1', std::string("Exif\0\0", 6) + tiff) + std::string(jpeg.substr(2));
+}
+
+// A few bytes that belong to no segment before its tables, as some editors leave them.
+std::string WithStrayBytes(std::string jpeg)
+{
+    return jpeg.insert(jpeg.find("\xFF\xDB"), std::string("\x12\x00\x34\xFF\x00", 5));
+}
+
+std::string WithoutEnd(std::string_view jpeg)
+{
+    return std::string(jpeg.substr(0, jpeg.size() - 2));
+}
+
+// Up to its last scan, which never comes: what is there decodes, but not to the whole picture.
+std::string CutBeforeTheLastScan(std::string_view jpeg)
+{
+    return std::string(jpeg.substr(0, jpeg.rfind("\xFF\xDA")));
 }
 
 // As a camera writes it: an EXIF block, whose thumbnail is a whole JPEG of its own, right after the start.
@@ -170,23 +222,53 @@ std::string CutShort(std::string_view file)
     return std::string(file.substr(0, file.size() / 2));
 }
 
-// libspng writes what stb does not: the passes of an interlaced PNG, and samples of fewer bits. `samples` holds the
-// rows as the header packs them.
-std::string SpngPng(const spng_ihdr& header, std::string_view samples, std::optional<spng_trns> clear = {})
+// libspng writes what stb does not: the passes of an interlaced file, samples of fewer or more bits, a palette, and
+// every row with the one filter chosen. `rowOf` gives each row as the header packs it; a plain file is written a row at
+// a time, so that a large one is never held whole.
+struct SpngWriting
+{
+    std::optional<spng_trns> clear;
+    std::optional<spng_plte> palette;
+    int filters = SPNG_FILTER_CHOICE_ALL;
+};
+
+std::string SpngPng(const spng_ihdr& header, const std::function<std::string(int)>& rowOf, SpngWriting writing = {})
 {
     const std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> encoder(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
     spng_ihdr written = header;
     spng_set_option(encoder.get(), SPNG_ENCODE_TO_BUFFER, 1);
+    spng_set_option(encoder.get(), SPNG_FILTER_CHOICE, writing.filters);
     spng_set_ihdr(encoder.get(), &written);
-    if (clear)
-        spng_set_trns(encoder.get(), &*clear);
-    if (spng_encode_image(encoder.get(), samples.data(), samples.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE))
+    if (writing.palette)
+        spng_set_plte(encoder.get(), &*writing.palette);
+    if (writing.clear)
+        spng_set_trns(encoder.get(), &*writing.clear);
+    const bool isWhole = header.interlace_method != SPNG_INTERLACE_NONE;
+    std::string whole;
+    for (int y = 0; isWhole && y < int(header.height); ++y)
+        whole += rowOf(y);
+    if (spng_encode_image(encoder.get(), isWhole ? whole.data() : nullptr, whole.size(), SPNG_FMT_PNG,
+                          (isWhole ? 0 : SPNG_ENCODE_PROGRESSIVE) | SPNG_ENCODE_FINALIZE))
         return "";
+    for (int y = 0; !isWhole && y < int(header.height); ++y)
+    {
+        const std::string row = rowOf(y);
+        if (const int error = spng_encode_row(encoder.get(), row.data(), row.size()); error && error != SPNG_EOI)
+            return "";
+    }
     std::size_t length = 0;
     int error = 0;
     const std::unique_ptr<char, void (*)(void*)> bytes(
         static_cast<char*>(spng_get_png_buffer(encoder.get(), &length, &error)), std::free);
     return error ? "" : std::string(bytes.get(), length);
+}
+
+// The same, from rows held whole.
+std::string SpngPng(const spng_ihdr& header, std::string_view samples, SpngWriting writing = {})
+{
+    const std::size_t rowBytes = samples.size() / header.height;
+    return SpngPng(
+        header, [&](int y) { return std::string(samples.substr(std::size_t(y) * rowBytes, rowBytes)); }, writing);
 }
 
 std::string InterlacedPng(const Picture& picture)
@@ -215,6 +297,45 @@ std::string PngCutShort(int side)
     std::string png = Picture({8, 8}, Rgb(0x336699)).EncodePng();
     const std::string header = "IHDR" + BigEndian(std::size_t(side)) + BigEndian(std::size_t(side)) + png.substr(24, 5);
     return png.substr(0, 12) + header + BigEndian(Crc32().ComputeChecksum(header)) + png.substr(33);
+}
+
+// One colour, as an editor writes it: a palette of that colour alone, a bit a pixel. 415 bytes at 1024.
+std::string OneColourPng(int side)
+{
+    spng_plte palette{.n_entries = 1};
+    palette.entries[0] = {.red = 0x33, .green = 0x66, .blue = 0x99};
+    const spng_ihdr header{.width = std::uint32_t(side),
+                           .height = std::uint32_t(side),
+                           .bit_depth = 1,
+                           .color_type = SPNG_COLOR_TYPE_INDEXED};
+    const std::string row(std::size_t(side + 7) / 8, '\0');
+    return SpngPng(header, [&](int) { return row; }, {.palette = palette});
+}
+
+// Clear RGBA of `bits` a sample, every row written with the one filter: a few KB declare the side, and each row costs
+// that filter's work on its bytes.
+std::string ClearPng(int side, int bits, int filter, std::uint8_t interlace = SPNG_INTERLACE_NONE)
+{
+    const spng_ihdr header{.width = std::uint32_t(side),
+                           .height = std::uint32_t(side),
+                           .bit_depth = std::uint8_t(bits),
+                           .color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA,
+                           .interlace_method = interlace};
+    const std::string row(std::size_t(side) * std::size_t(bits / 2), '\0');
+    return SpngPng(header, [&](int) { return row; }, {.filters = filter});
+}
+
+// The same file with its first data chunk split in two around `empty` chunks that hold nothing.
+std::string WithEmptyChunks(std::string_view png, int empty)
+{
+    const std::size_t at = png.find("IDAT") - 4;
+    const std::size_t length = std::size_t(std::uint8_t(png[at])) << 24 | std::size_t(std::uint8_t(png[at + 1])) << 16 |
+                               std::size_t(std::uint8_t(png[at + 2])) << 8 | std::uint8_t(png[at + 3]);
+    const std::string_view data = png.substr(at + 8, length);
+    std::string split = std::string(png.substr(0, at)) + Chunk("IDAT", data.substr(0, length / 2));
+    for (int i = 0; i < empty; ++i)
+        split += Chunk("IDAT", "");
+    return split + Chunk("IDAT", data.substr(length / 2)) + std::string(png.substr(at + 12 + length));
 }
 
 // From the start of the program, every block past 64 KiB is mapped afresh and unmapped once freed. Otherwise malloc
@@ -255,12 +376,16 @@ std::size_t PeakGrowthWhile(const std::function<void()>& work)
     waitpid(child, nullptr, 0);
     return growth;
 }
-// From outside at the side at which it is drawn, or the game's own at the longest side.
+// From outside at the side at which it is drawn, with the limits of the use drawn at that side, or of a player's
+// picture; or the game's own at the longest side.
 std::optional<Picture> DecodeAsDrawn(std::string_view bytes, int drawnSide)
 {
     if (drawnSide == Picture::LongestSide)
         return Picture::Decode(bytes);
-    return Picture::Decode(bytes, PictureUse{drawnSide, bytes.size()});
+    PictureUse use = drawnSide == PictureUses::Story.drawnSide ? PictureUses::Story : PictureUses::Avatar;
+    use.drawnSide = drawnSide;
+    use.largestFile = bytes.size();
+    return Picture::Decode(bytes, use);
 }
 } // namespace
 
@@ -342,11 +467,49 @@ TEST(Picture, ReadsGreyOfFewerBitsThanAByteAsItsShades)
                                        .interlace_method = interlace};
                 const std::optional<spng_trns> clear =
                     hasClear ? std::optional(spng_trns{.gray = std::uint16_t(most)}) : std::nullopt;
-                const std::optional<Picture> picture = Picture::Decode(SpngPng(header, samples, clear));
+                const std::optional<Picture> picture = Picture::Decode(SpngPng(header, samples, {.clear = clear}));
                 ASSERT_TRUE(picture) << bits << " bits";
                 EXPECT_EQ(picture->m_Pixels, expected.m_Pixels)
                     << bits << " bits, clear " << hasClear << ", interlace " << int(interlace);
             }
+}
+
+// A palette's indices and grey of a byte or less are looked up in a table of their colours: what comes back is what
+// libspng's own widening gives, at every depth, interlaced or not, with tRNS and an index past the palette.
+TEST(Picture, ReadsAPaletteAsLibspngWidensIt)
+{
+    constexpr int Side = 29;
+    spng_plte palette{.n_entries = 11};
+    for (std::uint32_t i = 0; i < palette.n_entries; ++i)
+        palette.entries[i] = {
+            .red = std::uint8_t(i * 23), .green = std::uint8_t(255 - i * 7), .blue = std::uint8_t(i * 41)};
+    spng_trns clear{.type3_alpha = {0, 128, 200}};
+    for (const int bits : {1, 2, 4, 8})
+        for (const std::uint8_t interlace : {SPNG_INTERLACE_NONE, SPNG_INTERLACE_ADAM7})
+        {
+            const int rowBytes = (Side * bits + 7) / 8;
+            std::string samples(std::size_t(Side * rowBytes), '\0');
+            for (int y = 0; y < Side; ++y)
+                for (int x = 0; x < Side; ++x) // up to 15: past the palette where the depth allows
+                    samples[std::size_t(y * rowBytes + x * bits / 8)] |=
+                        char(((x * 5 + y * 3) % 16 & ((1 << bits) - 1)) << (8 - bits - x * bits % 8));
+            const spng_ihdr header{.width = Side,
+                                   .height = Side,
+                                   .bit_depth = std::uint8_t(bits),
+                                   .color_type = SPNG_COLOR_TYPE_INDEXED,
+                                   .interlace_method = interlace};
+            palette.n_entries = std::min(11u, 1u << bits);
+            clear.n_type3_entries = std::min(3u, palette.n_entries);
+            const std::string png = SpngPng(header, samples, {.clear = clear, .palette = palette});
+            const std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> reader(spng_ctx_new(0), spng_ctx_free);
+            std::vector<std::uint8_t> widened(4 * Side * Side);
+            spng_set_png_buffer(reader.get(), png.data(), png.size());
+            ASSERT_EQ(spng_decode_image(reader.get(), widened.data(), widened.size(), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS),
+                      0);
+            const std::optional<Picture> picture = Picture::Decode(png);
+            ASSERT_TRUE(picture) << bits << " bits";
+            EXPECT_EQ(picture->m_Pixels, widened) << bits << " bits, interlace " << int(interlace);
+        }
 }
 
 // What an outside picture costs in memory, and what it comes back as: a player's is drawn at 128, a story's at 1024.
@@ -385,12 +548,44 @@ TEST(Picture, DecodesAPictureFromOutsideAtAboutTheSideAtWhichItIsDrawn)
          false},
         {"a blank PNG as densely packed as a byte a pixel can be", BlankGreyPng(2048, 8), Player, Size2(128, 128), 2,
          false},
+        {"a one-colour PNG of 1024 in 415 bytes, a palette of a bit a pixel", OneColourPng(1024), Player,
+         Size2(128, 128), 1, false},
+        {"a one-colour PNG of 2048", OneColourPng(2048), Player, Size2(128, 128), 1, false},
+        {"a blank grey PNG of 2048 a bit a pixel", BlankGreyPng(2048, 1), Player, Size2(128, 128), 1, false},
+        {"a player's PNG of 2048 in RGBA-8", Quarters({2048, 2048}).EncodePng(true), Player, Size2(128, 128), 2},
+        {"a share picture as a PNG of 2048 whose every row is Paeth-filtered",
+         ClearPng(2048, 8, SPNG_FILTER_CHOICE_PAETH), Story, Size2(1024, 1024), 5, false},
+        {"a CMYK JPEG, stored inverted under Adobe's marker",
+         Files::Read(FixtureFile("fuzz/picture/cmyk_jpeg")).value(), Player, Size2(64, 48), 1},
+        {"a YCCK JPEG", YcckJpeg(Quarters({640, 480})), Player, Size2(160, 120), 2},
+        {"a JPEG with stray bytes between two segments", WithStrayBytes(Jpeg(Quarters({640, 480}))), Player,
+         Size2(160, 120), 1},
+        {"a JPEG without its end marker", WithoutEnd(Jpeg(Quarters({640, 480}))), Player, Size2(160, 120), 1},
+        {"a progressive JPEG without its end marker", WithoutEnd(Jpeg(Quarters({640, 480}), TJFLAG_PROGRESSIVE)),
+         Player, Size2(160, 120), 2},
+        {"a player's progressive JPEG of 2048 at full chroma",
+         Jpeg(Quarters({2048, 2048}), TJFLAG_PROGRESSIVE, TJSAMP_444), Player, Size2(128, 128), 25},
+        {"a progressive share picture of 3840 by 2160 at 4:2:0", Jpeg(Quarters({3840, 2160}), TJFLAG_PROGRESSIVE),
+         Story, Size2(1440, 810), 30},
+        {"a progressive share picture of 2560 by 1440 at full chroma",
+         Jpeg(Quarters({2560, 1440}), TJFLAG_PROGRESSIVE, TJSAMP_444), Story, Size2(1280, 720), 26},
         // Hostile ones
         {"a JPEG past the decoder's side", Jpeg(Quarters({8192, 64})), Player, std::nullopt, 1},
         {"a PNG that declares 4096 by 4096 in a few bytes", PngCutShort(4096), Player, std::nullopt, 2},
         {"a PNG of a bit a pixel that declares 4096 by 4096 in a few KB", BlankGreyPng(4096, 1), Player, std::nullopt,
          1},
-        {"a progressive JPEG of 2048 at full chroma", Jpeg(Quarters({2048, 2048}), TJFLAG_PROGRESSIVE, TJSAMP_444),
+        {"a progressive JPEG past the room held whole, 2560 by 2560 at full chroma",
+         Jpeg(Quarters({2560, 2560}), TJFLAG_PROGRESSIVE, TJSAMP_444), Story, std::nullopt, 1},
+        {"a progressive JPEG cut short between two scans",
+         CutBeforeTheLastScan(Jpeg(Quarters({640, 480}), TJFLAG_PROGRESSIVE)), Player, std::nullopt, 1},
+        {"a PNG of 4096 in 138 KB of 16-bit RGBA whose every row is Paeth-filtered",
+         ClearPng(4096, 16, SPNG_FILTER_CHOICE_PAETH), Player, std::nullopt, 2},
+        {"the same as a story's", ClearPng(4096, 16, SPNG_FILTER_CHOICE_PAETH), Story, std::nullopt, 5},
+        {"an interlaced PNG of 4096 RGBA", ClearPng(4096, 8, SPNG_FILTER_CHOICE_NONE, SPNG_INTERLACE_ADAM7), Player,
+         std::nullopt, 2},
+        {"a PNG of 4096 of 349,000 empty data chunks",
+         WithEmptyChunks(ClearPng(4096, 8, SPNG_FILTER_CHOICE_NONE), 349'000), Player, std::nullopt, 2},
+        {"a player's PNG of 2048 whose every row is Paeth-filtered", ClearPng(2048, 8, SPNG_FILTER_CHOICE_PAETH),
          Player, std::nullopt, 1},
         {"a JPEG whose scan leaves out components", JpegOfOneComponent(4096), Story, std::nullopt, 1},
         {"the found avatar, a progressive JPEG of 1.4 KB that declares 4096 by 4096",
@@ -442,4 +637,59 @@ TEST(Picture, AveragesAPngDownByOpacityWhetherOrNotItIsInterlaced)
     const Picture halved = DecodeAsDrawn(checks.EncodePng(true), 128).value();
     EXPECT_EQ(halved.m_Size, Size2(128, 128));
     EXPECT_LT(glm::distance(halved.Get(64, 64).ToVec4(), Rgb(0xFF0000).WithAlpha(0.5f).ToVec4()), 0.01f);
+}
+
+// A phone stores its photo as the sensor lies and says in EXIF how to turn it: each of the eight ways comes back
+// upright, with its rows and columns swapped where it is turned a quarter, in either byte order.
+TEST(Picture, TurnsAJpegUprightAsItsExifOrientationSays)
+{
+    const struct
+    {
+        int orientation;
+        std::array<int, 4> shown; // the stored quarters that land top left, top right, bottom left and bottom right
+        bool isLittle = false;
+    } cases[] = {
+        {1, {0, 1, 2, 3}}, {2, {1, 0, 3, 2}}, {3, {3, 2, 1, 0}}, {4, {2, 3, 0, 1}},       {5, {0, 2, 1, 3}},
+        {6, {2, 0, 3, 1}}, {7, {3, 1, 2, 0}}, {8, {1, 3, 0, 2}}, {6, {2, 0, 3, 1}, true}, {8, {1, 3, 0, 2}, true},
+        {0, {0, 1, 2, 3}}, {9, {0, 1, 2, 3}}, // out of range: as stored
+    };
+    const std::string stored = Jpeg(Quarters({96, 64}), 0, TJSAMP_444);
+    for (const auto& c : cases)
+    {
+        const std::optional<Picture> shown =
+            Picture::Decode(WithOrientation(stored, c.orientation, c.isLittle), PictureUses::Avatar);
+        ASSERT_TRUE(shown) << c.orientation;
+        const bool isTurned = c.orientation >= 5 && c.orientation <= 8;
+        EXPECT_EQ(shown->m_Size, isTurned ? Size2(64, 96) : Size2(96, 64)) << c.orientation;
+        for (int quarter = 0; quarter < 4; ++quarter)
+        {
+            const Colour colour =
+                shown->Get((quarter % 2 * 2 + 1) * shown->m_Size.x / 4, (quarter / 2 * 2 + 1) * shown->m_Size.y / 4);
+            EXPECT_LT(glm::distance(colour.ToVec4(), QuarterColours[c.shown[std::size_t(quarter)]].ToVec4()), 0.03f)
+                << c.orientation << ", quarter " << quarter;
+        }
+    }
+    // A portrait photo as a story comes back as tall as it is shown, at the side at which the story is drawn.
+    const std::string portrait = WithOrientation(WithThumbnail(Jpeg(Quarters({4000, 3000}))), 6);
+    EXPECT_EQ(Picture::Decode(portrait, PictureUses::Story).value().m_Size, Size2(1125, 1500));
+}
+
+// Two friends' progressive pictures that come at once are held whole one after the other, never both together.
+TEST(Picture, DecodesPicturesHeldWholeOneAtATime)
+{
+    const std::string held = Jpeg(Quarters({2048, 2048}), TJFLAG_PROGRESSIVE, TJSAMP_444); // 24 MiB of coefficients
+    const auto decode = [&held] { EXPECT_TRUE(Picture::Decode(held, PictureUses::Avatar)); };
+    const std::size_t one = PeakGrowthWhile(decode);
+    const std::size_t two = PeakGrowthWhile([&] {
+        mallopt(M_ARENA_MAX, 1); // a second thread's own arena would reserve 64 MiB that it never touches
+        std::latch start(2);
+        const auto decodeAtOnce = [&] {
+            start.arrive_and_wait();
+            decode();
+        };
+        std::jthread other(decodeAtOnce);
+        decodeAtOnce();
+    });
+    EXPECT_GT(one, std::size_t(20) << 20);
+    EXPECT_LT(two, one + (12 << 20)) << "a thread's stack is 8 MiB; a second picture held whole, 24";
 }
