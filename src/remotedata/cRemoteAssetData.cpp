@@ -36,7 +36,7 @@ void cRemoteAssetData::Awake()
 
 void cRemoteAssetData::Update()
 {
-    if (std::optional<sRemoteAsset> next = m_AssetsToProcess.BeginNext())
+    while (std::optional<sRemoteAsset> next = m_AssetsToProcess.BeginNext())
         StartRoutine(DoAssetDownload(std::move(*next)));
     if (m_bRefreshAssets)
         RefreshAssets(false);

@@ -29,6 +29,7 @@ public:
     static constexpr std::size_t MostAssets = 256;
     static constexpr std::size_t LargestAsset = 64 << 10; // bytes
     static constexpr std::size_t LargestAssets = 4 << 20; // bytes, of all the assets held
+    static constexpr std::size_t SideBySide = 4; // downloads at once: a small file's time is mostly its round trip
 
     // The asset's name, its text, and whether it was the last in the queue.
     static inline Event<const std::string&, const std::string&, bool> OnAssetDataDownloaded;
@@ -62,7 +63,7 @@ private:
     bool HasRoomFor(const sRemoteAsset& asset, const std::string& text) const;
     void TakeAsset(const sRemoteAsset& asset, const std::string& text);
 
-    AssetQueue m_AssetsToProcess;
+    AssetQueue m_AssetsToProcess{SideBySide};
     std::vector<std::string> m_NewAssets; // downloaded since the last refresh
     std::map<std::string, Ref<IRemoteAssetTarget>> m_RegisteredObj;
     std::map<std::string, std::string> m_BaseAssetManifest; // the CRCs of the assets as built into the game
