@@ -11,7 +11,7 @@
 namespace
 {
 // A connection holds a thread for as long as it stays open, idle ones too. The game keeps at most six open to each host
-// and reaches two or three of the hosts here (content, login, data, pictures) at a time, so none of its waits.
+// and reaches two or three of the hosts here (content, login, data, pictures) at a time, so none of them waits.
 constexpr std::size_t Threads = 16;
 constexpr std::size_t LargestRequest = 4 << 20; // bytes
 // A client's many small files go over the connections that it keeps, as they would to any web server. An idle one is

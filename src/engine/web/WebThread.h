@@ -10,7 +10,8 @@
 
 // The thread on which all web requests run side by side. It starts with the first request and sleeps between them.
 // Like a browser, it keeps a few connections to each host open between requests, so that a host's many small files
-// cost a handful of handshakes; they are closed when the application pauses or quits.
+// cost a handful of handshakes. Once the application has paused (a quit pauses first), they are closed as soon as no
+// request runs.
 class WebThread : public Trackable
 {
 public:
