@@ -1,11 +1,24 @@
 #include "remotedata/AssetManifest.h"
 
+#include "engine/core/Worker.h"
 #include "remotedata/RemoteFiles.h"
 
 #include <nlohmann/json.hpp>
 
 namespace Varnow::RemoteData
 {
+namespace
+{
+bool WriteEntries(const AssetManifest::Entries& entries, const Path& file)
+{
+    Json saved = Json::object();
+    for (const auto& [name, entry] : entries)
+        saved[name] = {{"assetData", entry.assetData}, {"crc", entry.crc}};
+    const std::string text = WriteJson(saved);
+    return Files::HasRoomFor(file.parent_path(), text.size()) && WriteEnciphered(file, text);
+}
+} // namespace
+
 AssetManifest::Entries AssetManifest::Read(const Path& file)
 {
     const Json saved = ParseJsonObject(ReadEnciphered(file)).value_or(Json::object());
@@ -20,13 +33,47 @@ AssetManifest::Entries AssetManifest::Read(const Path& file)
     return entries;
 }
 
+void AssetManifest::Load(const Path& file)
+{
+    m_Entries = Read(file);
+    m_Bytes = 0;
+    for (const auto& [name, entry] : m_Entries)
+        m_Bytes += entry.assetData.size();
+    MarkWritten();
+}
+
 bool AssetManifest::Write(const Path& file) const
 {
-    Json saved = Json::object();
-    for (const auto& [name, entry] : m_Entries)
-        saved[name] = {{"assetData", entry.assetData}, {"crc", entry.crc}};
-    const std::string text = WriteJson(saved);
-    return Files::HasRoomFor(file.parent_path(), text.size()) && WriteEnciphered(file, text);
+    MarkWritten();
+    return WriteInTurn(*m_Writes, ++m_Writes->made, m_Entries, file);
+}
+
+void AssetManifest::WriteLater(const Path& file) const
+{
+    MarkWritten();
+    Worker::Run([writes = m_Writes, turn = ++m_Writes->made, entries = m_Entries, file] {
+        WriteInTurn(*writes, turn, entries, file);
+    });
+}
+
+// Answers true also when a later write has begun, which holds newer entries.
+bool AssetManifest::WriteInTurn(Writes& writes, std::uint64_t turn, const Entries& entries, const Path& file)
+{
+    const std::scoped_lock lock(writes.running);
+    if (turn < writes.begun)
+        return true;
+    writes.begun = turn;
+    const bool landed = WriteEntries(entries, file);
+    writes.failed = !landed;
+    if (landed)
+        writes.landed = turn;
+    return landed;
+}
+
+void AssetManifest::MarkWritten() const
+{
+    m_ChangedBytes = 0;
+    m_Changed = false;
 }
 
 const AssetManifest::Entry* AssetManifest::Find(std::string_view name) const
@@ -39,6 +86,8 @@ void AssetManifest::Set(const std::string& name, Entry entry)
 {
     Entry& held = m_Entries[name];
     m_Bytes = m_Bytes - held.assetData.size() + entry.assetData.size();
+    m_ChangedBytes += entry.assetData.size();
+    m_Changed = true;
     held = std::move(entry);
 }
 
@@ -54,6 +103,7 @@ std::vector<std::string> AssetManifest::RemoveIf(const std::function<bool(const 
         }
         return matches;
     });
+    m_Changed = m_Changed || !removed.empty();
     return removed;
 }
 } // namespace Varnow::RemoteData

@@ -31,15 +31,33 @@ bool RefusedFiles::IsRefused(const sRemoteAsset& asset) const
 
 std::optional<sRemoteAsset> AssetQueue::BeginNext()
 {
-    if (m_AssetDownloadStatus == eDownloadStatus::DOWNLOADING || IsEmpty())
+    if (m_Running.size() >= m_SideBySide)
         return std::nullopt;
-    m_AssetDownloadStatus = eDownloadStatus::DOWNLOADING;
-    return m_Assets.front();
+    const auto isRunning = [this](const sRemoteAsset& asset) {
+        return std::ranges::find(m_Running, asset.assetName, &sRunning::name) != m_Running.end();
+    };
+    const auto next = std::ranges::find_if_not(m_Assets, isRunning);
+    if (next == m_Assets.end())
+        return std::nullopt;
+    m_Running.push_back({next->assetName});
+    return *next;
 }
 
 void AssetQueue::Finish(std::string_view name)
 {
     std::erase_if(m_Assets, [name](const sRemoteAsset& asset) { return asset.assetName == name; });
-    m_AssetDownloadStatus = eDownloadStatus::IDLE;
+    std::erase_if(m_Running, [name](const sRunning& running) { return running.name == name; });
+}
+
+void AssetQueue::Allow(std::string_view name, std::uintmax_t bytes)
+{
+    if (const auto running = std::ranges::find(m_Running, name, &sRunning::name); running != m_Running.end())
+        running->allowed = bytes;
+}
+
+std::uintmax_t AssetQueue::AllowedTo(std::string_view name) const
+{
+    const auto running = std::ranges::find(m_Running, name, &sRunning::name);
+    return running == m_Running.end() ? 0 : running->allowed;
 }
 } // namespace Varnow::RemoteData

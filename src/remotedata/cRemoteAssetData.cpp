@@ -36,7 +36,7 @@ void cRemoteAssetData::Awake()
 
 void cRemoteAssetData::Update()
 {
-    if (std::optional<sRemoteAsset> next = m_AssetsToProcess.BeginNext())
+    while (std::optional<sRemoteAsset> next = m_AssetsToProcess.BeginNext())
         StartRoutine(DoAssetDownload(std::move(*next)));
     if (m_bRefreshAssets)
         RefreshAssets(false);
@@ -54,6 +54,18 @@ void cRemoteAssetData::DataHasNotChanged()
     cRemoteData::DataHasNotChanged();
 }
 
+// A paused phone may never run again, and the worker drops at the end what it has not begun.
+void cRemoteAssetData::OnApplicationPause(bool paused)
+{
+    if (paused)
+        SaveManifestNow();
+}
+
+void cRemoteAssetData::OnDestroy()
+{
+    SaveManifestNow();
+}
+
 // --- The assets that are held ---
 
 void cRemoteAssetData::LoadManifest()
@@ -63,16 +75,20 @@ void cRemoteAssetData::LoadManifest()
         for (const auto& [name, crc] : builtIn->items())
             m_BaseAssetManifest[name] = TextForm(crc);
 
-    m_AssetManifest.Clear();
-    for (const auto& [name, entry] : AssetManifest::Read(m_AssetManifestFile))
-        SetAsset(name, entry.assetData, entry.crc, false);
+    m_AssetManifest.Load(m_AssetManifestFile);
     m_bRefreshAssets = Files::Exists(m_AssetManifestFile);
 }
 
+// Whatever the disk does, the assets stay held for this run.
 void cRemoteAssetData::SaveManifest()
 {
-    m_ManifestIsUnsaved = false;
-    std::ignore = m_AssetManifest.Write(m_AssetManifestFile); // the assets stay held for this run
+    m_AssetManifest.WriteLater(m_AssetManifestFile);
+}
+
+void cRemoteAssetData::SaveManifestNow()
+{
+    if (!m_AssetManifest.IsWritten())
+        std::ignore = m_AssetManifest.Write(m_AssetManifestFile);
 }
 
 void cRemoteAssetData::SetAsset(const std::string& assetName, std::string text, std::string crc, bool save)
@@ -149,12 +165,18 @@ Routine cRemoteAssetData::DoAssetDownload(sRemoteAsset asset)
         TakeAsset(asset, text);
     else if (request.Succeeded() || request.WasTooLarge())
         m_RefusedAssets.Refuse(asset);
-    m_AssetsToProcess.Finish(asset.assetName);
-    if (m_AssetsToProcess.IsEmpty() && m_ManifestIsUnsaved)
-    {
+    FinishAsset(asset.assetName);
+}
+
+// The new assets are applied once the queue has emptied.
+void cRemoteAssetData::FinishAsset(std::string_view assetName)
+{
+    m_AssetsToProcess.Finish(assetName);
+    if (!m_AssetsToProcess.IsEmpty())
+        return;
+    if (m_AssetManifest.HasUnwritten())
         SaveManifest();
-        m_bRefreshAssets = true;
-    }
+    m_bRefreshAssets = m_bRefreshAssets || !m_NewAssets.empty();
 }
 
 bool cRemoteAssetData::HasRoomFor(const sRemoteAsset& asset, const std::string& text) const
@@ -167,7 +189,8 @@ void cRemoteAssetData::TakeAsset(const sRemoteAsset& asset, const std::string& t
 try
 {
     SetAsset(asset.assetName, text, asset.crc, false);
-    m_ManifestIsUnsaved = true;
+    if (m_AssetManifest.UnwrittenBytes() * UnwrittenShare >= m_AssetManifest.Bytes())
+        SaveManifest();
     m_NewAssets.push_back(asset.assetName);
     OnAssetDataDownloaded.Raise(asset.assetName, text, m_AssetsToProcess.IsOnLast());
 }

@@ -29,6 +29,12 @@ public:
     static constexpr std::size_t MostAssets = 256;
     static constexpr std::size_t LargestAsset = 64 << 10; // bytes
     static constexpr std::size_t LargestAssets = 4 << 20; // bytes, of all the assets held
+    static constexpr std::size_t SideBySide = 4; // downloads at once: a small file's time is mostly its round trip
+    // What has come is kept as it comes, in batches that grow with what is held: the manifest is written on the worker
+    // once the assets taken since its last write hold this share of all, when the queue empties, and at a pause. So a
+    // kill loses about that share at most, and as each write holds at most three quarters of the next, the writes of
+    // a queue add up to at most five times the manifest that it ends with: about 20 MiB for the largest.
+    static constexpr std::size_t UnwrittenShare = 4; // a quarter
 
     // The asset's name, its text, and whether it was the last in the queue.
     static inline Event<const std::string&, const std::string&, bool> OnAssetDataDownloaded;
@@ -52,23 +58,26 @@ public:
 private:
     void Awake() override;
     void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
     void DataHasChanged() override;
     void DataHasNotChanged() override;
 
     void LoadManifest();
-    void SaveManifest();
+    void SaveManifest(); // on the worker
+    void SaveManifestNow();
     void ProcessAssetsJson();
     Routine DoAssetDownload(sRemoteAsset asset);
+    void FinishAsset(std::string_view assetName);
     bool HasRoomFor(const sRemoteAsset& asset, const std::string& text) const;
     void TakeAsset(const sRemoteAsset& asset, const std::string& text);
 
-    AssetQueue m_AssetsToProcess;
+    AssetQueue m_AssetsToProcess{SideBySide};
     std::vector<std::string> m_NewAssets; // downloaded since the last refresh
     std::map<std::string, Ref<IRemoteAssetTarget>> m_RegisteredObj;
     std::map<std::string, std::string> m_BaseAssetManifest; // the CRCs of the assets as built into the game
     AssetManifest m_AssetManifest;
     Path m_AssetManifestFile;
-    bool m_ManifestIsUnsaved = false; // it is written once, when the queue has emptied
     RefusedFiles m_RefusedAssets;
     bool m_bRefreshAssets = false;
     std::string m_AssetVariantSuffix;

@@ -24,7 +24,10 @@ public:
     const std::string& CertificatePem() const { return m_CertificatePem; } // what a client has to trust
 
 private:
+    class OpenConnections;
+
     Services m_Services;
+    std::unique_ptr<OpenConnections> m_Connections; // outlives the server's connections
     std::unique_ptr<httplib::Server> m_Server;
     std::string m_CertificatePem;
     int m_Port = 0;

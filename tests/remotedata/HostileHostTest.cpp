@@ -109,7 +109,7 @@ TestHost::FileList Assets(int count, std::size_t bytes)
     return assets;
 }
 
-TEST_F(HostileHost, RemoteAssetsAreCappedInCountAndSizeAndTheirManifestIsWrittenOnce)
+TEST_F(HostileHost, RemoteAssetsAreCappedInCountAndSizeAndTheirManifestWritesStayBounded)
 {
     constexpr std::size_t Most = cRemoteAssetData::MostAssets, Largest = cRemoteAssetData::LargestAssets;
     const struct
@@ -130,16 +130,20 @@ TEST_F(HostileHost, RemoteAssetsAreCappedInCountAndSizeAndTheirManifestIsWritten
         };
         m_Host.PublishSets(
             {{name + ".json", m_Host.PutListed(folder, Assets(c.count, c.bytes))}, {"notes.json", "[1]"}});
-        int writes = 0;
+        const Path manifest = Paths::Data() / (name + "_manifest .dat");
+        std::uintmax_t written = 0;
         const DiskFault counting([&](Files::Step step, const Path& file) {
-            writes += step == Files::Step::Rename && file.filename() == name + "_manifest .dat";
+            if (step == Files::Step::Rename && file == manifest)
+                written += Varnow::RemoteData::SizeOf(Path(file) += ".tmp");
             return false;
         });
         Launch(CheckFrames + 4 * int(c.fetched));
         Check();
 
         EXPECT_EQ(m_Host.TakeRequests(folder).size(), c.fetched) << c.kind;
-        EXPECT_EQ(writes, c.held > 0 ? 1 : 0) << c.kind;
+        EXPECT_EQ(written > 0, c.held > 0) << c.kind;
+        EXPECT_LE(written, 5 * Varnow::RemoteData::SizeOf(manifest))
+            << c.kind << ": written in batches that grow with what is held";
         const auto& assets = static_cast<cRemoteAssetData&>(Set(name));
         const auto isHeld = [&](std::size_t asset) {
             return !assets.GetAssetCRCValue(fmt::format("A{:04}.json", asset)).empty();

@@ -7,6 +7,8 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <thread>
+
 namespace
 {
 std::int32_t SignedCrc(std::string_view bytes)
@@ -35,6 +37,7 @@ private:
         const std::lock_guard lock(m_Host.m_Mutex);
         m_Host.m_Requests.push_back(request.path);
         m_Host.m_LastTarget = request.target;
+        m_Host.m_Ports.insert(request.remote_port);
         if (!m_Host.m_Files.contains(request.path))
         {
             response.status = 404;
@@ -46,8 +49,14 @@ private:
         const auto send = [file](std::size_t, httplib::DataSink& sink) {
             return sink.write(file.contents.data(), file.contents.size()) && file.fault == Fault::Endless;
         };
+        const auto trickle = [file](std::size_t offset, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return sink.write(&file.contents[offset % file.contents.size()], 1);
+        };
         if (file.fault == Fault::None)
             response.set_content(file.contents, "text/plain");
+        else if (file.fault == Fault::Trickle)
+            response.set_chunked_content_provider("text/plain", trickle);
         else
             response.set_chunked_content_provider("text/plain", send);
     }
@@ -128,4 +137,10 @@ std::string TestHost::LastTarget() const
 {
     const std::lock_guard lock(m_Mutex);
     return m_LastTarget;
+}
+
+std::size_t TestHost::Connections() const
+{
+    const std::lock_guard lock(m_Mutex);
+    return m_Ports.size();
 }

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 
 class LocalServer;
 
@@ -17,8 +18,9 @@ public:
     enum class Fault
     {
         None,
-        Cut,    // the connection is lost before the answer is complete
-        Endless // the answer never ends
+        Cut,     // the connection is lost before the answer is complete
+        Endless, // the answer never ends
+        Trickle  // the answer comes a byte at a time, for as long as the client waits
     };
 
     using FileList = std::vector<std::pair<std::string, std::string>>; // names and contents
@@ -39,6 +41,7 @@ public:
 
     std::vector<std::string> TakeRequests(const std::string& folder); // since the last call, relative to `folder`
     std::string LastTarget() const;                                   // path and query as they were sent
+    std::size_t Connections() const;                                  // that asked for anything so far
 
 private:
     class Routes;
@@ -54,5 +57,6 @@ private:
     std::map<std::string, File> m_Files;
     std::vector<std::string> m_Requests;
     std::string m_LastTarget;
+    std::set<int> m_Ports; // of the clients' ends
     std::unique_ptr<LocalServer> m_Server;
 };

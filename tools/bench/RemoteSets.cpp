@@ -12,7 +12,9 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 #include <fstream>
+#include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,12 +56,12 @@ std::string Padded(std::string_view start, std::size_t bytes, std::string_view e
     return std::string(start).append(bytes, ' ').append(end);
 }
 
-void ServeRemoteAssets(const HostFolder& host, int count)
+void ServeRemoteAssets(const HostFolder& host, int count, std::size_t padding = 1000)
 {
     Json crcs = Json::object();
     for (int asset = 0; asset < count; ++asset)
     {
-        const std::string name = fmt::format("A{:04}.json", asset), text = Padded(R"({"pad": ")", 1000, "\"}");
+        const std::string name = fmt::format("A{:04}.json", asset), text = Padded(R"({"pad": ")", padding, "\"}");
         host.Put(Sets / "remote_data/files" / name, text);
         crcs[name] = std::stoll(Crc32::Text(text));
     }
@@ -83,7 +85,9 @@ const std::pair<const char*, Serve> Cases[] = {
      }},
     {"badRoot",
      [](const HostFolder& host) { host.Publish("config.json", R"({"config": {"cdn": ["localhost:1/TQ"]}})"); }},
+    {"assets500", [](const HostFolder& host) { ServeRemoteAssets(host, 500); }},
     {"assets2000", [](const HostFolder& host) { ServeRemoteAssets(host, 2000); }},
+    {"assets64KB", [](const HostFolder& host) { ServeRemoteAssets(host, 64, 65'000); }}, // the largest manifest
     {"message8MB",
      [](const HostFolder& host) {
          host.Publish("vn_message.xml", Padded(R"(<MoreGames><GameNotification ID="9" Title="Hello" Message=")",
@@ -100,8 +104,32 @@ double WrittenMiB() // by this process, to the disk
     return 0;
 }
 
+// Tells the connections that clients opened apart by the ports of their ends.
+class ConnectionCount : public Service
+{
+public:
+    void AddRoutes(httplib::Server& server) override
+    {
+        server.set_logger([this](const httplib::Request& request, const httplib::Response&) {
+            const std::lock_guard lock(m_Mutex);
+            m_Ports.insert(request.remote_port);
+        });
+    }
+
+    int Get() const
+    {
+        const std::lock_guard lock(m_Mutex);
+        return int(m_Ports.size());
+    }
+
+private:
+    mutable std::mutex m_Mutex;
+    std::set<int> m_Ports;
+};
+
 // In a process of its own, which also writes the case's files, so that neither they nor the host's copies of them are
-// any part of the game's peak. It lives as long as this does.
+// any part of the game's peak. It lives as long as this does, and answers each byte written to it with the number of
+// connections opened to it so far.
 struct HostProcess
 {
     HostProcess(const HostFolder& host, Serve serve)
@@ -113,32 +141,45 @@ struct HostProcess
         {
             close(hold[1]);
             serve(host);
+            auto counting = std::make_unique<ConnectionCount>();
+            const ConnectionCount& connections = *counting;
             LocalServer::Services services;
             services.push_back(std::make_unique<ContentHost>(host.Get()));
+            services.push_back(std::move(counting));
             const LocalServer server(host.Get() / "server", std::move(services));
             host.Put("authority.pem", server.CertificatePem());
             const int port = server.Port();
             std::ignore = write(answer[1], &port, sizeof port);
-            char end = 0;
-            std::ignore = read(hold[0], &end, 1); // returns when the parent closes its end
+            for (char asked = 0; read(hold[0], &asked, 1) == 1;) // until the parent closes its end
+            {
+                const int count = connections.Get();
+                std::ignore = write(answer[1], &count, sizeof count);
+            }
             _exit(0);
         }
         close(hold[0]);
         close(answer[1]);
         holding = hold[1];
-        const bool started = read(answer[0], &port, sizeof port) == sizeof port;
-        close(answer[0]);
-        if (!started)
+        answering = answer[0];
+        if (read(answering, &port, sizeof port) != sizeof port)
             throw std::runtime_error("the host did not start");
     }
     ~HostProcess()
     {
         close(holding);
+        close(answering);
         waitpid(pid, nullptr, 0);
     }
 
+    int Connections() const
+    {
+        int count = 0;
+        const char ask = 0;
+        return write(holding, &ask, 1) == 1 && read(answering, &count, sizeof count) == sizeof count ? count : -1;
+    }
+
     pid_t pid = 0;
-    int holding = -1, port = 0;
+    int holding = -1, answering = -1, port = 0;
 };
 
 void RemoteSets(benchmark::State& state, Serve serve)
@@ -152,7 +193,7 @@ void RemoteSets(benchmark::State& state, Serve serve)
                                              {"ca_file", (host.Get() / "authority.pem").string()},
                                              {"time_zone", "Asia/Tokyo"}}));
 
-        const double written = WrittenMiB();
+        const double written = WrittenMiB(), processor = ProcessorMilliseconds();
         Player player(EngineOptions{.dataFolder = host.Get() / "data",
                                     .settingsFile = host.Get() / "settings.json",
                                     .seed = 1,
@@ -169,6 +210,8 @@ void RemoteSets(benchmark::State& state, Serve serve)
         state.counters["peak, MiB"] = PeakResidentMiB();
         state.counters["longest frame, ms"] = frames.Worst();
         state.counters["written, MiB"] = WrittenMiB() - written;
+        state.counters["processor, s"] = (ProcessorMilliseconds() - processor) / 1000;
+        state.counters["connections"] = server.Connections();
     }
 }
 

@@ -13,10 +13,15 @@ using WebHeaders = std::vector<std::pair<std::string, std::string>>;
 // An HTTPS request that never blocks a frame: poll IsDone from a routine. Destroying it cancels it.
 // A slow, endless or untrusted answer is a failed request, and so is one whose body is longer than its use needs: it
 // ends as soon as its declared length or the bytes that have come pass `largestBody`.
+// Requests run side by side. Those to one host share a few connections, kept open between them as a browser keeps
+// them, until the application pauses; one beyond them waits for one to come free.
 class WebRequest
 {
 public:
     static constexpr std::size_t LargestBody = 32 << 20; // bytes, for a use that names no smaller limit
+    // As browsers open for each host: more would share the same line, and a host that sends one answer slowly still
+    // has the others free.
+    static constexpr std::size_t MostConnectionsPerHost = 6;
 
     static WebRequest Get(std::string url, WebHeaders headers = {}, std::size_t largestBody = LargestBody);
     static WebRequest Send(std::string method, std::string url, std::string body, WebHeaders headers = {},

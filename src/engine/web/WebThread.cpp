@@ -1,5 +1,7 @@
 #include "engine/web/WebThread.h"
 
+#include "engine/Application.h"
+
 #include <algorithm>
 #include <csignal>
 
@@ -26,8 +28,24 @@ WebThread& WebThread::Get()
 WebThread::WebThread()
 {
     curl_global_init(CURL_GLOBAL_DEFAULT);
-    m_Multi = curl_multi_init();
+    m_Multi = MakeMulti();
     m_Thread = std::jthread([this](std::stop_token stop) { Run(stop); });
+    // A paused phone may never come back, and a host that stops waits for its open connections to close.
+    Application::OnPause.Subscribe(this, [this](bool paused) {
+        if (!paused)
+            return;
+        m_ClosesConnections = true;
+        Wake();
+    });
+}
+
+// The multi handle keeps the open connections between requests: it shares them between its transfers, and libcurl
+// closes them only with it.
+CURLM* WebThread::MakeMulti()
+{
+    CURLM* multi = curl_multi_init();
+    curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, long(WebRequest::MostConnectionsPerHost));
+    return multi;
 }
 
 WebThread::~WebThread()
@@ -44,11 +62,12 @@ void WebThread::Add(std::shared_ptr<WebTransfer> transfer)
 {
     const std::lock_guard lock(m_Mutex);
     m_Waiting.push_back(std::move(transfer));
-    Wake();
+    curl_multi_wakeup(m_Multi);
 }
 
 void WebThread::Wake()
 {
+    const std::lock_guard lock(m_Mutex);
     curl_multi_wakeup(m_Multi);
 }
 
@@ -57,12 +76,24 @@ void WebThread::Run(std::stop_token stop)
     BlockBrokenPipeSignal();
     while (!stop.stop_requested())
     {
+        CloseConnectionsWhenIdle();
         BeginWaiting();
         int running = 0;
         curl_multi_perform(m_Multi, &running);
         if (!RemoveEnded())
             curl_multi_poll(m_Multi, nullptr, 0, LongestSleep, nullptr);
     }
+}
+
+// Before the waiting transfers begin, so that one made after the pause opens a new connection. A wake-up that reached
+// the handle that this replaces is lost, which costs nothing: the waiting transfers are taken next, before any sleep.
+void WebThread::CloseConnectionsWhenIdle()
+{
+    if (!m_Running.empty() || !m_ClosesConnections.exchange(false))
+        return;
+    const std::lock_guard lock(m_Mutex);
+    curl_multi_cleanup(m_Multi);
+    m_Multi = MakeMulti();
 }
 
 std::shared_ptr<WebTransfer> WebThread::TakeNext()

@@ -264,13 +264,17 @@ std::size_t cRemoteCrossPromoData::LargestBodyFor(std::string_view assetName) co
     std::set<std::string_view> counted{assetName};
     for (const sCatalogItem& game : m_Catalog ? *m_Catalog : Catalog())
         if (counted.insert(game.m_Video).second)
-            if (const std::optional<sAssetPath> path = FindAssetPath(game.m_Video); path && !path->isEmbedded)
-                held += SizeOf(path->file);
+        {
+            const std::optional<sAssetPath> path = FindAssetPath(game.m_Video);
+            const std::uintmax_t kept = path && !path->isEmbedded ? SizeOf(path->file) : 0;
+            held += std::max(kept, m_AssetsToProcess.AllowedTo(game.m_Video)); // one on its way replaces it
+        }
     return std::size_t(
         std::min<std::uintmax_t>(LargestTrailer, m_MostTrailerBytes - std::min(held, m_MostTrailerBytes)));
 }
 
-// A file that fails keeps its old entry, so the next comparison queues it again, unless its bytes were refused.
+// A file that fails keeps its old entry, so the next comparison queues it again, unless its bytes were refused. As
+// files come side by side, one that came meanwhile may have taken the room that this was given.
 Routine cRemoteCrossPromoData::DoAssetDownload(sRemoteAsset asset)
 {
     const std::size_t largest = RoomFor(asset.assetName);
@@ -291,6 +295,14 @@ Routine cRemoteCrossPromoData::DoAssetDownload(sRemoteAsset asset)
         FinishAsset(asset, false);
         co_return;
     }
+    if (request.Body().size() > LargestBodyFor(asset.assetName))
+    {
+        PromoLog("No room for {}", asset.assetName);
+        m_RefusedFiles.Refuse(asset);
+        FinishAsset(asset, false);
+        co_return;
+    }
+    m_AssetsToProcess.Allow(asset.assetName, request.Body().size()); // until it is stored
 
     BackgroundJob<sStoredFile> storing(
         [request, asset, file = Path(GetDLFileNamePath() + LocalKey(asset.assetName)),

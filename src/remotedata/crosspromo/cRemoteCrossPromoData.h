@@ -30,6 +30,7 @@ public:
     static constexpr std::size_t LargestTrailer = 32 << 20;  // bytes: half a minute of 1080 by 1920, with room
     static constexpr std::size_t MostTrailers = 20;
     static constexpr std::uintmax_t MostTrailerBytes = 100 << 20;
+    static constexpr std::size_t SideBySide = 2; // downloads at once, each holding up to LargestTrailer while it comes
 
     std::uintmax_t m_MostTrailerBytes = MostTrailerBytes; // of all the downloaded trailers together
 
@@ -71,7 +72,7 @@ private:
     bool TakeAsset(const sRemoteAsset& asset, const WebRequest& request, sStoredFile stored);
     std::optional<Catalog> ReadCatalog() const;
 
-    AssetQueue m_AssetsToProcess;
+    AssetQueue m_AssetsToProcess{SideBySide};
     AssetManifest m_AssetManifest;
     Path m_AssetManifestFile;
     std::optional<Catalog> m_Catalog; // as the held catalogue lists it

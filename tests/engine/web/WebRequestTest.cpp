@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace
 {
 class WebRequestTest : public EngineTest
@@ -97,5 +99,42 @@ TEST_F(WebRequestTest, AReplayKeepsTheOrderOfRequestsAndSurvivesDroppedOnes)
     }
     Step();
     EXPECT_THAT(m_Host.TakeRequests("/kept/"), testing::ElementsAre("a", "b", "c", "d"));
+}
+TEST_F(WebRequestTest, ManyRequestsToAHostTakeTheConnectionThatItKeptUntilAPause)
+{
+    for (int request = 0; request < 20; ++request)
+        EXPECT_TRUE(Finished(WebRequest::Get(m_Host.Url("/hello"))).Succeeded());
+    EXPECT_EQ(m_Host.Connections(), 1u) << "a replay sends them one by one";
+
+    m_Engine->SetPaused(true);
+    m_Engine->SetPaused(false);
+    EXPECT_TRUE(Finished(WebRequest::Get(m_Host.Url("/hello"))).Succeeded());
+    EXPECT_EQ(m_Host.Connections(), 2u) << "a paused phone may never come back, so its connections were closed";
+}
+
+// Outside a replay, requests run side by side, over no more connections than a browser would open.
+TEST_F(WebRequestTest, AnAnswerThatTricklesInHoldsUpNoneOfTheOthersToItsHost)
+{
+    using namespace std::chrono_literals;
+    m_Engine.reset();
+    m_Engine = std::make_unique<Engine>(
+        EngineOptions{.dataFolder = m_Folder / "data", .settingsFile = m_Folder / "settings.json"});
+    m_Host.Put("/slow", "slow", TestHost::Fault::Trickle);
+
+    const WebRequest slow = WebRequest::Get(m_Host.Url("/slow"));
+    std::vector<WebRequest> others;
+    for (int request = 0; request < 40; ++request)
+        others.push_back(WebRequest::Get(m_Host.Url("/hello")));
+    const auto allDone = [&] { return std::ranges::all_of(others, &WebRequest::IsDone); };
+    for (const auto giveUp = std::chrono::steady_clock::now() + 60s;
+         !allDone() && std::chrono::steady_clock::now() < giveUp;)
+    {
+        m_Engine->Step(FrameTime);
+        std::this_thread::sleep_for(1ms);
+    }
+
+    EXPECT_TRUE(std::ranges::all_of(others, &WebRequest::Succeeded));
+    EXPECT_FALSE(slow.IsDone());
+    EXPECT_THAT(m_Host.Connections(), testing::AllOf(testing::Ge(2u), testing::Le(WebRequest::MostConnectionsPerHost)));
 }
 } // namespace
