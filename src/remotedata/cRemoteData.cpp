@@ -118,10 +118,8 @@ void cRemoteData::LoadSavedFile()
         return;
     }
 
-    // Older builds kept copies of any size: one larger than a download may be counts as damaged, and is not read.
-    const bool fits = SizeOf(GetFileName()) <= LargestSet + LongestLengthPrefix;
-    const std::optional<std::string> saved = fits ? ReadPrefixed(GetFileName()) : std::nullopt;
-    if (saved && saved->size() <= LargestSet && (saved->empty() || SetData(*saved)))
+    const std::optional<std::string> saved = ReadPrefixed(GetFileName(), LargestSet);
+    if (saved && (saved->empty() || SetData(*saved)))
         return;
     Log::Error("Error trying to load saved downloaded file");
     SetCRCValue("");

@@ -134,7 +134,8 @@ TEST_F(DataSet, FilesHaveTheirFixedForms)
     const Path file = m_Folder / "file";
     ASSERT_TRUE(WritePrefixed(file, std::string(300, 'x')));
     EXPECT_EQ(Files::Read(file), "\xAC\x02" + std::string(300, 'x'));
-    EXPECT_EQ(ReadPrefixed(file), std::string(300, 'x'));
+    EXPECT_EQ(ReadPrefixed(file, 300), std::string(300, 'x'));
+    EXPECT_EQ(ReadPrefixed(file, 299), std::nullopt) << "beyond what a download of it may be";
     EXPECT_EQ(ReadEnciphered(file), "");
 
     ASSERT_TRUE(WriteEnciphered(file, "secret"));

@@ -341,10 +341,8 @@ std::optional<Catalog> cRemoteCrossPromoData::ReadCatalog() const
         PromoLog("GetCatalogItems - Catalog doesnt exist at {}", path.file.string());
         return std::nullopt;
     }
-    const bool fits = SizeOf(path.file) <= 2 * LargestCatalog; // a download of a longer one is refused
-    const std::optional<std::string> text = !fits             ? std::nullopt
-                                            : path.isEmbedded ? Files::Read(path.file)
-                                                              : ReadPrefixed(path.file);
+    const std::optional<std::string> text =
+        path.isEmbedded ? Files::Read(path.file) : ReadPrefixed(path.file, LargestCatalog);
     if (!text)
     {
         PromoLog("GetCatalogItems - Error - path: {}", path.file.string());
