@@ -28,7 +28,7 @@ struct sStoredFile
 namespace
 {
 // On the worker: the request is done, so its answer no longer changes. A trailer is hashed and written from the
-// request's own bytes, without a copy.
+// request's own bytes, without a copy. A catalogue that does not parse is never kept, so the held one stays.
 sStoredFile Store(const WebRequest& request, const sRemoteAsset& asset, const Path& file, bool keepsText)
 {
     const auto& [name, expected] = asset;
@@ -38,6 +38,13 @@ sStoredFile Store(const WebRequest& request, const sRemoteAsset& asset, const Pa
     {
         PromoLog("Expected and calculated CRC values do not match! Will not process {}. Expected: {} Calcualated: {}",
                  name, expected, crc);
+        return {.isRefused = true};
+    }
+    std::optional<Catalog> catalog =
+        name == CatalogName ? ParseCatalog(contents, cRemoteCrossPromoData::MostGames) : std::nullopt;
+    if (name == CatalogName && !catalog)
+    {
+        PromoLog("{} does not parse, so the held one stays", name);
         return {.isRefused = true};
     }
     if (!Files::HasRoomFor(file.parent_path(), contents.size()))
@@ -51,8 +58,7 @@ sStoredFile Store(const WebRequest& request, const sRemoteAsset& asset, const Pa
         PromoLog("Error trying to save downloaded file: {}", file.string());
         return {};
     }
-    return {.isStored = true,
-            .catalog = name == CatalogName ? ParseCatalog(contents, cRemoteCrossPromoData::MostGames) : std::nullopt};
+    return {.isStored = true, .catalog = std::move(catalog)};
 }
 } // namespace
 
@@ -61,6 +67,8 @@ void cRemoteCrossPromoData::Awake()
     m_AssetManifestFile = Paths::Data() / "CrossPromoData_manifest.dat";
     LoadManifest();
     m_Catalog = ReadCatalog();
+    if (!m_Catalog) // as one that an older build kept although it did not parse: it is fetched again
+        Retire([](const std::string& key) { return key == LocalKey(CatalogName); });
 }
 
 void cRemoteCrossPromoData::Update()
