@@ -304,7 +304,7 @@ Routine cRemoteCrossPromoData::DoAssetDownload(sRemoteAsset asset)
         [request, asset, file = Path(GetDLFileNamePath() + LocalKey(asset.assetName)),
          keepsText = !m_SaveAsFileName.empty()] { return Store(request, asset, file, keepsText); });
     co_await storing.Completion();
-    FinishAsset(asset, TakeAsset(asset, request, std::move(storing.Get())));
+    FinishAsset(asset, TakeAsset(asset, std::move(storing.Get())));
 }
 
 void cRemoteCrossPromoData::FinishAsset(const sRemoteAsset& asset, bool taken)
@@ -316,8 +316,7 @@ void cRemoteCrossPromoData::FinishAsset(const sRemoteAsset& asset, bool taken)
         OnFinishedDownloadingAssets.Raise(taken);
 }
 
-bool cRemoteCrossPromoData::TakeAsset(const sRemoteAsset& asset, const WebRequest& request, sStoredFile stored)
-try
+bool cRemoteCrossPromoData::TakeAsset(const sRemoteAsset& asset, sStoredFile stored)
 {
     const auto& [name, crc] = asset;
     if (stored.isRefused)
@@ -327,14 +326,7 @@ try
     if (name == CatalogName)
         m_Catalog = std::move(stored.catalog);
     SetAsset(LocalKey(name), LocalKey(name), crc, true);
-    OnAssetDataDownloaded.Raise(name, IsJson(name) ? AsText(request.Body()) : request.Body(),
-                                m_AssetsToProcess.IsOnLast());
     return true;
-}
-catch (const std::exception&)
-{
-    PromoLog("Error in Downloaded File");
-    return true; // only a listener can have thrown, and the file is stored by then
 }
 
 // --- The catalogue ---
