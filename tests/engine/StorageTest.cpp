@@ -247,12 +247,26 @@ TEST(JsonText, IsReadAsTheLibraryReadsItInOneStepAKey)
     EXPECT_FALSE(ParseJson(wide + R"(, "one more": 0})"));
 }
 
+// Other tests write and remove files of tens of megabytes beside this one, so the disk's own free space would move
+// under it: the data folder's disk holds a known amount free, and the others cannot say.
 TEST_F(Storage, ACacheMayTakeOnlyTheRoomThatTheSavesDoNotNeed)
 {
-    const std::uintmax_t available = std::filesystem::space(Paths::Data()).available;
-    ASSERT_GT(available, Files::RoomForSaves) << "the test needs a disk with room for saves";
-    const std::uintmax_t spare = available - Files::RoomForSaves;
-    EXPECT_TRUE(Files::HasRoomFor(Paths::Data() / "not/made/yet", 0)) << "the nearest folder that is there counts";
-    EXPECT_FALSE(Files::HasRoomFor(Paths::Data(), spare + (1 << 20))) << "it would eat into the saves' room";
+    constexpr std::uintmax_t Spare = 10 << 20; // bytes beyond the saves' room
+    const struct Faking
+    {
+        explicit Faking(std::uintmax_t available)
+        {
+            Files::FakeAvailableSpace([available](const Path& folder) -> std::optional<std::uintmax_t> {
+                return folder == Paths::Data() ? std::optional(available) : std::nullopt;
+            });
+        }
+        ~Faking() { Files::FakeAvailableSpace({}); }
+    } faking(Files::RoomForSaves + Spare);
+    EXPECT_TRUE(Files::HasRoomFor(Paths::Data() / "not/made/yet", Spare)) << "the nearest folder that is there counts";
+    EXPECT_FALSE(Files::HasRoomFor(Paths::Data(), Spare + 1)) << "it would eat into the saves' room";
     EXPECT_FALSE(Files::HasRoomFor(Paths::Data(), std::numeric_limits<std::uintmax_t>::max()));
+    EXPECT_FALSE(Files::HasRoomFor("/", 0)) << "a disk that cannot say";
+
+    const Faking full(Files::RoomForSaves - 1);
+    EXPECT_FALSE(Files::HasRoomFor(Paths::Data(), 0)) << "the saves' room is already short";
 }

@@ -430,7 +430,6 @@ TEST_F(CrossPromoFiles, ATrailerThatTheCatalogueNoLongerPlaysGivesUpItsRoom)
 
 TEST_F(CrossPromoFiles, AGameNameIsCutToWhatThePanelShowsWithoutSplittingACharacter)
 {
-    const std::string name = "\u00e9"; // two bytes in UTF-8
     m_Host.PublishCrossPromo({{"Catalog.json", CatalogOf({"a.mp4"}, std::string(100'000, 'x'))}});
     Launch();
     EXPECT_EQ(Catalog().at(0).m_GameName, std::string(sCatalogItem::LongestGameName, 'x'));
