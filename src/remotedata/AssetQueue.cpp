@@ -23,12 +23,6 @@ bool IsListed(const AssetList& assets, std::string_view name)
     return std::ranges::find(assets, name, &sRemoteAsset::assetName) != assets.end();
 }
 
-bool RefusedFiles::IsRefused(const sRemoteAsset& asset) const
-{
-    const auto refused = m_CRCs.find(asset.assetName);
-    return refused != m_CRCs.end() && refused->second == asset.crc;
-}
-
 std::optional<sRemoteAsset> AssetQueue::BeginNext()
 {
     if (m_Running.size() >= m_SideBySide)

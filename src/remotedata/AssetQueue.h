@@ -1,37 +1,15 @@
 #pragma once
 
 #include "engine/core/Json.h"
+#include "remotedata/ListedFiles.h"
 
 #include <cstdint>
-#include <map>
 #include <optional>
-#include <vector>
 
 namespace Varnow::RemoteData
 {
-// A file as a remote manifest lists it.
-struct sRemoteAsset
-{
-    std::string assetName;
-    std::string crc;
-};
-
-using AssetList = std::vector<sRemoteAsset>;
-
 AssetList ListAssets(const Json& crcs); // in the manifest's order, without hidden files
 bool IsListed(const AssetList& assets, std::string_view name);
-
-// Files turned down for their bytes, each with the CRC that its listing gave: the same listing would bring the same
-// bytes, so a file is not fetched again until its CRC changes.
-class RefusedFiles
-{
-public:
-    void Refuse(const sRemoteAsset& asset) { m_CRCs[asset.assetName] = asset.crc; }
-    bool IsRefused(const sRemoteAsset& asset) const;
-
-private:
-    std::map<std::string, std::string, std::less<>> m_CRCs; // by name
-};
 
 // Files waiting to be downloaded, a few side by side, so that one that comes slowly holds up none of the others. A file
 // stays in the queue while it is being fetched. For an owner that bounds its files' bytes together, each running one

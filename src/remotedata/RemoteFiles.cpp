@@ -35,8 +35,10 @@ std::uintmax_t SizeOf(const Path& file)
     return error ? 0 : size;
 }
 
-std::optional<std::string> ReadPrefixed(const Path& file)
+std::optional<std::string> ReadPrefixed(const Path& file, std::size_t largest)
 {
+    if (const std::uintmax_t size = SizeOf(file); size > LongestLengthPrefix && size - LongestLengthPrefix > largest)
+        return std::nullopt;
     const std::string bytes = Files::Read(file).value_or("");
     std::uint64_t length = 0;
     for (std::size_t at = 0; at < std::min(bytes.size(), LongestLengthPrefix); ++at)
@@ -44,7 +46,8 @@ std::optional<std::string> ReadPrefixed(const Path& file)
         const auto byte = std::uint8_t(bytes[at]);
         length |= std::uint64_t(byte % MoreFollows) << (7 * at);
         if (byte < MoreFollows)
-            return length < bytes.size() - at ? std::optional(bytes.substr(at + 1, length)) : std::nullopt;
+            return length <= largest && length < bytes.size() - at ? std::optional(bytes.substr(at + 1, length))
+                                                                   : std::nullopt;
     }
     return std::nullopt;
 }

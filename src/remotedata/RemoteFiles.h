@@ -13,9 +13,11 @@ Path EmbeddedFile(std::string_view name);
 std::string AsText(std::string_view bytes); // without its byte-order mark
 std::uintmax_t SizeOf(const Path& file);    // bytes; 0 when it cannot be told
 
-// A text after its length, seven bits to a byte.
-inline constexpr std::size_t LongestLengthPrefix = 5;      // bytes
-std::optional<std::string> ReadPrefixed(const Path& file); // none when it is missing or shorter than it claims
+// A text after its length, seven bits to a byte. A saved copy is read only within the limit of what a download of it
+// may be: older builds kept copies of any size, so a longer one counts as damaged, and is not read at all.
+inline constexpr std::size_t LongestLengthPrefix = 5; // bytes
+// None when it is missing, claims more than `largest` bytes or is shorter than it claims.
+std::optional<std::string> ReadPrefixed(const Path& file, std::size_t largest);
 [[nodiscard]] bool WritePrefixed(const Path& file, std::string_view text);
 
 // A text under the game's own key.

@@ -29,6 +29,22 @@ std::string WriteXml(const pugi::xml_document& document)
     document.save(text, "", pugi::format_raw);
     return text.str();
 }
+
+// What the worker makes of a downloaded text: no copy when it is stale or does not parse.
+struct sReading
+{
+    bool isStale = false;
+    std::optional<cRemoteData::sCopy> copy;
+};
+
+// On the worker, from the request's own bytes: it is done, so its answer no longer changes.
+sReading ReadDownload(const WebRequest& request, cRemoteData::eFileType type, const std::string& expectedCRC)
+{
+    std::string text = AsText(request.Body());
+    if (Crc32::Text(text) != expectedCRC)
+        return {.isStale = true};
+    return {.copy = cRemoteData::Read(type, std::move(text))};
+}
 } // namespace
 
 cRemoteData::cRemoteData(std::string name, eFileType type, std::string saveAs)
@@ -118,10 +134,8 @@ void cRemoteData::LoadSavedFile()
         return;
     }
 
-    // Older builds kept copies of any size: one larger than a download may be counts as damaged, and is not read.
-    const bool fits = SizeOf(GetFileName()) <= LargestSet + LongestLengthPrefix;
-    const std::optional<std::string> saved = fits ? ReadPrefixed(GetFileName()) : std::nullopt;
-    if (saved && saved->size() <= LargestSet && (saved->empty() || SetData(*saved)))
+    const std::optional<std::string> saved = ReadPrefixed(GetFileName(), LargestSet);
+    if (saved && (saved->empty() || SetData(*saved)))
         return;
     Log::Error("Error trying to load saved downloaded file");
     SetCRCValue("");
@@ -154,7 +168,7 @@ bool cRemoteData::RequestDownload(const std::string& expectedCRC)
         DataHasNotChanged();
         return false;
     }
-    if (expectedCRC == m_RefusedCRC)
+    if (m_RefusedFiles.IsRefused({m_CRCName, expectedCRC}))
     {
         RemoteDataFailed();
         return false;
@@ -165,30 +179,38 @@ bool cRemoteData::RequestDownload(const std::string& expectedCRC)
 }
 
 // A file is refused for its bytes when it is too large, stale or does not parse: asking again would bring the same. A
-// failed transfer is tried again at the next check.
+// failed transfer is tried again at the next check. Either way the held copy stays, and the failure is announced.
 Routine cRemoteData::DoDownload()
 {
     m_DownloadStatus = eDownloadStatus::DOWNLOADING;
     const WebRequest request = Hub().m_RemoteDataManager->Fetch(GetDownloadPath(), LargestSet);
     co_await request.Completion();
-    std::string text = AsText(request.Body());
-    const bool stale = request.Succeeded() && Crc32::Text(text) != m_ExpectedCRCValue;
-    if (!request.Succeeded() || stale)
+    if (!request.Succeeded())
     {
-        if (request.WasTooLarge() || stale)
-            m_RefusedCRC = m_ExpectedCRCValue;
+        if (request.WasTooLarge())
+            Refuse("is larger than a set may be");
         RemoteDataFailed();
         co_return;
     }
 
-    BackgroundJob<std::optional<sCopy>> reading(
-        [type = m_FileType, text = std::move(text)] { return Read(type, text); });
+    BackgroundJob<sReading> reading(
+        [request, type = m_FileType, expected = m_ExpectedCRCValue] { return ReadDownload(request, type, expected); });
     co_await reading.Completion();
+    sReading& read = reading.Get();
+    if (!read.copy)
+    {
+        Refuse(read.isStale ? "does not match its listed CRC" : "does not parse");
+        RemoteDataFailed();
+        co_return;
+    }
     m_DownloadStatus = eDownloadStatus::IDLE;
-    if (std::optional<sCopy>& copy = reading.Get())
-        TakeNewCopy(std::move(*copy));
-    else
-        m_RefusedCRC = m_ExpectedCRCValue;
+    TakeNewCopy(std::move(*read.copy));
+}
+
+void cRemoteData::Refuse(std::string_view why)
+{
+    Log::Warning("The new copy of {} {}, so the held one stays", m_CRCName, why);
+    m_RefusedFiles.Refuse({m_CRCName, m_ExpectedCRCValue});
 }
 
 // The CRC is stored last: a copy that could not be saved or applied is downloaded again by the next check.

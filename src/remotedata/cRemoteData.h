@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "engine/storage/Files.h"
+#include "remotedata/ListedFiles.h"
 
 #include <memory>
 #include <pugixml.hpp>
@@ -98,6 +99,7 @@ private:
     void LoadSavedFile();
     bool SaveAsFile();
     Routine DoDownload();
+    void Refuse(std::string_view why);
     void Take(sCopy copy);
     void TakeNewCopy(sCopy copy);
     void NotifyRemoteDataProcessed();
@@ -116,7 +118,7 @@ private:
     pugi::xml_document m_DownloadedXml;
     std::shared_ptr<const Json> m_DownloadedObject; // the held text as its readers want it, parsed once
     std::string m_ExpectedCRCValue;
-    std::string m_RefusedCRC;      // listed for a file turned down for its bytes: not asked for again until it changes
+    RefusedFiles m_RefusedFiles;
     std::string m_UnsavedCRCValue; // of the held copy of a set that keeps none on disk
 };
 } // namespace Varnow::RemoteData

@@ -227,12 +227,46 @@ TEST(JsonText, IsBoundedInDepthAndWrittenAsAscii)
     EXPECT_EQ(WriteJson(*ParseJson(R"({"b": "é", "a": 1})")), R"({"b":"\u00e9","a":1})");
 }
 
+TEST(JsonText, IsReadAsTheLibraryReadsItInOneStepAKey)
+{
+    for (const char* text :
+         {R"({"b": 1, "a": [true, null, {"c": -2, "b": 3.5}], "b": {"x": [1]}, "b": 2, "z": ""})",
+          R"([[], {}, [[1], {"a": {"a": []}}], 18446744073709551615, -9223372036854775808])", "\"text\"", " 7 "})
+        EXPECT_EQ(ParseJson(text), Json::parse(text)) << text; // with a key's first place and its last value
+    for (const char* malformed : {"", "{", "[1,]", "1 2", R"({"a" 1})", "{\"a\": 1e400}", "\"\xFF\""})
+        EXPECT_FALSE(ParseJson(malformed)) << malformed;
+
+    std::string wide = "{";
+    for (int key = 0; key < 10'000; ++key) // as many as a text may hold
+        wide += fmt::format(R"({}"{:0>16}": {})", key == 0 ? "" : ",", 9'999 - key, key);
+    const std::optional<Json> read = ParseJson(wide + "}");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->size(), 10'000u);
+    EXPECT_EQ(read->begin().key(), fmt::format("{:0>16}", 9'999)) << "in the text's order";
+    EXPECT_EQ(read->at(fmt::format("{:0>16}", 0)), 9'999);
+    EXPECT_FALSE(ParseJson(wide + R"(, "one more": 0})"));
+}
+
+// Other tests write and remove files of tens of megabytes beside this one, so the disk's own free space would move
+// under it: the data folder's disk holds a known amount free, and the others cannot say.
 TEST_F(Storage, ACacheMayTakeOnlyTheRoomThatTheSavesDoNotNeed)
 {
-    const std::uintmax_t available = std::filesystem::space(Paths::Data()).available;
-    ASSERT_GT(available, Files::RoomForSaves) << "the test needs a disk with room for saves";
-    const std::uintmax_t spare = available - Files::RoomForSaves;
-    EXPECT_TRUE(Files::HasRoomFor(Paths::Data() / "not/made/yet", 0)) << "the nearest folder that is there counts";
-    EXPECT_FALSE(Files::HasRoomFor(Paths::Data(), spare + (1 << 20))) << "it would eat into the saves' room";
+    constexpr std::uintmax_t Spare = 10 << 20; // bytes beyond the saves' room
+    const struct Faking
+    {
+        explicit Faking(std::uintmax_t available)
+        {
+            Files::FakeAvailableSpace([available](const Path& folder) -> std::optional<std::uintmax_t> {
+                return folder == Paths::Data() ? std::optional(available) : std::nullopt;
+            });
+        }
+        ~Faking() { Files::FakeAvailableSpace({}); }
+    } faking(Files::RoomForSaves + Spare);
+    EXPECT_TRUE(Files::HasRoomFor(Paths::Data() / "not/made/yet", Spare)) << "the nearest folder that is there counts";
+    EXPECT_FALSE(Files::HasRoomFor(Paths::Data(), Spare + 1)) << "it would eat into the saves' room";
     EXPECT_FALSE(Files::HasRoomFor(Paths::Data(), std::numeric_limits<std::uintmax_t>::max()));
+    EXPECT_FALSE(Files::HasRoomFor("/", 0)) << "a disk that cannot say";
+
+    const Faking full(Files::RoomForSaves - 1);
+    EXPECT_FALSE(Files::HasRoomFor(Paths::Data(), 0)) << "the saves' room is already short";
 }

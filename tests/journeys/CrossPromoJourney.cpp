@@ -183,6 +183,18 @@ TEST_F(CrossPromo, AFileThatDoesNotPlayIsNotTriedAgainUntilTheListingChangesIt)
     EXPECT_THAT(Watch(2), testing::ElementsAre("Hostile", "Good"));
 }
 
+TEST_F(CrossPromo, ACatalogueThatDoesNotParseLeavesThePanelAsItWas)
+{
+    LaunchWith({{.name = "Good"}});
+    Republish("Catalog.json", "<html>Sign in to our Wi-Fi</html>"); // listed with its true CRC
+    for (int launch = 0; launch < 2; ++launch)
+    {
+        LaunchToTitle(m_Host.Settings()).Wait(1);
+        EXPECT_TRUE(Look().FindButton(Panel)) << launch;
+        EXPECT_THAT(Watch(2), testing::Each("Good")) << launch;
+    }
+}
+
 TEST_F(CrossPromo, AResumeThatFindsAStaleTrailerStillShowsTheFineOnes)
 {
     Player& player = LaunchWith({{.name = "Good"}, {.name = "Stale", .video = "stale.mp4"}}, 1,

@@ -5,9 +5,29 @@
 
 namespace
 {
+using Varnow::RemoteData::ReadPrefixed;
+using Varnow::RemoteData::WritePrefixed;
+
 const std::string Manifest = TestHost::CrossPromo + "crc.json";
 const std::string OneGame =
     R"({"catalog": [{"iosBundleID": "a.b", "video": "v.mp4", "iosID": "1", "gameName": "One"}]})";
+
+// Catalogues that do not parse, each listed with its true CRC, as a careless or hostile host serves them.
+std::string InUtf16(std::string_view text)
+{
+    std::string wide = "\xFF\xFE";
+    for (const char c : text)
+        wide.append({c, '\0'});
+    return wide;
+}
+
+const std::pair<const char*, std::string> UnparsableCatalogs[] = {
+    {"served as an HTML page", "<html>Sign in to our Wi-Fi</html>"},
+    {"in UTF-16", InUtf16(OneGame)},
+    {"nested 200,000 deep", R"({"catalog": )" + std::string(200'000, '[') + std::string(200'000, ']') + "}"},
+    {"with a priority of 1e400",
+     R"({"catalog": [{"iosBundleID": "a.b", "video": "v.mp4", "iosID": "1", "priority": 1e400}]})"},
+    {"with no list of games", R"({"catalog": {}})"}};
 
 // A catalogue of one game for each video, in play order.
 std::string CatalogOf(const std::vector<std::string>& videos, const std::string& gameName = "")
@@ -234,6 +254,51 @@ TEST_F(CrossPromoFiles, TheCatalogueFillsInDefaultsAndSkipsMalformedGames)
     EXPECT_EQ(kept.size(), 2u);
 }
 
+// It would leave the panel empty from the next launch on, and not be asked for again until its listing changed.
+TEST_F(CrossPromoFiles, ACatalogueThatDoesNotParseIsNeverKeptAndIsAskedForOnceALaunch)
+{
+    const Path held = Paths::Data() / "_crossPromo_Catalog.json.dat";
+    for (const auto& [kind, served] : UnparsableCatalogs)
+    {
+        SCOPED_TRACE(kind);
+        const int refusals = m_Log.Count("Catalog.json does not parse");
+        std::filesystem::remove_all(Paths::Data());
+        m_Host.PublishCrossPromo({{"Catalog.json", OneGame}, {"v.mp4", "bytes"}});
+        Launch();
+        m_Host.PublishCrossPromo({{"Catalog.json", served}, {"v.mp4", "bytes"}});
+        TakeEvents();
+        TakeRequests();
+        Check();
+        Check();
+        EXPECT_THAT(TakeEvents(), ElementsAre("start", "failure"));
+        EXPECT_THAT(TakeRequests(), ElementsAre("crc.json", "Catalog.json", "crc.json"));
+        EXPECT_EQ(ReadPrefixed(held, cRemoteCrossPromoData::LargestCatalog), OneGame);
+
+        Launch(0);
+        ASSERT_EQ(Catalog().size(), 1u);
+        EXPECT_EQ(Catalog()[0].m_GameName, "One");
+        Step(CheckFrames);
+        EXPECT_THAT(TakeRequests(), ElementsAre("crc.json", "Catalog.json"));
+        EXPECT_EQ(Catalog().size(), 1u);
+        EXPECT_EQ(m_Log.Count("Catalog.json does not parse") - refusals, 2);
+    }
+}
+
+// As an older build kept whatever came with its listed CRC.
+TEST_F(CrossPromoFiles, AHeldCatalogueThatDoesNotParseIsFetchedAgain)
+{
+    m_Host.PublishCrossPromo({{"Catalog.json", OneGame}, {"v.mp4", "bytes"}});
+    Launch();
+    for (const auto& [kind, served] : UnparsableCatalogs)
+    {
+        ASSERT_TRUE(WritePrefixed(Paths::Data() / "_crossPromo_Catalog.json.dat", served));
+        Launch(0);
+        EXPECT_THAT(Catalog(), IsEmpty()) << kind;
+        Step(CheckFrames);
+        EXPECT_EQ(Catalog().size(), 1u) << kind;
+    }
+}
+
 // Each host is asked at one launch and two checks. What it serves beyond its limits is refused once, costs no more than
 // those limits, and hides nothing: the checks after the launch start no downloads, so no panel is taken down.
 TEST_F(CrossPromoFiles, AHostileHostIsRefusedOnceWithinItsLimitsBesideAnOrdinaryOne)
@@ -365,7 +430,6 @@ TEST_F(CrossPromoFiles, ATrailerThatTheCatalogueNoLongerPlaysGivesUpItsRoom)
 
 TEST_F(CrossPromoFiles, AGameNameIsCutToWhatThePanelShowsWithoutSplittingACharacter)
 {
-    const std::string name = "\u00e9"; // two bytes in UTF-8
     m_Host.PublishCrossPromo({{"Catalog.json", CatalogOf({"a.mp4"}, std::string(100'000, 'x'))}});
     Launch();
     EXPECT_EQ(Catalog().at(0).m_GameName, std::string(sCatalogItem::LongestGameName, 'x'));

@@ -72,6 +72,8 @@ TEST_F(DataSet, AFailedDownloadLeavesTheHeldCopyAlone)
 
     m_Host.PublishSets({{"tweakables.xml", "<tweakables><pointsPass>8"}});
     ExpectTheOlderCopy("not XML");
+    EXPECT_THAT(TakeAnnounced(), ElementsAre("tweakables")) << "as a failure, like the others";
+    EXPECT_EQ(m_Log.Count("The new copy of tweakables does not parse"), 1);
     m_Host.PublishSets({{"tweakables.xml", Tunables(6)}});
     m_Settings = fmt::format(R"({{"content_hosts": ["{0}", "{0}"]}})", m_Host.Host());
     ExpectTheOlderCopy("an untrusted certificate");
@@ -134,7 +136,8 @@ TEST_F(DataSet, FilesHaveTheirFixedForms)
     const Path file = m_Folder / "file";
     ASSERT_TRUE(WritePrefixed(file, std::string(300, 'x')));
     EXPECT_EQ(Files::Read(file), "\xAC\x02" + std::string(300, 'x'));
-    EXPECT_EQ(ReadPrefixed(file), std::string(300, 'x'));
+    EXPECT_EQ(ReadPrefixed(file, 300), std::string(300, 'x'));
+    EXPECT_EQ(ReadPrefixed(file, 299), std::nullopt) << "beyond what a download of it may be";
     EXPECT_EQ(ReadEnciphered(file), "");
 
     ASSERT_TRUE(WriteEnciphered(file, "secret"));

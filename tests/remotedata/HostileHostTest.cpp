@@ -31,6 +31,7 @@ TEST_F(HostileHost, ASetRefusedForItsBytesIsNotFetchedAgainUntilItsListingChange
     } cases[] = {{"a set of 33 MB", Tunables(70, 33 << 20), true},
                  {"a set of 1 MB", Tunables(70, 1 << 20), true},
                  {"a set that does not parse", "<tweakables><pointsPass>71", true},
+                 {"a set in UTF-16", std::string("\xFF\xFE<\0t\0/\0>\0", 10), true},
                  {"a stale CRC", Tunables(72), false}};
     int notes = 0;
     for (const auto& c : cases)
@@ -41,12 +42,16 @@ TEST_F(HostileHost, ASetRefusedForItsBytesIsNotFetchedAgainUntilItsListingChange
         m_Host.Put(TestHost::Sets + "tweakables.xml", c.served);
         Launch(1);
         const int held = Points();
+        const int warnings = m_Log.Count("The new copy of tweakables");
+        TakeAnnounced();
         Step(CheckFrames);
         Check();
         Check();
         EXPECT_EQ(Fetched("tweakables.xml"), 1) << c.kind;
         EXPECT_EQ(Points(), held) << c.kind;
         EXPECT_EQ(Notes(), ordinary) << c.kind;
+        EXPECT_EQ(std::ranges::count(TakeAnnounced(), "tweakables"), 3) << c.kind << ": a failure at each check";
+        EXPECT_EQ(m_Log.Count("The new copy of tweakables") - warnings, 1) << c.kind;
 
         m_Host.PublishSets({{"tweakables.xml", Tunables(held + 1)}, {"notes.json", ordinary}});
         Check();

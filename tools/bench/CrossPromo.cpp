@@ -119,10 +119,33 @@ void ManyGames(const Path& live)
     List(live);
 }
 
+// It does not parse, and is listed with its true CRC.
+void DeepCatalog(const Path& live)
+{
+    Write(live / "Catalog.json", R"({"catalog": )" + std::string(200'000, '[') + std::string(200'000, ']') + "}");
+    List(live);
+}
+
 void LongName(const Path& live)
 {
     WriteCatalog(live, {"comet_hopper.mp4"}, std::string(1 << 20, 'N'));
     List(live);
+}
+
+// The game's own sets, which the same host serves beside the cross-promotion folder.
+Path SetsOf(const Path& live)
+{
+    return live / "../../../zarvybasketball/google";
+}
+
+// Serves `text` as the cross-promotion settings, listed with its CRC.
+void PublishSettings(const Path& live, const std::string& text)
+{
+    const Path sets = SetsOf(live);
+    Write(sets / "xpro.json", text);
+    Json manifest = ParseJson(*Files::Read(sets / "crc.json")).value();
+    manifest["crcs"]["xpro"] = std::stoll(Crc32::Text(text));
+    Write(sets / "crc.json", WriteJson(manifest));
 }
 
 std::vector<std::string> Tags(char stem, int count)
@@ -143,14 +166,19 @@ void ManyTags(const Path& live)
     Write(live / "Catalog.json", WriteJson(catalog));
     List(live);
 
-    const Path sets = live / "../../../zarvybasketball/google";
-    Json settings = ParseJson(*Files::Read(sets / "xpro.json")).value();
+    Json settings = ParseJson(*Files::Read(SetsOf(live) / "xpro.json")).value();
     settings["crosspromo"]["tags"] = Tags('s', 25'000);
-    const std::string text = WriteJson(settings);
-    Write(sets / "xpro.json", text);
-    Json manifest = ParseJson(*Files::Read(sets / "crc.json")).value();
-    manifest["crcs"]["xpro"] = std::stoll(Crc32::Text(text));
-    Write(sets / "crc.json", WriteJson(manifest));
+    PublishSettings(live, WriteJson(settings));
+}
+
+// The largest settings that a set may be, which every launch reads: one object of as many keys as a text may hold
+// (10,000), each a location of its own, in 250 KB of the 256 KiB that a set may take.
+void WideSettings(const Path& live)
+{
+    std::string locations = R"("TitleScreen": {"videoloops": 1, "gamesplayed": 3})";
+    for (int location = 1; location < 10'000; ++location)
+        locations += fmt::format(R"(, "{:0>16}": {{}})", location);
+    PublishSettings(live, R"({"crosspromo": {"tags": ["arcade"], "locations": {)" + locations + "}}}");
 }
 
 // The shipped host's folder, its cross-promotion folder made by a case, served as the game's two content hosts. The
@@ -213,14 +241,14 @@ std::uintmax_t FolderBytes(const Path& folder)
     return bytes;
 }
 
-std::unique_ptr<Player> Launch(const Host& host, Samples& frames)
+std::unique_ptr<Player> Launch(const Host& host, Samples& frames, Samples* afterStartUp = nullptr)
 {
     auto player =
         std::make_unique<Player>(EngineOptions{.dataFolder = host.DataFolder(),
                                                .settingsFile = host.Settings(),
                                                .seed = 1,
                                                .virtualClock = Clock::Moment(std::chrono::seconds(1'780'000'000))});
-    TimeFrames(*player, frames);
+    TimeFrames(*player, frames, afterStartUp);
     return player;
 }
 
@@ -233,12 +261,14 @@ void CrossPromo(benchmark::State& state, MakeFolder make)
         const Host host(make);
         std::ofstream("/proc/self/clear_refs") << "5"; // the peak from here, without what making the folder took
         const double written = WrittenMiB();
-        Samples frames;
+        Samples frames, afterStartUp;
         {
-            const std::unique_ptr<Player> player = Launch(host, frames);
+            const std::unique_ptr<Player> player = Launch(host, frames, &afterStartUp);
             player->ReachTitle();
             state.counters["longest frame of the launch, ms"] = frames.Worst();
+            state.counters["worst frame after start-up, ms"] = afterStartUp.Worst(); // when the files land
             frames.clear();
+            afterStartUp.clear();
             player->Wait(30);
             for (int resume = 0; resume < 3; ++resume)
             {
@@ -267,4 +297,6 @@ BENCHMARK_CAPTURE(CrossPromo, trailers_of_1_25_GiB, ManyTrailers)->Iterations(1)
 BENCHMARK_CAPTURE(CrossPromo, stale_trailer, StaleTrailer)->Iterations(1);
 BENCHMARK_CAPTURE(CrossPromo, catalogue_of_10000, ManyGames)->Iterations(1);
 BENCHMARK_CAPTURE(CrossPromo, game_name_of_1_MB, LongName)->Iterations(1);
+BENCHMARK_CAPTURE(CrossPromo, catalogue_nested_200000_deep, DeepCatalog)->Iterations(1);
 BENCHMARK_CAPTURE(CrossPromo, tags_of_thousands, ManyTags)->Iterations(1);
+BENCHMARK_CAPTURE(CrossPromo, settings_of_10000_keys, WideSettings)->Iterations(1);

@@ -1,6 +1,7 @@
 #include "Measures.h"
 
 #include "engine/core/MainThread.h"
+#include "engine/scene/Scene.h"
 #include "playtest/Playtest.h"
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include <new>
 #include <numeric>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -97,12 +100,47 @@ double Samples::Worst() const
     return std::ranges::max(*this);
 }
 
-void TimeFrames(Playtest& game, Samples& frames)
+void TimeFrames(Playtest& game, Samples& frames, Samples* afterStartUp)
 {
-    game.m_AroundFrame = [&frames](const std::function<void()>& step) {
+    game.m_AroundFrame = [&frames, afterStartUp](const std::function<void()>& step) {
         MainThread::WaitForPendingWork();
+        const std::string scene = Scene::Current();
         const double start = WallMilliseconds();
         step();
         frames.push_back(WallMilliseconds() - start);
+        if (afterStartUp && Scene::Current() == scene)
+            afterStartUp->push_back(frames.back());
     };
+}
+
+namespace
+{
+double PeakGrowthInChildMiB(const std::function<void()>& work)
+{
+    int ends[2];
+    if (pipe(ends) != 0)
+        return -1;
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        const double before = PeakResidentMiB();
+        work();
+        const double growth = PeakResidentMiB() - before;
+        _exit(write(ends[1], &growth, sizeof growth) == sizeof growth ? 0 : 1);
+    }
+    close(ends[1]);
+    double growth = -1;
+    if (child < 0 || read(ends[0], &growth, sizeof growth) != sizeof growth)
+        growth = -1;
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    return growth;
+}
+} // namespace
+
+double PeakGrowthMiB(const std::function<void()>& work)
+{
+    const double floor = PeakGrowthInChildMiB([] {});
+    const double growth = PeakGrowthInChildMiB(work);
+    return floor < 0 || growth < 0 ? -1 : std::max(growth - floor, 0.0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class Playtest;
@@ -19,5 +20,11 @@ struct Samples : std::vector<double>
     double Worst() const;
 };
 
-// From now on, each frame's wall time, without the wait for the network and the worker that only a replay has.
-void TimeFrames(Playtest& game, Samples& frames);
+// From now on, each frame's wall time, without the wait for the network and the worker that only a replay has. A frame
+// that builds a scene is start-up's: `afterStartUp`, when it is given, also gets every other, the loading screen's too.
+void TimeFrames(Playtest& game, Samples& frames, Samples* afterStartUp = nullptr);
+
+// How far the resident memory peaks above where it stood while `work` runs, in a child process whose peak starts
+// there, so that what ran before does not count. A child costs a floor of its own, as it touches the pages of code and
+// stack that it runs on; that floor, measured with no work, is left out.
+double PeakGrowthMiB(const std::function<void()>& work);

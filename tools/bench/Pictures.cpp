@@ -10,9 +10,7 @@
 #include <fmt/format.h>
 #include <malloc.h>
 #include <spng.h>
-#include <sys/wait.h>
 #include <turbojpeg.h>
-#include <unistd.h>
 
 namespace
 {
@@ -190,29 +188,6 @@ std::optional<Picture> Decode(const Sample& sample)
     return Picture::Decode(sample.bytes, use);
 }
 
-// In a child process, whose peak starts where the parent's resident memory stood: the others' peaks do not count.
-double PeakGrowthMiB(const Sample& sample)
-{
-    int ends[2];
-    if (pipe(ends) != 0)
-        return -1;
-    const pid_t child = fork();
-    if (child == 0)
-    {
-        const double before = PeakResidentMiB();
-        benchmark::DoNotOptimize(Decode(sample));
-        const double growth = PeakResidentMiB() - before;
-        _exit(write(ends[1], &growth, sizeof growth) == sizeof growth ? 0 : 1);
-    }
-    close(ends[1]);
-    double growth = -1;
-    if (child < 0 || read(ends[0], &growth, sizeof growth) != sizeof growth)
-        growth = -1;
-    close(ends[0]);
-    waitpid(child, nullptr, 0);
-    return growth;
-}
-
 double MedianMilliseconds(const Sample& sample)
 {
     Samples times;
@@ -239,7 +214,8 @@ void Pictures(benchmark::State& state)
             const bool shown = Decode(sample).has_value();
             const double milliseconds = MedianMilliseconds(sample);
             state.counters[fmt::format("{} ({}), ms", sample.name, shown ? "shown" : "refused")] = milliseconds;
-            state.counters[fmt::format("{}, peak MiB", sample.name)] = PeakGrowthMiB(sample);
+            state.counters[fmt::format("{}, peak MiB", sample.name)] =
+                PeakGrowthMiB([&] { benchmark::DoNotOptimize(Decode(sample)); });
             if (std::string_view(sample.name).starts_with("hostile: PNG"))
                 state.counters[fmt::format("{}, ten friends over ten ordinary, ms", sample.name)] =
                     10 * (milliseconds - ordinary);

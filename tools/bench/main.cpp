@@ -281,7 +281,9 @@ bool RunAll()
                                           "CrossPromo/stale_trailer",
                                           "CrossPromo/catalogue_of_10000",
                                           "CrossPromo/game_name_of_1_MB",
-                                          "CrossPromo/tags_of_thousands"};
+                                          "CrossPromo/catalogue_nested_200000_deep",
+                                          "CrossPromo/tags_of_thousands",
+                                          "CrossPromo/settings_of_10000_keys"};
     return std::ranges::all_of(Names, RunInNewProcess);
 }
 } // namespace

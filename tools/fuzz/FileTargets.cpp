@@ -9,6 +9,8 @@
 #include "savedata/cSaveDataComponent.h"
 #include "savedata/cSaveDataManager.h"
 
+#include <limits>
+
 namespace Fuzz
 {
 using namespace Varnow::RemoteData;
@@ -55,11 +57,14 @@ void FeedWrappedFile(Subject& subject, std::string_view input)
     subject.Running();
     const Path file = Paths::Data() / "wrapped.dat";
     WriteFile(file, input);
-    Require(ReadPrefixed(file).value_or("").size() <= input.size(), "a text lies within its file");
+    constexpr std::size_t AnyLength = std::numeric_limits<std::size_t>::max();
+    Require(ReadPrefixed(file, AnyLength).value_or("").size() <= input.size(), "a text lies within its file");
+    Require(ReadPrefixed(file, input.size() / 2).value_or("").size() <= input.size() / 2, "and within its limit");
     ReadEnciphered(file);
     SimplerAES().Decrypt(input);
 
-    Require(WritePrefixed(file, input) && ReadPrefixed(file) == input, "a prefixed text reads as written");
+    Require(WritePrefixed(file, input) && ReadPrefixed(file, input.size()) == input,
+            "a prefixed text reads as written");
     Require(WriteEnciphered(file, input) && ReadEnciphered(file) == AsText(input), "a text deciphers as written");
     AssetManifest::Read(file);
 }

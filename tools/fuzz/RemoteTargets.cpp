@@ -87,7 +87,9 @@ void FeedCatalogue(Subject& subject, std::string_view input)
     subject.Publish(folder + "crc.json", WriteJson(manifest));
     Manager().ForceDownload();
     player.Step(Frames);
-    Require(Manager().GetCrossPromoData()->GetAssetCRCValue("Catalog.json.dat") == crc, "the catalogue is taken");
+    const bool parses = Varnow::RemoteData::ParseCatalog(input, cRemoteCrossPromoData::MostGames).has_value();
+    Require((Manager().GetCrossPromoData()->GetAssetCRCValue("Catalog.json.dat") == crc) == parses,
+            "the catalogue is taken when it parses, and only then");
 
     cCrossPromoVideoPlayer& trailers = *Hub().m_CrossPromoVideoPlayer;
     trailers.UpdateCatalog();

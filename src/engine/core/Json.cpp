@@ -4,10 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <unordered_map>
+
 namespace
 {
-// Measured before a value is built. Copying and writing one recurse, so its depth is bounded; and each new key of an
-// object is compared with all before it, so a hostile text with a million of them would stall the game for hours.
+// Measured before a value is built. Copying and writing one recurse, so its depth is bounded; and an object keeps its
+// keys in a list, which every lookup searches from its start, so a reader of a hostile text with a million of them
+// would stall the game for hours.
 bool IsTooDeepOrWide(std::string_view text)
 {
     constexpr std::size_t DeepestNesting = 64;
@@ -35,6 +38,85 @@ bool IsTooDeepOrWide(std::string_view text)
     return false;
 }
 
+// Builds a value as the library's own reader does, a key that comes twice keeping its first place and its last value;
+// but it finds the keys of an object through a table, where the library searches them from the start for each new one,
+// which took 0.3 s for an object of 10,000 keys.
+class Builder
+{
+public:
+    explicit Builder(Json& root) : m_Root(root) {}
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Json::number_integer_t value) { return Put(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
+    bool number_float(Json::number_float_t value, const std::string&) { return Put(value); }
+    bool string(std::string& value) { return Put(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Put(std::move(value)); }
+    bool start_object(std::size_t) { return Open(Json::value_t::object); }
+    bool start_array(std::size_t) { return Open(Json::value_t::array); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool key(std::string& name)
+    {
+        auto& [object, keys] = m_Open.back();
+        auto& members = static_cast<Json::object_t::Container&>(object->get_ref<Json::object_t&>());
+        const auto [known, isNew] = keys.try_emplace(name, members.size());
+        if (isNew)
+            members.emplace_back(std::move(name), nullptr);
+        m_Member = &members[known->second].second;
+        return true;
+    }
+
+    template <class Error>
+    bool parse_error(std::size_t, const std::string&, const Error&)
+    {
+        return false;
+    }
+
+private:
+    struct OpenValue
+    {
+        Json* value;
+        std::unordered_map<std::string, std::size_t> keys; // of an object, with their places in it
+    };
+
+    // Where the next value goes: the root, the end of the open array, or the open object's member just named. A place
+    // stays put while a value in it is open, as its container takes nothing else until that value is closed.
+    Json& Next()
+    {
+        if (m_Open.empty())
+            return m_Root;
+        Json& container = *m_Open.back().value;
+        return container.is_array() ? container.get_ref<Json::array_t&>().emplace_back() : *m_Member;
+    }
+
+    template <class Value>
+    bool Put(Value&& value)
+    {
+        Next() = Json(std::forward<Value>(value));
+        return true;
+    }
+
+    bool Open(Json::value_t type)
+    {
+        Json& value = Next() = Json(type);
+        m_Open.push_back({&value, {}});
+        return true;
+    }
+
+    bool Close()
+    {
+        m_Open.pop_back();
+        return true;
+    }
+
+    Json& m_Root;
+    std::vector<OpenValue> m_Open;
+    Json* m_Member = nullptr;
+};
+
 template <std::signed_integral Int>
 Int ToWhole(const Json& value)
 {
@@ -53,8 +135,9 @@ std::optional<Json> ParseJson(std::string_view text)
 {
     if (IsTooDeepOrWide(text))
         return std::nullopt;
-    Json value = Json::parse(text, nullptr, false);
-    if (value.is_discarded())
+    Json value;
+    Builder builder(value);
+    if (!Json::sax_parse(text, &builder))
         return std::nullopt;
     return std::optional<Json>(std::in_place, std::move(value));
 }

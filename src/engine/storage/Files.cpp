@@ -21,6 +21,7 @@ Path g_DataFolder;
 std::mutex g_Lock; // other threads write files too: the local services, the caches of downloads
 std::function<bool(Files::Step, const Path&)> g_Fault;
 int g_FaultError = EIO;
+std::function<std::optional<std::uintmax_t>(const Path&)> g_FakeSpace;
 std::set<Path> g_Failing;   // whose last write failed
 std::atomic<bool> g_Halted; // since a file of the player's could not be read: nothing is written
 std::exception_ptr g_Halt;  // the first UnreadableFile
@@ -33,6 +34,19 @@ bool Fails(Files::Step step, const Path& file)
         return false;
     errno = g_FaultError;
     return true;
+}
+
+// Bytes free on the folder's disk; none when it cannot say.
+std::optional<std::uintmax_t> AvailableSpace(const Path& folder)
+{
+    {
+        const std::scoped_lock lock(g_Lock);
+        if (g_FakeSpace)
+            return g_FakeSpace(folder);
+    }
+    std::error_code error;
+    const std::filesystem::space_info space = std::filesystem::space(folder, error);
+    return error ? std::nullopt : std::optional(space.available);
 }
 
 // A signal that interrupts the open, as on a network or user-space file system, says nothing of the file.
@@ -168,12 +182,11 @@ bool Files::Exists(const Path& file)
 
 bool Files::HasRoomFor(const Path& folder, std::uintmax_t bytes)
 {
-    std::error_code error;
     Path existing = folder;
     while (!Exists(existing) && existing.has_relative_path())
         existing = existing.parent_path(); // a cache's folder is made with its first file
-    const std::filesystem::space_info space = std::filesystem::space(existing, error);
-    return !error && space.available >= RoomForSaves && space.available - RoomForSaves >= bytes;
+    const std::optional<std::uintmax_t> available = AvailableSpace(existing);
+    return available && *available >= RoomForSaves && *available - RoomForSaves >= bytes;
 }
 
 std::optional<std::string> Files::Read(const Path& file)
@@ -255,6 +268,12 @@ void Files::InjectFault(std::function<bool(Step, const Path& file)> fails, int e
     const std::scoped_lock lock(g_Lock);
     g_Fault = std::move(fails);
     g_FaultError = error;
+}
+
+void Files::FakeAvailableSpace(std::function<std::optional<std::uintmax_t>(const Path& folder)> available)
+{
+    const std::scoped_lock lock(g_Lock);
+    g_FakeSpace = std::move(available);
 }
 
 bool Files::IsHalted()

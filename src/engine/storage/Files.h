@@ -51,6 +51,9 @@ enum class Step
     Remove
 };
 void InjectFault(std::function<bool(Step, const Path& file)> fails, int error = EIO);
+// For tests that need a disk of a known size: while it is set, HasRoomFor takes what `available` answers for the folder
+// that it asks about, in bytes, for what that disk has free; none is a disk that cannot say. An empty one ends it.
+void FakeAvailableSpace(std::function<std::optional<std::uintmax_t>(const Path& folder)> available);
 
 bool IsHalted(); // since an UnreadableFile: a writer of its own writes nothing either
 // For the engine, after each frame: throws the UnreadableFile that halted the layer again, in case a catch took it for

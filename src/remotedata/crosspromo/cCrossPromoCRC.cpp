@@ -38,7 +38,7 @@ sReading Read(const std::string& text, const std::string& lastCRC, const Path& s
         return {};
     reading.isObject = true;
     reading.listing = ListFiles(*manifest, savedName);
-    if (!savedFile.empty() && ReadPrefixed(savedFile) != text && !WritePrefixed(savedFile, text))
+    if (!savedFile.empty() && ReadPrefixed(savedFile, text.size()) != text && !WritePrefixed(savedFile, text))
         PromoLog("Error trying to save downloaded file");
     return reading;
 }
@@ -78,8 +78,7 @@ void cCrossPromoCRC::LoadSavedFile()
         return;
     if (Files::Exists(GetDLFileName()))
     {
-        const bool fits = SizeOf(GetDLFileName()) <= 2 * LargestManifest; // an older game kept whatever came
-        if (const std::optional<std::string> saved = fits ? ReadPrefixed(GetDLFileName()) : std::nullopt)
+        if (const std::optional<std::string> saved = ReadPrefixed(GetDLFileName(), LargestManifest))
             SetData(*saved);
         else
             PromoLog("Error trying to load saved downloaded file");
@@ -88,22 +87,6 @@ void cCrossPromoCRC::LoadSavedFile()
     SetData(ReadEnciphered(EmbeddedFile(m_SaveAsFileName)));
     if (m_DownloadedCRCJson.empty())
         PromoLog("No file exists with filename {}\nand could not load embedded file", GetDLFileName());
-}
-
-bool cCrossPromoCRC::SaveAsFile(const std::string& filename, std::string_view text) const
-{
-    if (m_SaveAsFileName.empty() || WritePrefixed(filename, text))
-        return true;
-    PromoLog("Error trying to save downloaded file");
-    return false;
-}
-
-bool cCrossPromoCRC::SaveBinaryFile(const std::string& filename, std::string_view buffer) const
-{
-    if (Files::Replace(filename, buffer))
-        return true;
-    PromoLog("Error trying to save downloaded file: {}", filename);
-    return false;
 }
 
 void cCrossPromoCRC::LogFailedRequest(std::string_view url, std::string_view error)

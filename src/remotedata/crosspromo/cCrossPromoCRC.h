@@ -50,10 +50,6 @@ protected:
     // lists nothing. It is read on the worker, once for each text that differs from the last.
     const std::optional<AssetList>& Listing() const { return m_Listing; }
 
-    // Both log a failure and answer false.
-    bool SaveAsFile(const std::string& filename, std::string_view text) const;
-    bool SaveBinaryFile(const std::string& filename, std::string_view buffer) const;
-
     static void LogFailedRequest(std::string_view url, std::string_view error);
 
 private:

@@ -28,7 +28,7 @@ struct sStoredFile
 namespace
 {
 // On the worker: the request is done, so its answer no longer changes. A trailer is hashed and written from the
-// request's own bytes, without a copy.
+// request's own bytes, without a copy. A catalogue that does not parse is never kept, so the held one stays.
 sStoredFile Store(const WebRequest& request, const sRemoteAsset& asset, const Path& file, bool keepsText)
 {
     const auto& [name, expected] = asset;
@@ -38,6 +38,13 @@ sStoredFile Store(const WebRequest& request, const sRemoteAsset& asset, const Pa
     {
         PromoLog("Expected and calculated CRC values do not match! Will not process {}. Expected: {} Calcualated: {}",
                  name, expected, crc);
+        return {.isRefused = true};
+    }
+    std::optional<Catalog> catalog =
+        name == CatalogName ? ParseCatalog(contents, cRemoteCrossPromoData::MostGames) : std::nullopt;
+    if (name == CatalogName && !catalog)
+    {
+        PromoLog("{} does not parse, so the held one stays", name);
         return {.isRefused = true};
     }
     if (!Files::HasRoomFor(file.parent_path(), contents.size()))
@@ -51,8 +58,7 @@ sStoredFile Store(const WebRequest& request, const sRemoteAsset& asset, const Pa
         PromoLog("Error trying to save downloaded file: {}", file.string());
         return {};
     }
-    return {.isStored = true,
-            .catalog = name == CatalogName ? ParseCatalog(contents, cRemoteCrossPromoData::MostGames) : std::nullopt};
+    return {.isStored = true, .catalog = std::move(catalog)};
 }
 } // namespace
 
@@ -61,6 +67,8 @@ void cRemoteCrossPromoData::Awake()
     m_AssetManifestFile = Paths::Data() / "CrossPromoData_manifest.dat";
     LoadManifest();
     m_Catalog = ReadCatalog();
+    if (!m_Catalog) // as one that an older build kept although it did not parse: it is fetched again
+        Retire([](const std::string& key) { return key == LocalKey(CatalogName); });
 }
 
 void cRemoteCrossPromoData::Update()
@@ -308,7 +316,7 @@ Routine cRemoteCrossPromoData::DoAssetDownload(sRemoteAsset asset)
         [request, asset, file = Path(GetDLFileNamePath() + LocalKey(asset.assetName)),
          keepsText = !m_SaveAsFileName.empty()] { return Store(request, asset, file, keepsText); });
     co_await storing.Completion();
-    FinishAsset(asset, TakeAsset(asset, request, std::move(storing.Get())));
+    FinishAsset(asset, TakeAsset(asset, std::move(storing.Get())));
 }
 
 void cRemoteCrossPromoData::FinishAsset(const sRemoteAsset& asset, bool taken)
@@ -320,8 +328,7 @@ void cRemoteCrossPromoData::FinishAsset(const sRemoteAsset& asset, bool taken)
         OnFinishedDownloadingAssets.Raise(taken);
 }
 
-bool cRemoteCrossPromoData::TakeAsset(const sRemoteAsset& asset, const WebRequest& request, sStoredFile stored)
-try
+bool cRemoteCrossPromoData::TakeAsset(const sRemoteAsset& asset, sStoredFile stored)
 {
     const auto& [name, crc] = asset;
     if (stored.isRefused)
@@ -331,14 +338,7 @@ try
     if (name == CatalogName)
         m_Catalog = std::move(stored.catalog);
     SetAsset(LocalKey(name), LocalKey(name), crc, true);
-    OnAssetDataDownloaded.Raise(name, IsJson(name) ? AsText(request.Body()) : request.Body(),
-                                m_AssetsToProcess.IsOnLast());
     return true;
-}
-catch (const std::exception&)
-{
-    PromoLog("Error in Downloaded File");
-    return true; // only a listener can have thrown, and the file is stored by then
 }
 
 // --- The catalogue ---
@@ -353,10 +353,8 @@ std::optional<Catalog> cRemoteCrossPromoData::ReadCatalog() const
         PromoLog("GetCatalogItems - Catalog doesnt exist at {}", path.file.string());
         return std::nullopt;
     }
-    const bool fits = SizeOf(path.file) <= 2 * LargestCatalog; // a download of a longer one is refused
-    const std::optional<std::string> text = !fits             ? std::nullopt
-                                            : path.isEmbedded ? Files::Read(path.file)
-                                                              : ReadPrefixed(path.file);
+    const std::optional<std::string> text =
+        path.isEmbedded ? Files::Read(path.file) : ReadPrefixed(path.file, LargestCatalog);
     if (!text)
     {
         PromoLog("GetCatalogItems - Error - path: {}", path.file.string());

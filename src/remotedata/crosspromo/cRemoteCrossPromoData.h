@@ -6,8 +6,6 @@
 #include "remotedata/crosspromo/cCrossPromoCRC.h"
 #include "remotedata/crosspromo/sCatalogItem.h"
 
-class WebRequest;
-
 namespace Varnow::RemoteData
 {
 struct sStoredFile;
@@ -34,8 +32,6 @@ public:
 
     std::uintmax_t m_MostTrailerBytes = MostTrailerBytes; // of all the downloaded trailers together
 
-    // The file's name, its text, and whether it was the last in the queue.
-    static inline Event<const std::string&, const std::string&, bool> OnAssetDataDownloaded;
     static inline Event<> OnStartDownloadingAssets;
     static inline Event<bool> OnFinishedDownloadingAssets; // false for each failure; true when a success ends the queue
 
@@ -69,7 +65,7 @@ private:
     void FinishAsset(const sRemoteAsset& asset, bool taken);
     std::size_t RoomFor(std::string_view assetName) const;
     std::size_t LargestBodyFor(std::string_view assetName) const;
-    bool TakeAsset(const sRemoteAsset& asset, const WebRequest& request, sStoredFile stored);
+    bool TakeAsset(const sRemoteAsset& asset, sStoredFile stored);
     std::optional<Catalog> ReadCatalog() const;
 
     AssetQueue m_AssetsToProcess{SideBySide};
