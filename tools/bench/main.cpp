@@ -275,6 +275,8 @@ bool RunAll()
                                           "Trailer/millions",
                                           "Trailer/tracks",
                                           "Trailer/hidden",
+                                          "Trailer/nested",
+                                          "Trailer/edits",
                                           "CrossPromo/ordinary",
                                           "CrossPromo/manifest_of_33_MB",
                                           "CrossPromo/trailers_of_1_25_GiB",

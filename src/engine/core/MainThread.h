@@ -7,8 +7,9 @@ namespace MainThread
 {
 void Post(std::function<void()> task); // from any thread; runs in order at the start of the next frame
 
-// Work on another thread that will Post its result. A replay waits for all of it between frames, so that the result
-// arrives in the same frame every time; the real game never waits.
+// Work on another thread whose result the main thread will see: posted, or left where a frame reads it (a decoded
+// video picture). A replay waits for all of it between frames, so that the result arrives in the same frame every
+// time; the real game never waits.
 class PendingWork
 {
 public:
