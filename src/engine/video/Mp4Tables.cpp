@@ -193,13 +193,18 @@ private:
         }
     }
 
-    // The demuxer looks for the handler a word at a time, and reads boxes from the word before it.
+    // The demuxer looks for the handler a word at a time, and reads boxes from the word before it. It searches each box
+    // once, but the walk reads a sound description's boxes from each place where they may begin, and so could search
+    // one many times over: the searches may read the file's bytes once in all.
     void ReadMetadata(const Box& box)
     {
         Enter(box.begin, box.end);
         for (std::uint64_t at = box.begin; box.end - at > 8; at += 4)
+        {
+            Require((m_Searched += 4) <= m_Size, "it has metadata that is read over and over");
             if (Read(4) == Code("hdlr"))
                 return Walk(at - 4, box.end, box.type);
+        }
     }
 
     // Older files keep a sound description's boxes in one more. For one codec, the demuxer reads them from the ninth
@@ -538,6 +543,7 @@ private:
     int m_Boxes = 0;
     int m_Depth = 0;                // the level of the boxes that the walk reads, 0 at the top
     std::uint64_t m_MovieScale = 0; // units a second of the movie's times, such as its edits'
+    std::uint64_t m_Searched = 0;   // bytes of metadata read in search of its handler
     int m_Tracks = 0;
     std::uint64_t m_Samples = 0; // in all the tracks so far
     Track m_Track;

@@ -48,6 +48,20 @@ void AddEdits(std::string& file, std::uint32_t count, std::uint32_t length, std:
     Put32(file, list + 12, Get32(file, list + 12) + count);
 }
 
+// Metadata with no handler to find, which costs a search of each of its bytes, inside older sound boxes nested as deep
+// as the demuxer reads. The walk reads such a box's boxes from each place where they may begin, and so comes to the
+// metadata by some ninety ways.
+std::string MetadataUnderNestedSoundBoxes()
+{
+    std::string boxes;
+    for (int box = 0; box < 16; ++box)
+        boxes += Box("free", std::string(4096 - 8, 'x'));
+    boxes = Box("meta", boxes);
+    for (int level = 0; level < 10; ++level)
+        boxes = Box("wave", boxes);
+    return boxes;
+}
+
 std::uint32_t TrackScale(const std::string& file)
 {
     return Get32(file, Find(file, "mdhd") + 20);
@@ -178,6 +192,10 @@ const Case Cases[] = {
          file.replace(Find(file, "moov") + 4, 4, "free");
      },
      "it declares more samples than a trailer has"},
+    {"metadata that the walk would search over and over",
+     {},
+     [](std::string& file) { file += MetadataUnderNestedSoundBoxes(); },
+     "it has metadata that is read over and over"},
     {"user data nested a hundred thousand deep, deeper than a stack could walk",
      {},
      [](std::string& file) {
