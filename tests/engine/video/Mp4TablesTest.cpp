@@ -78,6 +78,7 @@ const Case Cases[] = {
     {"subtitles", {.hasSubtitles = true}},
     {"chapters", {.hasChapters = true}},
     {"a timecode", {.hasTimecode = true}},
+    {"a camera's own readings", {.hasCameraData = true}},
     {"a title, a comment and a description that spell the names of tables",
      {.tags = {{"title", "Traffic Rush"}, {"comment", "stsz and trak"}, {"description", "moov, traf, trun, stbl"}}}},
     {"two minutes exactly, the sound a little longer",
