@@ -181,6 +181,18 @@ const Case Cases[] = {
      {.soundTracks = 1},
      [](std::string& file) { Mp4Maker::Append(file, Find(file, "mp4a"), MillionsOfSamples()); },
      "it hides tables in other boxes"},
+    {"a table in the older box that holds a sound description's boxes",
+     {.soundTracks = 1},
+     [](std::string& file) { Mp4Maker::Append(file, Find(file, "mp4a"), Box("wave", MillionsOfSamples())); },
+     "it hides tables in other boxes"},
+    {"a table where one codec reads that older box's boxes, from its ninth byte",
+     {.soundTracks = 1},
+     [](std::string& file) {
+         const std::string table = MillionsOfSamples();
+         const std::string boxes = Mp4Maker::Header(std::uint32_t(8 + table.size()), "alac") + table;
+         Mp4Maker::Append(file, Find(file, "mp4a"), Box("wave", boxes));
+     },
+     "it hides tables in other boxes"},
     {"a table among the items of the metadata",
      {},
      [](std::string& file) { Mp4Maker::Append(file, Find(file, "ilst"), MillionsOfSamples()); },
