@@ -96,4 +96,7 @@ BENCHMARK_CAPTURE(Trailer, hidden, "such a table in user data", [](const Path&) 
 BENCHMARK_CAPTURE(Trailer, nested, "a movie box nested 100,000 deep", [](const Path&) {
     return Fixture("fuzz/trailer/moov_nested_100000_deep");
 })->Iterations(1);
+BENCHMARK_CAPTURE(Trailer, searched, "metadata that sound boxes would have searched 89 times", [](const Path&) {
+    return Fixture("fuzz/trailer/metadata_searched_over_and_over");
+})->Iterations(1);
 BENCHMARK_CAPTURE(Trailer, edits, "the shipped one played 28,000 times by its edits", PlayedOverAndOver)->Iterations(1);

@@ -193,13 +193,18 @@ private:
         }
     }
 
-    // The demuxer looks for the handler a word at a time, and reads boxes from the word before it.
+    // The demuxer looks for the handler a word at a time, and reads boxes from the word before it. It searches each box
+    // once, but the walk reads a sound description's boxes from each place where they may begin, and so could search
+    // one many times over: the searches may read the file's bytes once in all.
     void ReadMetadata(const Box& box)
     {
         Enter(box.begin, box.end);
         for (std::uint64_t at = box.begin; box.end - at > 8; at += 4)
+        {
+            Require((m_Searched += 4) <= m_Size, "it has metadata that is read over and over");
             if (Read(4) == Code("hdlr"))
                 return Walk(at - 4, box.end, box.type);
+        }
     }
 
     // Older files keep a sound description's boxes in one more. For one codec, the demuxer reads them from the ninth
@@ -317,7 +322,7 @@ private:
         {
             const Box description = ReadHeader(at, box.end);
             Require(description.end - description.begin >= 8, "a sample description is cut short");
-            for (const std::uint64_t boxes : WhereBoxesBegin(description, isFirstVersion))
+            for (const std::uint64_t boxes : WhereBoxesBegin(description, isFirstVersion, entry + 1 == count))
             {
                 Require(boxes <= description.end, "a sample description is cut short");
                 Walk(boxes, description.end, description.type);
@@ -327,8 +332,10 @@ private:
     }
 
     // After the fields of pictures or of sound, as the handler says; both when it names neither, unless the format is
-    // one that the demuxer keeps whole, or one whose boxes come straight after the data reference.
-    std::vector<std::uint64_t> WhereBoxesBegin(const Box& description, bool isFirstVersion)
+    // one that the demuxer keeps whole, or one whose boxes come straight after the data reference. A place past the
+    // description's end is of fields that do not fit in it: the demuxer would read them from what follows, and then
+    // none of its boxes, which is harmless only when no description follows, as in a camera's track of its own data.
+    std::vector<std::uint64_t> WhereBoxesBegin(const Box& description, bool isFirstVersion, bool isLast)
     {
         const std::uint32_t format = description.type;
         if (m_Track.handler == Code("vide"))
@@ -341,6 +348,8 @@ private:
             return {description.begin + 8};
         std::vector<std::uint64_t> both = AfterSoundFields(description, isFirstVersion);
         both.push_back(AfterPictureFields(description));
+        if (isLast)
+            std::erase_if(both, [&description](std::uint64_t boxes) { return boxes > description.end; });
         return both;
     }
 
@@ -348,7 +357,10 @@ private:
     // that the demuxer knows or pictures in shades of grey of one codec.
     std::uint64_t AfterPictureFields(const Box& description)
     {
-        Enter(description.begin + 74, description.end);
+        constexpr std::uint64_t Depth = 74; // bytes of fields before it
+        if (description.end - description.begin < Depth + 4)
+            return description.begin + Depth + 4; // past its end
+        Enter(description.begin + Depth, description.end);
         const std::uint64_t depth = Read(2), table = Read(2);
         const std::uint64_t bits = depth & 0x1F;
         const bool isGreyCinepak = description.type == Code("cvid") && (depth & 0x20) != 0;
@@ -364,9 +376,11 @@ private:
     // box of descriptions is of its first version, and otherwise only when the file's brands name QuickTime.
     std::vector<std::uint64_t> AfterSoundFields(const Box& description, bool isFirstVersion)
     {
+        const std::uint64_t fields = description.begin + 28;
+        if (fields > description.end)
+            return {fields};
         Enter(description.begin + 8, description.end);
-        const std::uint64_t version = Read(2);
-        const std::uint64_t fields = description.begin + 28, more = version == 1 ? 16 : version == 2 ? 36 : 0;
+        const std::uint64_t version = Read(2), more = version == 1 ? 16 : version == 2 ? 36 : 0;
         if (more == 0)
             return {fields};
         if (isFirstVersion)
@@ -538,6 +552,7 @@ private:
     int m_Boxes = 0;
     int m_Depth = 0;                // the level of the boxes that the walk reads, 0 at the top
     std::uint64_t m_MovieScale = 0; // units a second of the movie's times, such as its edits'
+    std::uint64_t m_Searched = 0;   // bytes of metadata read in search of its handler
     int m_Tracks = 0;
     std::uint64_t m_Samples = 0; // in all the tracks so far
     Track m_Track;

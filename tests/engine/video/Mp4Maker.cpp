@@ -97,6 +97,17 @@ AVStream& AddStream(AVFormatContext& file, const AVCodecContext& encoder)
     return *stream;
 }
 
+// A track of the camera's own readings, in a format that the demuxer passes over.
+AVStream& AddCameraData(AVFormatContext& file, int perSecond)
+{
+    AVStream* stream = avformat_new_stream(&file, nullptr);
+    stream->codecpar->codec_type = AVMEDIA_TYPE_DATA;
+    stream->codecpar->codec_id = AV_CODEC_ID_BIN_DATA;
+    stream->codecpar->codec_tag = MKTAG('g', 'p', 'm', 'd');
+    stream->time_base = {1, perSecond};
+    return *stream;
+}
+
 // A phone held upright writes a matrix of {0, 1, 0, -1, 0, 0, ...}, a quarter turn clockwise on the screen, which is
 // one anticlockwise to the library: it measures its angles as on a plane whose y runs upwards.
 void Turn(AVStream& stream, int degreesClockwise)
@@ -152,6 +163,8 @@ public:
             WriteSound();
         if (m_Subtitles)
             WriteSubtitle();
+        if (m_CameraData)
+            WriteCameraData();
         Check(av_write_trailer(m_File.get()), "end the video");
         Check(avio_closep(&m_File->pb), "close the video");
     }
@@ -179,6 +192,8 @@ private:
             m_Subtitles = OpenSubtitleEncoder();
         if (m_Subtitles)
             m_Tracks.push_back({&AddStream(*m_File, *m_Subtitles), m_Subtitles.get()});
+        if (m_Video.hasCameraData)
+            m_CameraData = &AddCameraData(*m_File, m_Video.framesPerSecond);
     }
 
     void WritePictures()
@@ -237,6 +252,22 @@ private:
         m_Packet->size = 0;
     }
 
+    // A reading for each picture.
+    void WriteCameraData()
+    {
+        std::uint8_t reading[16] = {};
+        for (int number = 0; number < m_Video.frames; ++number)
+        {
+            m_Packet->data = reading;
+            m_Packet->size = int(sizeof reading);
+            m_Packet->pts = m_Packet->dts = number;
+            m_Packet->duration = 1;
+            m_Packet->stream_index = m_CameraData->index;
+            av_packet_rescale_ts(m_Packet.get(), {1, m_Video.framesPerSecond}, m_CameraData->time_base);
+            Check(av_interleaved_write_frame(m_File.get(), m_Packet.get()), "write a reading");
+        }
+    }
+
     void Encode(AVCodecContext& encoder, const AVFrame* frame)
     {
         Check(avcodec_send_frame(&encoder, frame), "encode");
@@ -271,6 +302,7 @@ private:
     Encoder m_Pictures, m_Sound, m_Subtitles;
     std::unique_ptr<AVFormatContext, decltype(&avformat_free_context)> m_File{nullptr, avformat_free_context};
     std::vector<std::pair<AVStream*, const AVCodecContext*>> m_Tracks;
+    AVStream* m_CameraData = nullptr;
     Owned<AVPacket, av_packet_free> m_Packet{av_packet_alloc()};
     std::int64_t m_Decoded = 0;
 };

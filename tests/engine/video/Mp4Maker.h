@@ -19,6 +19,7 @@ struct Video
     bool hasSubtitles = false;
     bool hasChapters = false;
     bool hasTimecode = false;
+    bool hasCameraData = false;              // a track of the camera's own readings, as an action camera writes
     std::map<std::string, std::string> tags; // of the movie, such as its title
     std::string movieFlags;                  // for the writer, such as those that make fragments
     int rotation = 0;                        // degrees clockwise that a player turns the pictures to show them

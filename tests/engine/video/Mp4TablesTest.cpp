@@ -48,6 +48,20 @@ void AddEdits(std::string& file, std::uint32_t count, std::uint32_t length, std:
     Put32(file, list + 12, Get32(file, list + 12) + count);
 }
 
+// Metadata with no handler to find, which costs a search of each of its bytes, inside older sound boxes nested as deep
+// as the demuxer reads. The walk reads such a box's boxes from each place where they may begin, and so comes to the
+// metadata by some ninety ways.
+std::string MetadataUnderNestedSoundBoxes()
+{
+    std::string boxes;
+    for (int box = 0; box < 16; ++box)
+        boxes += Box("free", std::string(4096 - 8, 'x'));
+    boxes = Box("meta", boxes);
+    for (int level = 0; level < 10; ++level)
+        boxes = Box("wave", boxes);
+    return boxes;
+}
+
 std::uint32_t TrackScale(const std::string& file)
 {
     return Get32(file, Find(file, "mdhd") + 20);
@@ -64,6 +78,7 @@ const Case Cases[] = {
     {"subtitles", {.hasSubtitles = true}},
     {"chapters", {.hasChapters = true}},
     {"a timecode", {.hasTimecode = true}},
+    {"a camera's own readings", {.hasCameraData = true}},
     {"a title, a comment and a description that spell the names of tables",
      {.tags = {{"title", "Traffic Rush"}, {"comment", "stsz and trak"}, {"description", "moov, traf, trun, stbl"}}}},
     {"two minutes exactly, the sound a little longer",
@@ -166,6 +181,18 @@ const Case Cases[] = {
      {.soundTracks = 1},
      [](std::string& file) { Mp4Maker::Append(file, Find(file, "mp4a"), MillionsOfSamples()); },
      "it hides tables in other boxes"},
+    {"a table in the older box that holds a sound description's boxes",
+     {.soundTracks = 1},
+     [](std::string& file) { Mp4Maker::Append(file, Find(file, "mp4a"), Box("wave", MillionsOfSamples())); },
+     "it hides tables in other boxes"},
+    {"a table where one codec reads that older box's boxes, from its ninth byte",
+     {.soundTracks = 1},
+     [](std::string& file) {
+         const std::string table = MillionsOfSamples();
+         const std::string boxes = Mp4Maker::Header(std::uint32_t(8 + table.size()), "alac") + table;
+         Mp4Maker::Append(file, Find(file, "mp4a"), Box("wave", boxes));
+     },
+     "it hides tables in other boxes"},
     {"a table among the items of the metadata",
      {},
      [](std::string& file) { Mp4Maker::Append(file, Find(file, "ilst"), MillionsOfSamples()); },
@@ -178,6 +205,10 @@ const Case Cases[] = {
          file.replace(Find(file, "moov") + 4, 4, "free");
      },
      "it declares more samples than a trailer has"},
+    {"metadata that the walk would search over and over",
+     {},
+     [](std::string& file) { file += MetadataUnderNestedSoundBoxes(); },
+     "it has metadata that is read over and over"},
     {"user data nested a hundred thousand deep, deeper than a stack could walk",
      {},
      [](std::string& file) {
