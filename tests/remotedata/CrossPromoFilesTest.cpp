@@ -407,6 +407,19 @@ TEST_F(CrossPromoFiles, AHostileHostIsRefusedOnceWithinItsLimitsBesideAnOrdinary
     }
 }
 
+// Both begin with the whole room free, as they come side by side; the one that lands second finds it taken.
+TEST_F(CrossPromoFiles, TrailersThatComeSideBySideKeepWithinTheirRoomTogether)
+{
+    m_MostTrailerBytes = 1 << 20;
+    m_Host.PublishCrossPromo({{"Catalog.json", CatalogOf({"t0.mp4", "t1.mp4"})},
+                              {"t0.mp4", std::string(600'000, '0')},
+                              {"t1.mp4", std::string(600'000, '1')}});
+    Launch();
+    EXPECT_THAT(TakeRequests(), testing::IsSupersetOf({"t0.mp4", "t1.mp4"})) << "both were fetched";
+    EXPECT_THAT(StoredTrailers(), ElementsAre("t0.mp4"));
+    EXPECT_EQ(m_Log.Count("No room for t1.mp4"), 1);
+}
+
 // A maker who moves a game out of the catalogue leaves its trailer in the folder, which the listing still names.
 TEST_F(CrossPromoFiles, ATrailerThatTheCatalogueNoLongerPlaysGivesUpItsRoom)
 {
