@@ -3,6 +3,7 @@
 #include "app/helpers/SimplerAES.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "social/network/cFBInvitableFriends.h"
 #include "social/players/PlayerRecord.h"
 #include "social/players/cLeaderboardModes.h"
@@ -183,6 +184,7 @@ private:
     SharedPlayer AddIdentity(eSocialType type, const std::string& id, const std::string& firstName,
                              const std::string& lastName, const SharedTexture& picture, bool isMe);
     void DecodeAvatar(const SharedIdentity& identity, std::string bytes);
+    Routine ShowDecodedAvatar(std::weak_ptr<cSocialPlayerData> wanted, std::string bytes);
     void RemovePlayersWithoutIdentity();
     void MergeDuplicatePlayers();
     std::optional<std::string> FirstForeignID(const cSocialPlayer& player) const;

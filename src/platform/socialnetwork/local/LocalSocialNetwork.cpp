@@ -4,11 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Strings.h"
-#include "engine/render/DecodeTexture.h"
 #include "engine/storage/Settings.h"
 #include "engine/storage/Terms.h"
 #include "engine/storage/Unsaved.h"
-#include "engine/web/WebRequest.h"
 #include "platform/localservices/LocalServices.h"
 #include "platform/phone/Overlay.h"
 #include "services/players/PlayerStore.h"
@@ -192,37 +190,31 @@ void LocalSocialNetwork::AppRequest(const SocialAppRequest& request, Handler han
 
 void LocalSocialNetwork::FeedShare(const SocialStory& story, Handler handler)
 {
-    if (story.picture.empty() || m_RefusedPictures.contains(story.picture))
+    if (story.picture.empty())
         return ShowStory(story, nullptr, std::move(handler));
     if (std::exchange(m_IsFetchingStoryPicture, true))
         return AnswerLater(std::move(handler), {.error = "Another story is being shared"});
     FetchStoryPicture(story, std::move(handler));
 }
 
-// The picture is decoded on the worker, and a story whose login has gone by the time it comes is not shown.
+// A story whose login has gone by the time its picture comes is not shown.
 void LocalSocialNetwork::FetchStoryPicture(const SocialStory& story, Handler handler)
 {
-    const auto finish = [self = Ref<LocalSocialNetwork>(this), logouts = m_Logouts, story,
-                         handler = std::move(handler)](SharedTexture picture, bool refused) {
-        if (!self)
-            return;
-        self->m_IsFetchingStoryPicture = false;
-        if (refused)
-            self->m_RefusedPictures.insert(story.picture);
-        if (self->m_Logouts != logouts)
+    const auto show = [this, logouts = m_Logouts, story, handler = std::move(handler)](SharedTexture picture) {
+        m_IsFetchingStoryPicture = false;
+        if (m_Logouts != logouts)
             return AnswerLater(handler, {.error = NotLoggedIn});
-        self->ShowStory(story, std::move(picture), handler);
+        ShowStory(story, std::move(picture), handler);
     };
-    Application::OnFrameStart.Subscribe(
-        this, [this, finish, request = WebRequest::Get(story.picture, {}, PictureUses::Story.largestFile)] {
-            if (!request.IsDone())
-                return;
-            Application::OnFrameStart.Unsubscribe(this);
-            if (!request.Succeeded())
-                return finish(nullptr, request.WasTooLarge());
-            DecodeTextureLater(request.Body(), PictureUses::Story,
-                               [finish](SharedTexture picture) { finish(picture, !picture); });
-        });
+    const PictureFetcher::Fetch picture = m_StoryPictures.Start(story.picture);
+    if (picture.IsDone())
+        return show(picture.Get());
+    Application::OnFrameStart.Subscribe(this, [this, show, picture] {
+        if (!picture.IsDone())
+            return;
+        Application::OnFrameStart.Unsubscribe(this);
+        show(picture.Get());
+    });
 }
 
 void LocalSocialNetwork::ShowStory(const SocialStory& story, SharedTexture picture, Handler handler)

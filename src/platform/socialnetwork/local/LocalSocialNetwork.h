@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/render/DecodeTexture.h"
 #include "platform/socialnetwork/local/LocalGraph.h"
 
 #include <future>
-#include <set>
 
 namespace Overlay
 {
@@ -44,6 +44,6 @@ private:
     SocialAccessToken m_Token;
     int m_Logouts = 0;
     bool m_IsFetchingStoryPicture = false;
-    std::set<std::string> m_RefusedPictures; // addresses whose bytes were refused: this session fetches them no more
-    std::future<void> m_Login;               // last, so that it is waited for while the rest is still there
+    PictureFetcher m_StoryPictures{PictureUses::Story};
+    std::future<void> m_Login; // last, so that it is waited for while the rest is still there
 };
