@@ -84,13 +84,13 @@ SharedTexture PictureFetcher::Fetch::Get() const
     return m_State->picture;
 }
 
-PictureFetcher::Fetch PictureFetcher::Start(std::string url)
+PictureFetcher::Fetch PictureFetcher::Start(std::string url, int mostSeconds)
 {
     Fetch fetch;
     fetch.m_State = std::make_shared<Fetch::State>(Fetch::State{.url = url, .use = m_Use, .refused = m_Refused});
     if (m_Refused->contains(url))
         fetch.m_State->done = true;
     else
-        fetch.m_State->transfer = WebRequest::Get(std::move(url), {}, m_Use.largestFile);
+        fetch.m_State->transfer = WebRequest::Get(std::move(url), {}, m_Use.largestFile, mostSeconds);
     return fetch;
 }

@@ -39,7 +39,8 @@ public:
 
     explicit PictureFetcher(const PictureUse& use) : m_Use(use) {}
 
-    Fetch Start(std::string url);
+    // `mostSeconds` bounds the transfer, for a player who waits for it.
+    Fetch Start(std::string url, int mostSeconds = WebRequest::MostSeconds);
 
 private:
     PictureUse m_Use;
