@@ -1,11 +1,11 @@
 #include "remotedata/cRemoteAssetData.h"
 
 #include "app/helpers/Crc32.h"
+#include "engine/core/BackgroundJob.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/StoredSettings.h"
 #include "game/cMasterManager.h"
-#include "remotedata/BackgroundJob.h"
 #include "remotedata/RemoteFiles.h"
 #include "remotedata/cRemoteDataManager.h"
 

@@ -1,5 +1,6 @@
 #include "remotedata/cRemoteDataManager.h"
 
+#include "engine/core/BackgroundJob.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -8,7 +9,6 @@
 #include "engine/storage/StoredSettings.h"
 #include "game/cMasterManager.h"
 #include "platform/localservices/LocalServices.h"
-#include "remotedata/BackgroundJob.h"
 #include "remotedata/RemoteFiles.h"
 #include "remotedata/cRemoteData.h"
 #include "remotedata/crosspromo/cRemoteCrossPromoData.h"

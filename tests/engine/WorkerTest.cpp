@@ -1,4 +1,5 @@
 #include "engine/core/Worker.h"
+#include "engine/core/BackgroundJob.h"
 #include "engine/core/MainThread.h"
 #include "support/Fixtures.h"
 
@@ -26,6 +27,20 @@ TEST_F(Worker_, RunsJobsInOrderOffTheMainThreadAndAReplayWaitsForWhatTheyPost)
     Step(); // a replay waits for the jobs before the frame runs what they posted
     EXPECT_THAT(arrived, testing::ElementsAre(0, 1, 2, 3, 4));
     EXPECT_TRUE(offMain);
+    EXPECT_THAT(m_Log.Errors(), testing::ElementsAre(testing::HasSubstr("a job that fails")));
+}
+
+// A job's result is read on the main thread once the frame has taken what it posted; one that throws is done too, with
+// its result as it was made, so that nothing waits for it for ever.
+TEST_F(Worker_, ABackgroundJobIsDoneWithItsResultOrWithNoneWhenItThrows)
+{
+    const BackgroundJob<std::string> answering([] { return std::string("answered"); });
+    const BackgroundJob<std::string> failing([]() -> std::string { throw std::runtime_error("a job that fails"); });
+    EXPECT_FALSE(answering.IsDone()) << "its result comes in a later frame, however fast the job";
+    Step();
+    ASSERT_TRUE(answering.IsDone() && failing.IsDone());
+    EXPECT_EQ(answering.Get(), "answered");
+    EXPECT_EQ(failing.Get(), "");
     EXPECT_THAT(m_Log.Errors(), testing::ElementsAre(testing::HasSubstr("a job that fails")));
 }
 

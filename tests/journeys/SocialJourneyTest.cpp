@@ -4,6 +4,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/cMasterManager.h"
 #include "platform/inventory/StoreInventory.h"
+#include "platform/localservices/LocalServices.h"
+#include "platform/socialnetwork/local/SamplePeople.h"
 #include "savedata/cSaveDataComponent_Player.h"
 #include "savedata/cSaveDataManager.h"
 #include "social/database/cVNDatabaseController.h"
@@ -395,41 +397,69 @@ TEST_F(SocialJourney, LastWeeksUnsentBestShowsAsSoonAsTheDatabaseAnswers)
     }
 }
 
-// A picture from outside is square. The friends list draws it within its round frame, as it draws the game's own round
-// pictures, and those look just as they did.
+// A friend's picture may be square or have rounded clear corners: the friends list draws either within its round
+// frame, from the rows that the network's pictures fill. The game's own round picture looks just as it did.
 TEST_F(SocialJourney, APictureOnTheFriendsListKeepsWithinItsRoundFrame)
 {
     LaunchToTitle();
     OffscreenContext context;
     OpenFriends();
-    const auto rows = Scene::Find("UI")->GetComponentsInChildren<cAvatarDisplay>();
-    const auto mine = std::ranges::find_if(rows, [](cAvatarDisplay* row) { return row->IsActiveAndEnabled(); });
-    ASSERT_NE(mine, rows.end());
-    Image& picture = *(*mine)->m_Avatar;
-    const Rect place = picture.Object().GetComponent<RectTransform>()->ScreenRect();
-    const Vec2 corner = place.min + 3.0f, middle = place.Centre();
+    const auto shownPictures = [] {
+        std::vector<Image*> shown;
+        for (cAvatarDisplay* row : Scene::Find("UI")->GetComponentsInChildren<cAvatarDisplay>())
+            if (row->IsActiveAndEnabled() && row->m_Avatar->IsActiveAndEnabled())
+                shown.push_back(row->m_Avatar.Get());
+        return shown;
+    };
+    ASSERT_EQ(shownPictures().size(), 1u) << "the player's own, before a login";
+    Image& mine = *shownPictures().front();
+    const Picture own = Screen::Capture();
+    mine.m_Round = false;
+    EXPECT_TRUE(Screen::Capture().m_Pixels == own.m_Pixels) << "the game's own picture is drawn whole";
+    mine.m_Round = true;
+
+    // Near a corner of the frame, where a rounded square still covers it but a disc does not; beside the frame, at the
+    // same distance from its middle, the row shows.
     const auto at = [](const Picture& shot, Vec2 point) {
         return shot.Get(int(point.x), shot.m_Size.y - 1 - int(point.y));
     };
-    const auto shoot = [&picture](bool isRound) {
-        picture.m_Round = isRound;
-        return Screen::Capture();
+    const auto look = [&](const Image& picture) {
+        const Rect place = picture.Object().GetComponent<RectTransform>()->ScreenRect();
+        const Vec2 middle = place.Centre(), corner = glm::mix(middle, place.min, 0.8f);
+        const Picture shot = Screen::Capture();
+        return std::tuple(at(shot, corner), at(shot, {middle.x - glm::length(corner - middle), middle.y}),
+                          at(shot, middle));
     };
+    const Colour photo = std::get<2>(look(mine));
+    for (const float cornerRadius : {0.0f, 24.0f})
+    {
+        SCOPED_TRACE(cornerRadius);
+        Picture square({128, 128});
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 128; ++x)
+            {
+                const Vec2 out = glm::max(glm::abs(Vec2(x, y) + 0.5f - 64.0f) - (64 - cornerRadius), 0.0f);
+                square.Set(x, y,
+                           Colour{float(x) / 128, float(y) / 128, 0.9f, glm::length(out) > cornerRadius ? 0.0f : 1});
+            }
+        const Path pictures = m_Folder / "services" / LocalServices::PictureFolder;
+        std::filesystem::create_directories(pictures);
+        for (const SamplePerson& person : ReadSamplePeople())
+            ASSERT_TRUE(Files::Replace(pictures / person.PictureFile(), square.EncodePng(true)));
 
-    const bool asBuilt = picture.m_Round;
-    const Picture own = shoot(asBuilt);
-    EXPECT_TRUE(shoot(false).m_Pixels == own.m_Pixels) << "the game's own picture is round already";
-
-    Picture photo({128, 128});
-    for (int y = 0; y < 128; ++y)
-        for (int x = 0; x < 128; ++x)
-            photo.Set(x, y, Colour{float(x) / 128, float(y) / 128, 0.5f, 1});
-    picture.m_Sprite = Sprite::Of(std::make_shared<Texture>(std::move(photo)));
-    const Picture square = shoot(false), drawn = shoot(asBuilt);
-    EXPECT_NE(at(square, corner), at(own, corner)) << "the corner lies on the picture";
-    EXPECT_EQ(at(drawn, corner), at(own, corner)) << "where the frame shows";
-    EXPECT_EQ(at(drawn, middle), at(square, middle));
-    EXPECT_NE(at(drawn, middle), at(own, middle));
+        ChooseAccount("Account0");
+        WaitForSync();
+        ASSERT_GT(shownPictures().size(), 2u);
+        for (const Image* picture : shownPictures())
+        {
+            const auto [corner, beside, middle] = look(*picture);
+            EXPECT_EQ(corner, beside) << picture->Object().Parent()->Parent()->m_Name;
+            EXPECT_NE(middle, beside);
+            EXPECT_NE(middle, photo) << "the network's picture has come";
+        }
+        m_Player->Press("SocialLogin"); // logs out, so that the next login fetches the pictures again
+        m_Player->Wait(1);
+    }
 }
 
 TEST_F(SocialJourney, ANewerEconomyAlertsOnceAndBlocksUploads)

@@ -57,8 +57,22 @@ private:
             response.set_content(file.contents, "text/plain");
         else if (file.fault == Fault::Trickle)
             response.set_chunked_content_provider("text/plain", trickle);
+        else if (file.fault == Fault::Slow)
+            response.set_chunked_content_provider("text/plain", [file](std::size_t offset, httplib::DataSink& sink) {
+                return SendSlowly(file.contents, offset, sink);
+            });
         else
             response.set_chunked_content_provider("text/plain", send);
+    }
+
+    static bool SendSlowly(std::string_view contents, std::size_t offset, httplib::DataSink& sink)
+    {
+        constexpr std::size_t Sip = 110; // bytes, ten times a second
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (offset == contents.size())
+            sink.done();
+        return offset == contents.size() ||
+               (sink.is_writable() && sink.write(contents.data() + offset, std::min(Sip, contents.size() - offset)));
     }
 
     TestHost& m_Host;

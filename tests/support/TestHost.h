@@ -20,7 +20,8 @@ public:
         None,
         Cut,     // the connection is lost before the answer is complete
         Endless, // the answer never ends
-        Trickle  // the answer comes a byte at a time, for as long as the client waits
+        Trickle, // the answer comes a byte at a time, for as long as the client waits
+        Slow     // 1.1 KB a second: just faster than a stalled transfer, so that only a time limit ends it early
     };
 
     using FileList = std::vector<std::pair<std::string, std::string>>; // names and contents

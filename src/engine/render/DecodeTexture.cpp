@@ -1,32 +1,96 @@
 #include "engine/render/DecodeTexture.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/MainThread.h"
-#include "engine/core/Worker.h"
 
 namespace
 {
-// A decode that throws is refused like one that fails, and `done` does not die with the job on the worker.
-std::optional<Picture> DecodeOrNothing(std::string_view bytes, const PictureUse& use)
+// A decode that throws is refused like one that fails.
+SharedTexture DecodeOrNothing(std::string_view bytes, const PictureUse& use)
 {
     try
     {
-        return Picture::Decode(bytes, use);
+        std::optional<Picture> picture = Picture::Decode(bytes, use);
+        return picture ? std::make_shared<Texture>(std::move(*picture)) : nullptr;
     }
     catch (const std::exception& error)
     {
         Log::Warning("A picture could not be decoded: {}", error.what());
-        return std::nullopt;
+        return nullptr;
     }
 }
 } // namespace
 
-void DecodeTextureLater(std::string bytes, const PictureUse& use, std::function<void(SharedTexture)> done)
+BackgroundJob<SharedTexture> DecodeTextureLater(std::string bytes, const PictureUse& use)
 {
-    Worker::Run([bytes = std::move(bytes), use, done = std::move(done)]() mutable {
-        std::optional<Picture> picture = DecodeOrNothing(bytes, use);
-        MainThread::Post([picture = std::move(picture), done = std::move(done)]() mutable {
-            done(picture ? std::make_shared<Texture>(std::move(*picture)) : nullptr);
-        });
-    });
+    return BackgroundJob<SharedTexture>([bytes = std::move(bytes), use] { return DecodeOrNothing(bytes, use); });
+}
+
+// The transfer, then the decode; each step is taken when the fetch is next asked about.
+struct PictureFetcher::Fetch::State
+{
+    std::string url;
+    PictureUse use;
+    std::shared_ptr<std::set<std::string>> refused;
+    std::optional<WebRequest> transfer;
+    std::optional<BackgroundJob<SharedTexture>> decode;
+    SharedTexture picture;
+    bool done = false;
+
+    void Advance()
+    {
+        if (transfer && transfer->IsDone())
+        {
+            if (transfer->Succeeded())
+                decode.emplace(DecodeTextureLater(transfer->Body(), use));
+            else
+                Finish(nullptr, transfer->WasTooLarge());
+            transfer.reset();
+        }
+        if (decode && decode->IsDone())
+        {
+            Finish(decode->Get(), !decode->Get());
+            decode.reset();
+        }
+    }
+
+    void Finish(SharedTexture texture, bool isRefused)
+    {
+        picture = std::move(texture);
+        done = true;
+        if (isRefused)
+            refused->insert(url);
+    }
+
+    static Routine WaitFor(std::shared_ptr<State> state)
+    {
+        for (state->Advance(); !state->done; state->Advance())
+            co_await NextFrame();
+    }
+};
+
+bool PictureFetcher::Fetch::IsDone() const
+{
+    m_State->Advance();
+    return m_State->done;
+}
+
+Routine PictureFetcher::Fetch::Completion() const
+{
+    return State::WaitFor(m_State);
+}
+
+SharedTexture PictureFetcher::Fetch::Get() const
+{
+    return m_State->picture;
+}
+
+PictureFetcher::Fetch PictureFetcher::Start(std::string url, int mostSeconds)
+{
+    Fetch fetch;
+    fetch.m_State = std::make_shared<Fetch::State>(Fetch::State{.url = url, .use = m_Use, .refused = m_Refused});
+    if (m_Refused->contains(url))
+        fetch.m_State->done = true;
+    else
+        fetch.m_State->transfer = WebRequest::Get(std::move(url), {}, m_Use.largestFile, mostSeconds);
+    return fetch;
 }

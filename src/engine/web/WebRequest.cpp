@@ -22,13 +22,13 @@ struct WebRequest::Transfer
     }
 };
 
-WebRequest WebRequest::Get(std::string url, WebHeaders headers, std::size_t largestBody)
+WebRequest WebRequest::Get(std::string url, WebHeaders headers, std::size_t largestBody, int mostSeconds)
 {
-    return Send("GET", std::move(url), "", std::move(headers), largestBody);
+    return Send("GET", std::move(url), "", std::move(headers), largestBody, mostSeconds);
 }
 
 WebRequest WebRequest::Send(std::string method, std::string url, std::string body, WebHeaders headers,
-                            std::size_t largestBody)
+                            std::size_t largestBody, int mostSeconds)
 {
     WebRequest request;
     request.m_Transfer = std::make_shared<Transfer>();
@@ -40,7 +40,7 @@ WebRequest WebRequest::Send(std::string method, std::string url, std::string bod
         }
     };
     auto running = std::make_shared<WebTransfer>(std::move(method), std::move(url), std::move(body), std::move(headers),
-                                                 largestBody, receive);
+                                                 largestBody, mostSeconds, receive);
     request.m_Transfer->running = running;
     WebThread::Get().Add(std::move(running));
     return request;

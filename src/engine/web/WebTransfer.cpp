@@ -13,7 +13,6 @@ namespace
 constexpr long ConnectSeconds = 10;
 constexpr long StalledSeconds = 15; // for which an answer may trickle in below SlowestRate
 constexpr long SlowestRate = 1024;  // bytes a second
-constexpr long TotalSeconds = 120;
 constexpr long MostRedirects = 5;
 constexpr std::size_t MostHeaders = 128;
 
@@ -49,13 +48,14 @@ void Append(List& list, const std::string& line)
 } // namespace
 
 WebTransfer::WebTransfer(std::string method, std::string url, std::string body, WebHeaders headers,
-                         std::size_t largestBody, Receiver receiver)
+                         std::size_t largestBody, int mostSeconds, Receiver receiver)
     : m_RunsAlone(Application::IsReplay()),
       m_Method(std::move(method)),
       m_Url(std::move(url)),
       m_Body(std::move(body)),
       m_Headers(std::move(headers)),
       m_LargestBody(std::min(largestBody, WebRequest::LargestBody)),
+      m_MostSeconds(std::clamp(mostSeconds, 1, WebRequest::MostSeconds)),
       m_Receiver(std::move(receiver)),
       m_Host(HostOf(m_Url)),
       m_ExtraAuthority(Settings::Text("ca_file")),
@@ -111,7 +111,7 @@ void WebTransfer::SetLimits()
     Set(CURLOPT_CONNECTTIMEOUT, ConnectSeconds);
     Set(CURLOPT_LOW_SPEED_TIME, StalledSeconds);
     Set(CURLOPT_LOW_SPEED_LIMIT, SlowestRate);
-    Set(CURLOPT_TIMEOUT, TotalSeconds);
+    Set(CURLOPT_TIMEOUT, m_MostSeconds);
     Set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t(m_LargestBody)); // refuses a longer declared length before its body
 }
 

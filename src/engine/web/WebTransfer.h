@@ -25,7 +25,7 @@ public:
     using Receiver = std::function<void(WebAnswer)>; // called on the main thread
 
     WebTransfer(std::string method, std::string url, std::string body, WebHeaders headers, std::size_t largestBody,
-                Receiver receiver);
+                int mostSeconds, Receiver receiver);
 
     CURL* Begin();
     void Finish(CURLcode result);
@@ -54,6 +54,7 @@ private:
     std::string m_Body;
     WebHeaders m_Headers;
     std::size_t m_LargestBody;
+    long m_MostSeconds;
     Receiver m_Receiver;
     std::string m_Host;
     std::string m_ExtraAuthority;

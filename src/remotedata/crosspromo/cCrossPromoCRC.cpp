@@ -1,8 +1,8 @@
 #include "remotedata/crosspromo/cCrossPromoCRC.h"
 
 #include "app/helpers/Crc32.h"
+#include "engine/core/BackgroundJob.h"
 #include "game/cMasterManager.h"
-#include "remotedata/BackgroundJob.h"
 #include "remotedata/RemoteFiles.h"
 #include "remotedata/cRemoteDataManager.h"
 #include "remotedata/crosspromo/CrossPromoNames.h"

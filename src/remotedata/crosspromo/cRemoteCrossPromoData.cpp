@@ -1,9 +1,9 @@
 #include "remotedata/crosspromo/cRemoteCrossPromoData.h"
 
 #include "app/helpers/Crc32.h"
+#include "engine/core/BackgroundJob.h"
 #include "engine/core/Strings.h"
 #include "game/cMasterManager.h"
-#include "remotedata/BackgroundJob.h"
 #include "remotedata/RemoteFiles.h"
 #include "remotedata/cRemoteDataManager.h"
 #include "remotedata/crosspromo/CrossPromoNames.h"

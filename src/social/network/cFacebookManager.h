@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/render/DecodeTexture.h"
 #include "engine/scene/Component.h"
 #include "platform/socialnetwork/SocialNetwork.h"
 #include "social/network/cFBInvitableFriends.h"
 #include "social/players/cSocialPlayerData.h"
-
-#include <set>
 
 namespace Varnow::VNSocial
 {
@@ -204,9 +203,8 @@ private:
     void InvitableFriendsCallBack(const SocialResult& result);
     void FetchAvatar(const SharedIdentity& player, int attempt);
     void FetchAvatar(const SharedInvitableFriend& invitable, int attempt);
-    void GetAvatarCallback(SharedTexture texture, const SharedIdentity& player, const std::string& url, int attempt);
+    void GetAvatarCallback(SharedTexture texture, const SharedIdentity& player, int attempt);
     void GetInvitableFriendAvatarCallback(SharedTexture texture, const SharedInvitableFriend& invitable, int attempt);
-    bool TryAgain(const SharedTexture& texture, const std::string& url, int attempt) const;
     Routine DownloadPicture(std::string url, std::function<void(SharedTexture)> handler);
 
     bool OpenAppRequest(const SocialAppRequest& request, ResultHandler handler);
@@ -222,7 +220,7 @@ private:
     bool m_UseStoreProfileComponent = false;
     bool m_FetchingMeAndFriends = false;
     int m_Logouts = 0;
-    std::set<std::string> m_RefusedPictures; // addresses whose bytes were refused: this session fetches them no more
+    PictureFetcher m_Pictures{PictureUses::Avatar}; // for the whole session, which keeps what it refused
     std::string m_LastResponse;
     std::vector<std::string> m_GivenPermissions;
     eFacebookConflictState m_FBConflictState = eFacebookConflictState::STATE_NO_CONFLICT;

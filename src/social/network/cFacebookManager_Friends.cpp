@@ -3,9 +3,7 @@
 #include "social/network/cFacebookManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/DecodeTexture.h"
 #include "engine/scene/Routine.h"
-#include "engine/web/WebRequest.h"
 #include "social/database/cVNDatabaseController.h"
 #include "social/network/cFacebookUtil.h"
 #include "social/players/cSocialPlayerManager.h"
@@ -20,6 +18,12 @@ using PumpStatus = cFacebookManager::eInvitableFriendAvatarStatus;
 namespace
 {
 constexpr int PictureRetries = 2;
+
+// A failed transfer may go through next time; bytes that were refused are not fetched again.
+bool TryAgain(const SharedTexture& texture, int attempt)
+{
+    return !texture && attempt < PictureRetries;
+}
 
 cSocialPlayerManager& Players()
 {
@@ -174,8 +178,8 @@ void cFacebookManager::FetchAvatar(const SharedIdentity& player, int attempt)
         if (result.Failed())
             return cFacebookUtil::LogError(result.error);
         const std::string url = cFacebookUtil::DeserializePictureURLString(result.text).value_or("");
-        LoadPictureURL(url, player, [this, url, attempt](SharedTexture texture, const SharedIdentity& owner) {
-            GetAvatarCallback(std::move(texture), owner, url, attempt);
+        LoadPictureURL(url, player, [this, attempt](SharedTexture texture, const SharedIdentity& owner) {
+            GetAvatarCallback(std::move(texture), owner, attempt);
         });
     };
     Network().Graph({cFacebookUtil::GetPictureURL(player->ID(), m_AvatarWidth, m_AvatarHeight)},
@@ -188,11 +192,10 @@ void cFacebookManager::LoadPictureURL(std::string url, SharedIdentity player, Pi
                                                      SharedTexture texture) { handler(std::move(texture), player); }));
 }
 
-void cFacebookManager::GetAvatarCallback(SharedTexture texture, const SharedIdentity& player, const std::string& url,
-                                         int attempt)
+void cFacebookManager::GetAvatarCallback(SharedTexture texture, const SharedIdentity& player, int attempt)
 {
     cFacebookUtil::Log("GetAvatarCallback");
-    if (TryAgain(texture, url, attempt))
+    if (TryAgain(texture, attempt))
         return FetchAvatar(player, attempt + 1);
     player->SetAvatar(Players().PictureOrDefault(std::move(texture)));
 }
@@ -209,7 +212,7 @@ void cFacebookManager::GetInvitableFriendAvatarCallback(SharedTexture texture, c
                                                         int attempt)
 {
     cFacebookUtil::Log("GetInvitableFriendAvatarCallback");
-    if (TryAgain(texture, invitable->m_ImageUrl, attempt))
+    if (TryAgain(texture, attempt))
         return FetchAvatar(invitable, attempt + 1);
 
     // Never left null, or the pump would take the same friend again.
@@ -219,40 +222,13 @@ void cFacebookManager::GetInvitableFriendAvatarCallback(SharedTexture texture, c
     m_InvitableFriendsAvatarStatus = PumpStatus::REQUESTED;
 }
 
-// A failed transfer may go through next time; bytes that were refused would be refused again.
-bool cFacebookManager::TryAgain(const SharedTexture& texture, const std::string& url, int attempt) const
-{
-    return !texture && attempt < PictureRetries && !m_RefusedPictures.contains(url);
-}
-
-// The picture is decoded on the worker, and dropped if the player has logged out by the time either step ends.
+// The picture is dropped if the player has logged out by the time it has come.
 Routine cFacebookManager::DownloadPicture(std::string url, std::function<void(SharedTexture)> handler)
 {
-    if (m_RefusedPictures.contains(url))
-    {
-        handler(nullptr);
-        co_return;
-    }
     const int logouts = m_Logouts;
-    const WebRequest request = WebRequest::Get(url, {}, PictureUses::Avatar.largestFile);
-    while (!request.IsDone())
-        co_await NextFrame();
-    if (logouts != m_Logouts)
-        co_return;
-    if (!request.Succeeded())
-    {
-        if (request.WasTooLarge())
-            m_RefusedPictures.insert(url);
-        handler(nullptr);
-        co_return;
-    }
-    DecodeTextureLater(request.Body(), PictureUses::Avatar,
-                       [self = Ref<cFacebookManager>(this), logouts, url, handler](SharedTexture texture) {
-                           if (!self || self->m_Logouts != logouts)
-                               return;
-                           if (!texture)
-                               self->m_RefusedPictures.insert(url);
-                           handler(std::move(texture));
-                       });
+    const PictureFetcher::Fetch picture = m_Pictures.Start(std::move(url));
+    co_await picture.Completion();
+    if (logouts == m_Logouts)
+        handler(picture.Get());
 }
 } // namespace Varnow::VNSocial

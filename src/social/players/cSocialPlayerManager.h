@@ -3,6 +3,7 @@
 #include "app/helpers/SimplerAES.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "social/network/cFBInvitableFriends.h"
 #include "social/players/PlayerRecord.h"
 #include "social/players/cLeaderboardModes.h"
@@ -77,6 +78,8 @@ public:
     bool HasDefaultTexture() const { return m_DefaultPlayerTexture != nullptr; }
     const SharedTexture& GetDefaultTexture() const { return m_DefaultPlayerTexture; }
     SharedTexture PictureOrDefault(SharedTexture picture) const;
+    // Every picture of a player came from outside, but for the game's own default that stands in.
+    bool IsFromOutside(const SharedTexture& picture) const { return picture && picture != m_DefaultPlayerTexture; }
     const SimplerAES& GetSimplerAESEncryption() const { return m_SimplerAESEncryption; }
 
     int GetNumberOfLeaderboardModes() const { return static_cast<int>(m_LeaderboardModes.size()); }
@@ -183,6 +186,7 @@ private:
     SharedPlayer AddIdentity(eSocialType type, const std::string& id, const std::string& firstName,
                              const std::string& lastName, const SharedTexture& picture, bool isMe);
     void DecodeAvatar(const SharedIdentity& identity, std::string bytes);
+    Routine ShowDecodedAvatar(std::weak_ptr<cSocialPlayerData> wanted, std::string bytes);
     void RemovePlayersWithoutIdentity();
     void MergeDuplicatePlayers();
     std::optional<std::string> FirstForeignID(const cSocialPlayer& player) const;

@@ -62,21 +62,25 @@ SharedPlayer cSocialPlayerManager::AddIdentity(eSocialType type, const std::stri
     return player;
 }
 
-// A record's picture is decoded on the worker, and the default stands in until it comes. It is dropped if its
-// identity has gone by then or has a picture already, so a record for an identity that is known changes nothing.
+// A record's picture is decoded on the worker, and the default stands in until it comes.
 void cSocialPlayerManager::DecodeAvatar(const SharedIdentity& identity, std::string bytes)
 {
     if (!identity || identity->Avatar())
         return;
     if (bytes.empty() || bytes.size() > PictureUses::Avatar.largestFile)
         return identity->SetAvatar(PictureOrDefault(nullptr));
-    DecodeTextureLater(
-        std::move(bytes), PictureUses::Avatar,
-        [self = Ref<cSocialPlayerManager>(this), wanted = std::weak_ptr(identity)](SharedTexture avatar) {
-            const SharedIdentity asked = wanted.lock();
-            if (self && asked && !asked->Avatar())
-                asked->SetAvatar(self->PictureOrDefault(std::move(avatar)));
-        });
+    StartRoutine(ShowDecodedAvatar(identity, std::move(bytes)));
+}
+
+// Dropped if its identity has gone by then or has a picture already, so a record for an identity that is known
+// changes nothing.
+Routine cSocialPlayerManager::ShowDecodedAvatar(std::weak_ptr<cSocialPlayerData> wanted, std::string bytes)
+{
+    const BackgroundJob<SharedTexture> decoding = DecodeTextureLater(std::move(bytes), PictureUses::Avatar);
+    co_await decoding.Completion();
+    const SharedIdentity asked = wanted.lock();
+    if (asked && !asked->Avatar())
+        asked->SetAvatar(PictureOrDefault(decoding.Get()));
 }
 
 void cSocialPlayerManager::RemoveSocialPlayer(const SharedPlayer& player)

@@ -103,3 +103,35 @@ TEST_F(Drawing, FiguresInTheWorldStayOnOneSheetWhenTheAtlasFills)
         continue;
     EXPECT_EQ(sheetOf("8"), first);
 }
+
+// A picture from outside may be square or have rounded clear corners: in a round frame it is drawn within the oval
+// either way. The game's own pictures are drawn whole, so that a round one keeps its own edge.
+TEST_F(Drawing, ARoundFrameKeepsAPictureFromOutsideWithinItsOvalWhateverItsCorners)
+{
+    Picture rounded({64, 64}, White);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (glm::length(glm::max(glm::abs(Vec2(x, y) - 31.5f) - 20.0f, 0.0f)) > 12)
+                rounded.Set(x, y, Transparent);
+    const SharedTexture kinds[] = {std::make_shared<Texture>(Picture({64, 64}, White)),
+                                   std::make_shared<Texture>(std::move(rounded))};
+    const struct
+    {
+        int kind;
+        bool isRound, fromOutside, withinOval;
+    } cases[] = {{0, true, true, true},   {1, true, true, true},   {0, true, false, false},
+                 {1, true, false, false}, {0, false, true, false}, {1, false, true, false}};
+
+    auto& image = Add<Image>(m_Canvas, {100, 100});
+    for (const auto& c : cases)
+    {
+        image.m_Sprite = Sprite::Of(kinds[c.kind]);
+        image.m_Round = c.isRound;
+        image.m_FromOutside = c.fromOutside;
+        float farthest = 0;
+        for (const DrawList::FlatVertex& vertex : Draw().m_Vertices)
+            farthest = std::max(farthest, glm::length(vertex.position - OnScreen({0, 0})));
+        EXPECT_EQ(farthest < 51, c.withinOval) << (c.kind ? "rounded corners" : "square") << ", round frame "
+                                               << c.isRound << ", from outside " << c.fromOutside;
+    }
+}

@@ -17,7 +17,7 @@ void AddPerson(Widget row, cAvatarDisplay& display, float left, float nameWidth)
 {
     const Widget ring = row.AddPanel("Ring", Palette::Ink, 35).Sized({70, 70}).At(Anchor::Left, {left + 35, 0});
     display.m_Avatar = ring.AddPanel("Picture", White).Sized({65, 65}).Get<Image>();
-    display.m_Avatar->m_Round = true; // a picture from outside is square
+    display.m_Avatar->m_Round = true;
 
     const Widget name = row.AddText("Name", Lettering::Body(32).Left()).Sized({nameWidth, 44});
     display.m_PlayerName = name.At(Anchor::Left, {left + 84 + nameWidth / 2, 0}).Get<Text>();

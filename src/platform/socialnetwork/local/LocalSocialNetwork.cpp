@@ -4,11 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Strings.h"
-#include "engine/render/DecodeTexture.h"
+#include "engine/core/Time.h"
 #include "engine/storage/Settings.h"
 #include "engine/storage/Terms.h"
 #include "engine/storage/Unsaved.h"
-#include "engine/web/WebRequest.h"
 #include "platform/localservices/LocalServices.h"
 #include "platform/phone/Overlay.h"
 #include "services/players/PlayerStore.h"
@@ -17,6 +16,11 @@ namespace
 {
 constexpr int RowPictureSize = 96;
 constexpr const char* NotLoggedIn = "Not logged in";
+
+// Seconds for which a share waits for its story's picture before its sheet opens without it: players take a sheet that
+// has not opened in ten for a tap that was lost, and this leaves room for the decode. The transfer is held to it too,
+// so that a replay, which waits for every transfer between frames, opens the sheet as soon.
+constexpr int StoryPictureSeconds = 8;
 
 // The account's id, then the permissions that it gave: one word each.
 Path LoginFile()
@@ -56,6 +60,12 @@ std::string IssueToken(std::span<const SamplePerson> people, const Path& folder,
     }
 }
 } // namespace
+
+LocalSocialNetwork::~LocalSocialNetwork()
+{
+    if (m_Share)
+        Overlay::Close(m_Share->waiting);
+}
 
 const std::vector<SamplePerson>& LocalSocialNetwork::People()
 {
@@ -190,42 +200,62 @@ void LocalSocialNetwork::AppRequest(const SocialAppRequest& request, Handler han
     AskToConfirm(std::move(sheet), "LocalNetwork/Send", std::move(handler));
 }
 
+// The sheet shows at once, and fills in when the story's picture has come, or without it at the deadline. While it
+// waits, it takes the player's taps as any sheet does, so a second tap on Share reaches it and starts nothing.
 void LocalSocialNetwork::FeedShare(const SocialStory& story, Handler handler)
 {
-    if (story.picture.empty() || m_RefusedPictures.contains(story.picture))
-        return ShowStory(story, nullptr, std::move(handler));
-    if (std::exchange(m_IsFetchingStoryPicture, true))
+    if (!IsLoggedIn())
+        return AnswerLater(std::move(handler), {.error = NotLoggedIn});
+    if (m_Share)
         return AnswerLater(std::move(handler), {.error = "Another story is being shared"});
-    FetchStoryPicture(story, std::move(handler));
-}
+    if (story.picture.empty())
+        return ShowStory(story, nullptr, std::move(handler));
+    PictureFetcher::Fetch picture = m_StoryPictures.Start(story.picture, StoryPictureSeconds);
+    if (picture.IsDone()) // refused before
+        return ShowStory(story, nullptr, std::move(handler));
 
-// The picture is decoded on the worker, and a story whose login has gone by the time it comes is not shown.
-void LocalSocialNetwork::FetchStoryPicture(const SocialStory& story, Handler handler)
-{
-    const auto finish = [self = Ref<LocalSocialNetwork>(this), logouts = m_Logouts, story,
-                         handler = std::move(handler)](SharedTexture picture, bool refused) {
-        if (!self)
-            return;
-        self->m_IsFetchingStoryPicture = false;
-        if (refused)
-            self->m_RefusedPictures.insert(story.picture);
-        if (self->m_Logouts != logouts)
-            return AnswerLater(handler, {.error = NotLoggedIn});
-        self->ShowStory(story, std::move(picture), handler);
+    Overlay::Sheet waiting = StorySheet(story, nullptr);
+    waiting.footnote = Terms::Get("LocalNetwork/LoadingPicture");
+    const auto cancel = [self = Ref<LocalSocialNetwork>(this)] {
+        if (self)
+            self->CancelShare();
     };
-    Application::OnFrameStart.Subscribe(
-        this, [this, finish, request = WebRequest::Get(story.picture, {}, PictureUses::Story.largestFile)] {
-            if (!request.IsDone())
-                return;
-            Application::OnFrameStart.Unsubscribe(this);
-            if (!request.Succeeded())
-                return finish(nullptr, request.WasTooLarge());
-            DecodeTextureLater(request.Body(), PictureUses::Story,
-                               [finish](SharedTexture picture) { finish(picture, !picture); });
-        });
+    waiting.buttons = {Overlay::CloseButton(cancel, Terms::Get("LocalNetwork/Cancel"))};
+    m_Share = {.story = story,
+               .handler = std::move(handler),
+               .logouts = m_Logouts,
+               .picture = std::move(picture),
+               .deadline = Time::SinceStart() + StoryPictureSeconds,
+               .waiting = Overlay::Show(std::move(waiting))};
+    Application::OnFrameStart.Subscribe(this, &LocalSocialNetwork::AwaitStoryPicture);
 }
 
-void LocalSocialNetwork::ShowStory(const SocialStory& story, SharedTexture picture, Handler handler)
+// A story whose login has gone by the time its picture comes is not shown.
+void LocalSocialNetwork::AwaitStoryPicture()
+{
+    const bool hasCome = m_Share->picture.IsDone();
+    if (!hasCome && Time::SinceStart() < m_Share->deadline)
+        return;
+    const Share share = EndShare();
+    if (m_Logouts != share.logouts)
+        return AnswerLater(share.handler, {.error = NotLoggedIn});
+    ShowStory(share.story, hasCome ? share.picture.Get() : nullptr, share.handler);
+}
+
+void LocalSocialNetwork::CancelShare()
+{
+    AnswerLater(EndShare().handler, {.cancelled = true});
+}
+
+// What is left of the picture's transfer ends with it.
+LocalSocialNetwork::Share LocalSocialNetwork::EndShare()
+{
+    Application::OnFrameStart.Unsubscribe(this);
+    Overlay::Close(m_Share->waiting);
+    return *std::exchange(m_Share, std::nullopt);
+}
+
+Overlay::Sheet LocalSocialNetwork::StorySheet(const SocialStory& story, SharedTexture picture)
 {
     Overlay::Sheet sheet{.type = Overlay::Type::Share,
                          .title = story.name,
@@ -233,7 +263,12 @@ void LocalSocialNetwork::ShowStory(const SocialStory& story, SharedTexture pictu
                          .text = story.description + '\n' + story.caption};
     if (const SamplePerson* owner = FindPerson(story.recipient.empty() ? m_Token.userId : story.recipient))
         sheet.rows.emplace_back(RowFor(*owner)).detail = Terms::Get("LocalNetwork/Feed");
-    AskToConfirm(std::move(sheet), "LocalNetwork/Post", std::move(handler));
+    return sheet;
+}
+
+void LocalSocialNetwork::ShowStory(const SocialStory& story, SharedTexture picture, Handler handler)
+{
+    AskToConfirm(StorySheet(story, std::move(picture)), "LocalNetwork/Post", std::move(handler));
 }
 
 void LocalSocialNetwork::AskToConfirm(Overlay::Sheet sheet, std::string_view confirmTerm, Handler handler) const

@@ -7,11 +7,10 @@
 #include <functional>
 #include <memory>
 
-namespace Varnow::RemoteData
-{
-// Work that would cost a frame, done on the worker while a routine waits for it. The job must own what it reads. Its
-// result is read on the main thread alone, once the job has posted that it is done; a job that throws leaves the
-// result as it was made, so make that mean "none", and the worker logs what it threw.
+// Work that would cost a frame, done on the worker while the main thread goes on: co_await Completion() in a routine,
+// or ask IsDone() each frame. The job must own what it reads. Its result is read on the main thread alone, once the job
+// has posted that it is done; a job that throws leaves the result as it was made, so make that mean "none", and the
+// worker logs what it threw. A job that the quit drops is never done, and nothing waits for it then.
 template <class Result>
 class BackgroundJob
 {
@@ -34,7 +33,8 @@ public:
     }
 
     Routine Completion() const { return WaitFor(m_State); } // co_await it
-    Result& Get() { return m_State->result; }               // once it is complete
+    bool IsDone() const { return m_State->done; }
+    Result& Get() const { return m_State->result; } // once it is done
 
 private:
     struct State
@@ -51,4 +51,3 @@ private:
 
     std::shared_ptr<State> m_State;
 };
-} // namespace Varnow::RemoteData
