@@ -34,11 +34,11 @@ std::size_t LongestPng(const spng_ihdr& header)
 // 10 ns, as the literals that a photo's bytes mostly are take that to decode, and each read 2 more, so a chunk, however
 // empty, costs its framing. The pixels then cost by how they become RGBA8 and join the sums: copied, 0.2; given an
 // opaque alpha, 0.9; looked up in a table, 1.9; narrowed and reordered by libspng for 16-bit samples or grey with alpha,
-// 2.8; and the passes of an interlaced file, 3 more, as libspng spreads them over the row and they are summed out of
-// order.
+// 2.8; and in an interlaced file, 3 more as they are summed out of order, and 11 in the passes before the last, whose
+// pixels libspng spreads over the row one at a time.
 constexpr std::array<std::int64_t, 5> WorkPerByteByFilter = {8, 22, 13, 22, 65}; // none, sub, up, average, Paeth
 constexpr std::int64_t WorkPerByteOfRuns = 19, RunsPastRatio = 150, WorkPerByteRead = 100, WorkPerRead = 20;
-constexpr std::int64_t WorkPerInterlacedPixel = 30;
+constexpr std::int64_t WorkPerInterlacedPixel = 30, WorkPerSpreadPixel = 110;
 constexpr std::size_t ChunkFraming = 12; // bytes of a chunk's length, type and checksum, which hold none of its data
 
 // Where the pixels of a row of this pass of an interlaced file lie across it: the first, and the step to the next.
@@ -56,9 +56,10 @@ bool IsTabled(const spng_ihdr& header)
            (header.color_type == SPNG_COLOR_TYPE_GRAYSCALE && header.bit_depth <= 8);
 }
 
+// What a pixel costs as it becomes RGBA8, however it is interlaced.
 std::int64_t WorkPerPixel(const spng_ihdr& header)
 {
-    const bool isEightBit = header.bit_depth == 8, isInterlaced = header.interlace_method != 0;
+    const bool isEightBit = header.bit_depth == 8;
     std::int64_t work = 28;
     if (IsTabled(header))
         work = 19;
@@ -66,7 +67,7 @@ std::int64_t WorkPerPixel(const spng_ihdr& header)
         work = 2;
     else if (isEightBit && header.color_type == SPNG_COLOR_TYPE_TRUECOLOR)
         work = 9;
-    return work + (isInterlaced ? WorkPerInterlacedPixel : 0);
+    return work;
 }
 
 using Rgba = std::array<std::uint8_t, 4>;
@@ -151,8 +152,11 @@ bool SpendOnRow(Work& work, const spng_ihdr& header, const spng_row_info& info, 
     constexpr std::array<std::int64_t, 7> channels = {1, 0, 3, 1, 2, 0, 4}; // by colour type, which the reader checked
     const std::int64_t pixels = (std::int64_t(header.width) - columns.first + columns.second - 1) / columns.second;
     const std::int64_t bytes = 1 + (pixels * channels[header.color_type] * header.bit_depth + 7) / 8;
+    const std::int64_t spreading = !header.interlace_method ? 0
+                                   : columns.second > 1   ? WorkPerSpreadPixel
+                                                          : WorkPerInterlacedPixel;
     return work.Inflate(bytes, bytes * WorkPerByteByFilter[std::min<std::size_t>(info.filter, 4)] +
-                                   pixels * WorkPerPixel(header));
+                                   pixels * (WorkPerPixel(header) + spreading));
 }
 
 // The file, handed to libspng a read at a time, each paid for.

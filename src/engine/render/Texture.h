@@ -21,10 +21,10 @@ struct PictureUse
     std::size_t heldWhole = 24 << 20;
     // The work that a PNG's decode may take, in the units in which the PNG reader weighs its rows and reads (about a
     // tenth of a nanosecond each, at the costliest that their bytes can be). A player's picture may take what an
-    // ordinary one of 2048 by 2048 does as a simple encoder writes it: 150 million for a detailed one, 245 million for
-    // flat colours in RGBA-8, whose rows are all Up-filtered. So whatever the file holds, it costs at most about what
-    // such a picture does, 15 to 25 ms of a desktop core.
-    std::int64_t pngWork = 250'000'000;
+    // ordinary one of 2048 by 2048 as a simple encoder writes it does, 150 million, and a third more, so that whatever
+    // the file holds, it costs at most about 20 ms of a desktop core. Flat colours at 2048 in Up-filtered rows, 210 to
+    // 245 million, and an editor's photo of 2048, 1 billion, are past it: shown as a story, not as a player's.
+    std::int64_t pngWork = 200'000'000;
 };
 
 namespace PictureUses
