@@ -250,4 +250,3 @@ void Pictures(benchmark::State& state)
 } // namespace
 
 BENCHMARK(Pictures)->Iterations(1);
-

@@ -33,9 +33,9 @@ std::size_t LongestPng(const spng_ihdr& header)
 // ordinary encoder's matches reach (about 100), and what lies past that costs the difference. Each byte read costs
 // 10 ns, as the literals that a photo's bytes mostly are take that to decode, and each read 2 more, so a chunk, however
 // empty, costs its framing. The pixels then cost by how they become RGBA8 and join the sums: copied, 0.2; given an
-// opaque alpha, 0.9; looked up in a table, 1.9; narrowed and reordered by libspng for 16-bit samples or grey with alpha,
-// 2.8; and in an interlaced file, 3 more as they are summed out of order, and 11 in the passes before the last, whose
-// pixels libspng spreads over the row one at a time.
+// opaque alpha, 0.9; looked up in a table, 1.9; narrowed and reordered by libspng for 16-bit samples or grey with
+// alpha, 2.8; and in an interlaced file, 3 more as they are summed out of order, and 11 in the passes before the last,
+// whose pixels libspng spreads over the row one at a time.
 constexpr std::array<std::int64_t, 5> WorkPerByteByFilter = {8, 22, 13, 22, 65}; // none, sub, up, average, Paeth
 constexpr std::int64_t WorkPerByteOfRuns = 19, RunsPastRatio = 150, WorkPerByteRead = 100, WorkPerRead = 20;
 constexpr std::int64_t WorkPerInterlacedPixel = 30, WorkPerSpreadPixel = 110;
@@ -153,8 +153,8 @@ bool SpendOnRow(Work& work, const spng_ihdr& header, const spng_row_info& info, 
     const std::int64_t pixels = (std::int64_t(header.width) - columns.first + columns.second - 1) / columns.second;
     const std::int64_t bytes = 1 + (pixels * channels[header.color_type] * header.bit_depth + 7) / 8;
     const std::int64_t spreading = !header.interlace_method ? 0
-                                   : columns.second > 1   ? WorkPerSpreadPixel
-                                                          : WorkPerInterlacedPixel;
+                                   : columns.second > 1     ? WorkPerSpreadPixel
+                                                            : WorkPerInterlacedPixel;
     return work.Inflate(bytes, bytes * WorkPerByteByFilter[std::min<std::size_t>(info.filter, 4)] +
                                    pixels * (WorkPerPixel(header) + spreading));
 }
