@@ -146,6 +146,7 @@ std::vector<Sample> Kinds()
         {"avatar JPEG 128", Jpeg(Stripes({128, 128})), PlayerSide},
         {"avatar PNG 2048", Stripes({2048, 2048}).EncodePng(), PlayerSide},
         {"avatar PNG 2048 RGBA-8", Stripes({2048, 2048}).EncodePng(true), PlayerSide},
+        {"avatar PNG 2048 RGBA-8 of one colour", Picture({2048, 2048}, Rgb(0x336699)).EncodePng(true), PlayerSide},
         {"avatar PNG 1024 of one colour, 415 bytes", OneColourPng(1024), PlayerSide},
         {"avatar PNG 2048 of one colour", OneColourPng(2048), PlayerSide},
         {"avatar JPEG 2048", Jpeg(Stripes({2048, 2048})), PlayerSide},

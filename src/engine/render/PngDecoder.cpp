@@ -22,18 +22,24 @@ std::size_t LongestPng(const spng_ihdr& header)
     return 2 * header.height * rowBytes + PngRoomBesidesPixels;
 }
 
-// What a decode costs, in the units of PictureUse::pngWork: each about a nanosecond of the work that a desktop core
-// does for bytes of that kind at their costliest, as measured for build/bench's picture rows. A row costs for each of
-// its bytes, which are inflated, checked and unfiltered: inflating a run of one byte repeated, as zlib stores a flat
-// picture, takes 2.6 ns a byte; Paeth's predictor adds up to 8 over bytes that mislead the processor's guesses, Sub
-// and Average up to 3, as each byte of a narrow pixel waits for the one before it, and Up 1. Its pixels then cost by
-// how they become RGBA8 and join the sums: copied, 1 ns; given an opaque alpha, 2.3; looked up in a table, 2.2,
-// counted as 4 so that 4096 by 4096 of them, which a few KB can hold, stays past a player's budget; narrowed and
-// reordered by libspng for 16-bit samples or grey with alpha, up to 6.6; and the passes of an interlaced file, 8
-// more, as libspng spreads them over the row and they are summed out of order. Each read of the file costs too: a
-// chunk takes two, however empty, about 30 ns in all.
-constexpr std::array<std::int64_t, 5> WorkPerByteByFilter = {3, 6, 4, 6, 9}; // none, sub, up, average, Paeth
-constexpr std::int64_t WorkPerInterlacedPixel = 8, WorkPerRead = 20;
+// What a decode costs, in the units of PictureUse::pngWork: each a tenth of a nanosecond of a desktop core's time on
+// bytes of that kind at their costliest, fitted to build/bench's decodes of PNGs of every depth, colour type, filter
+// and interlacing, flat, noisy and photo-like, so that every kind's work stays within 0.6 to 1.3 of its time (a file
+// stored uncompressed, rarer and bounded by its size, is counted at up to nine times its time). Each byte of a row is
+// inflated and unfiltered: 0.8 ns as zlib copies its matches, and by its filter, Sub and Average 1.4 more, as each
+// byte of a narrow pixel waits for the one before it, Up 0.5 and Paeth 5.7, over bytes that mislead the processor's
+// guesses. A run of one byte repeated, as zlib stores a flat picture in a match a byte back, inflates at 2.7 ns a
+// byte, as each byte waits for the last: it shows as rows that hold more than 150 times the data read, past what an
+// ordinary encoder's matches reach (about 100), and what lies past that costs the difference. Each byte read costs
+// 10 ns, as the literals that a photo's bytes mostly are take that to decode, and each read 2 more, so a chunk, however
+// empty, costs its framing. The pixels then cost by how they become RGBA8 and join the sums: copied, 0.2; given an
+// opaque alpha, 0.9; looked up in a table, 1.9; narrowed and reordered by libspng for 16-bit samples or grey with
+// alpha, 2.8; and in an interlaced file, 3 more as they are summed out of order, and 11 in the passes before the last,
+// whose pixels libspng spreads over the row one at a time.
+constexpr std::array<std::int64_t, 5> WorkPerByteByFilter = {8, 22, 13, 22, 65}; // none, sub, up, average, Paeth
+constexpr std::int64_t WorkPerByteOfRuns = 19, RunsPastRatio = 150, WorkPerByteRead = 100, WorkPerRead = 20;
+constexpr std::int64_t WorkPerInterlacedPixel = 30, WorkPerSpreadPixel = 110;
+constexpr std::size_t ChunkFraming = 12; // bytes of a chunk's length, type and checksum, which hold none of its data
 
 // Where the pixels of a row of this pass of an interlaced file lie across it: the first, and the step to the next.
 std::pair<int, int> PassColumns(int pass)
@@ -50,17 +56,18 @@ bool IsTabled(const spng_ihdr& header)
            (header.color_type == SPNG_COLOR_TYPE_GRAYSCALE && header.bit_depth <= 8);
 }
 
+// What a pixel costs as it becomes RGBA8, however it is interlaced.
 std::int64_t WorkPerPixel(const spng_ihdr& header)
 {
-    const bool isEightBit = header.bit_depth == 8, isInterlaced = header.interlace_method != 0;
-    std::int64_t work = 7;
+    const bool isEightBit = header.bit_depth == 8;
+    std::int64_t work = 28;
     if (IsTabled(header))
-        work = 4;
+        work = 19;
     else if (isEightBit && header.color_type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA)
-        work = 1;
+        work = 2;
     else if (isEightBit && header.color_type == SPNG_COLOR_TYPE_TRUECOLOR)
-        work = 3;
-    return work + (isInterlaced ? WorkPerInterlacedPixel : 0);
+        work = 9;
+    return work;
 }
 
 using Rgba = std::array<std::uint8_t, 4>;
@@ -111,23 +118,45 @@ class Work
 public:
     explicit Work(std::int64_t budget) : m_Left(budget) {}
 
+    // A read of `bytes` of the file.
+    bool Read(std::size_t bytes)
+    {
+        m_DataRead += std::int64_t(std::max(bytes, ChunkFraming) - ChunkFraming);
+        return Spend(WorkPerRead + std::int64_t(bytes) * WorkPerByteRead);
+    }
+
+    // A row of `bytes` inflated, which costs `work` and, for what the rows hold past the ratio that an encoder's
+    // ordinary matches reach, the runs' more. Data read later never takes back what was spent.
+    bool Inflate(std::int64_t bytes, std::int64_t work)
+    {
+        m_Inflated += bytes;
+        const std::int64_t runs = std::max(m_Runs, m_Inflated - RunsPastRatio * m_DataRead);
+        work += (runs - m_Runs) * WorkPerByteOfRuns;
+        m_Runs = runs;
+        return Spend(work);
+    }
+
+private:
     bool Spend(std::int64_t work)
     {
         m_Left -= work;
         return m_Left >= 0 && !Worker::IsStopping();
     }
 
-private:
-    std::int64_t m_Left;
+    std::int64_t m_Left, m_DataRead = 0, m_Inflated = 0, m_Runs = 0;
 };
 
-// What a row of this pass costs: its filter's work on its bytes, and its pixels'.
-std::int64_t WorkOfRow(const spng_ihdr& header, const spng_row_info& info, std::pair<int, int> columns)
+// Spends what a row of this pass costs: its bytes inflated and unfiltered, and its pixels.
+bool SpendOnRow(Work& work, const spng_ihdr& header, const spng_row_info& info, std::pair<int, int> columns)
 {
     constexpr std::array<std::int64_t, 7> channels = {1, 0, 3, 1, 2, 0, 4}; // by colour type, which the reader checked
     const std::int64_t pixels = (std::int64_t(header.width) - columns.first + columns.second - 1) / columns.second;
     const std::int64_t bytes = 1 + (pixels * channels[header.color_type] * header.bit_depth + 7) / 8;
-    return bytes * WorkPerByteByFilter[std::min<std::size_t>(info.filter, 4)] + pixels * WorkPerPixel(header);
+    const std::int64_t spreading = !header.interlace_method ? 0
+                                   : columns.second > 1     ? WorkPerSpreadPixel
+                                                            : WorkPerInterlacedPixel;
+    return work.Inflate(bytes, bytes * WorkPerByteByFilter[std::min<std::size_t>(info.filter, 4)] +
+                                   pixels * (WorkPerPixel(header) + spreading));
 }
 
 // The file, handed to libspng a read at a time, each paid for.
@@ -141,7 +170,7 @@ struct Source
 int Read(spng_ctx*, void* user, void* to, std::size_t length)
 {
     Source& source = *static_cast<Source*>(user);
-    if (!source.work.Spend(WorkPerRead))
+    if (!source.work.Read(length))
         return SPNG_IO_ERROR;
     if (length > source.bytes.size() - source.at)
         return SPNG_IO_EOF;
@@ -167,7 +196,7 @@ bool DecodeRows(spng_ctx* png, const spng_ihdr& header, Work& work, BoxAverage& 
         if (spng_get_row_info(png, &info))
             return false;
         const auto columns = header.interlace_method ? PassColumns(info.pass) : std::pair(0, 1);
-        if (!work.Spend(WorkOfRow(header, info, columns)))
+        if (!SpendOnRow(work, header, info, columns))
             return false;
         if (isTabled && header.interlace_method) // libspng sets only the bits of this pass's samples
             std::fill(samples.begin(), samples.end(), std::uint8_t(0));

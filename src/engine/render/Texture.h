@@ -20,18 +20,20 @@ struct PictureUse
     // at a time, so this is the most that outside pictures hold at once.
     std::size_t heldWhole = 24 << 20;
     // The work that a PNG's decode may take, in the units in which the PNG reader weighs its rows and reads (about a
-    // nanosecond each, at the costliest that their bytes can be). A player's picture may take what 2048 by 2048 of
-    // RGBA-8 with the Up filter does: 16 MiB of rows and 4 Mi pixels, 72 million.
-    std::int64_t pngWork = 72'000'000;
+    // tenth of a nanosecond each, at the costliest that their bytes can be). A player's picture may take what an
+    // ordinary one of 2048 by 2048 as a simple encoder writes it does, 150 million, and a third more, so that whatever
+    // the file holds, it costs at most about 20 ms of a desktop core. Flat colours at 2048 in Up-filtered rows, 210 to
+    // 245 million, and an editor's photo of 2048, 1 billion, are past it: shown as a story, not as a player's.
+    std::int64_t pngWork = 200'000'000;
 };
 
 namespace PictureUses
 {
 inline constexpr PictureUse Avatar{128, 4 << 20}; // a player's picture, at the side at which the lists ask and keep it
 // The share sheet's picture: more than the sheet draws it at on a large phone; a phone's photo, or a share picture as
-// a PNG, with room. One is decoded at a time, and the sheet waits for it, so a PNG may take what 2048 by 2048 of
-// RGBA-8 with the costliest filter does.
-inline constexpr PictureUse Story{1024, 8 << 20, 24 << 20, 160'000'000};
+// a PNG, with room. One is decoded at a time, and the sheet waits for it, so a PNG may take what 2048 by 2048 of flat
+// RGBA-8 with the costliest filter does, about 160 ms, which an editor's photo of that size fits.
+inline constexpr PictureUse Story{1024, 8 << 20, 24 << 20, 1'600'000'000};
 } // namespace PictureUses
 
 // Pixels in memory: 8-bit RGBA, rows from the top.
