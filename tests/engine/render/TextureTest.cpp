@@ -680,8 +680,8 @@ TEST(Picture, TurnsAJpegUprightAsItsExifOrientationSays)
 // Two friends' progressive pictures that come at once are held whole one after the other, never both together.
 TEST(Picture, DecodesPicturesHeldWholeOneAtATime)
 {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the address sanitizer keeps freed memory aside, so the second picture never reuses the first's";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers keep freed memory aside, so the second picture never reuses the first's";
 #endif
     const std::string held = Jpeg(Quarters({2048, 2048}), TJFLAG_PROGRESSIVE, TJSAMP_444); // 24 MiB of coefficients
     const auto decode = [&held] { EXPECT_TRUE(Picture::Decode(held, PictureUses::Avatar)); };
