@@ -2,6 +2,7 @@
 
 #include "engine/storage/Files.h"
 
+#include <functional>
 #include <iosfwd>
 
 // What an MP4 file's tables declare, weighed against its bytes before the decoder sees them. The demuxer believes the
@@ -16,7 +17,31 @@ inline constexpr int MostTracks = 4;        // pictures, perhaps sound, perhaps 
 // sound, and the demuxer's index of them costs under a MiB.
 inline constexpr std::uint64_t MostSamples = 240 * std::uint64_t(LongestVideo);
 
-// Why the file is unfit to open, or none when what it declares fits its bytes and a trailer.
+// Fills `into` with up to `bytes` of the file from `at` on, and answers how many it holds: 0 past its end.
+using Source = std::function<std::size_t(std::uint64_t at, char* into, std::size_t bytes)>;
+
+// Why the file of `size` bytes is unfit to open, or none when what it declares fits its bytes and a trailer.
+std::optional<std::string> Refusal(std::uint64_t size, Source source);
 std::optional<std::string> Refusal(std::istream& file);
-std::optional<std::string> Refusal(const Path& file);
+
+// The verdict on the file that it checked last, kept while that file is the one under its name, so that a video that
+// loops is checked once. A file is replaced by a rename, never rewritten where it lies, and the checked file is held
+// open, so that no other can take its place on the disk and pass for it while the verdict is kept.
+class CheckedFile
+{
+public:
+    CheckedFile() = default;
+    CheckedFile(const CheckedFile&) = delete;
+    CheckedFile& operator=(const CheckedFile&) = delete;
+    ~CheckedFile();
+
+    std::optional<std::string> Refusal(const Path& file);
+
+private:
+    void Forget();
+
+    Path m_Path;
+    int m_Descriptor = -1; // of the checked file, or -1
+    std::optional<std::string> m_Refusal;
+};
 } // namespace Mp4Tables

@@ -9,11 +9,11 @@
 
 namespace
 {
-std::unique_ptr<VideoDecoder> OpenDecoder(const Path& file)
+std::unique_ptr<VideoDecoder> OpenDecoder(const Path& file, Mp4Tables::CheckedFile& checked)
 {
     if (file.empty())
         return nullptr;
-    if (const std::optional<std::string> refusal = Mp4Tables::Refusal(file))
+    if (const std::optional<std::string> refusal = checked.Refusal(file))
     {
         Log::Warning("The video {} is refused: {}", file.string(), *refusal);
         return nullptr;
@@ -64,13 +64,14 @@ void VideoStream::Want()
 void VideoStream::Run(std::stop_token stop)
 {
     std::unique_ptr<VideoDecoder> decoder;
+    Mp4Tables::CheckedFile checked; // a loop opens the same file again
     std::unique_lock lock(m_Mutex);
     while (m_Changed.wait(lock, stop, [this] { return !m_Ready; }))
     {
         const std::optional<Path> file = std::exchange(m_FileToOpen, std::nullopt);
         lock.unlock();
         if (file)
-            decoder = OpenDecoder(*file);
+            decoder = OpenDecoder(*file, checked);
         if (decoder)
             decoder->ReadNext(m_Frame);
         else

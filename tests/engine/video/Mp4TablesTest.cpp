@@ -261,7 +261,7 @@ TEST_F(Mp4TablesTest, OrdinaryTrailersPlayAndTablesThatLieAreRefusedBeforeTheyCo
     for (const Case& each : Cases)
         ExpectChecked(each);
     for (const char* shipped : {"EmbeddedRemoteData_pancake_peak.mp4", "EmbeddedRemoteData_comet_hopper.mp4"})
-        EXPECT_EQ(Mp4Tables::Refusal(Paths::Resource(shipped)), std::nullopt) << shipped;
+        EXPECT_EQ(Mp4Tables::CheckedFile().Refusal(Paths::Resource(shipped)), std::nullopt) << shipped;
 }
 
 TEST_F(Mp4TablesTest, TrailersOfEveryCodecThatTheDecoderReadsPlay)
