@@ -23,16 +23,6 @@ constexpr double Overrun = 1;
 // editor may leave a few pieces of a cut. For each, the demuxer copies its index of the track from the key picture
 // before the edit to the one after it, up to all of the track's samples, so this keeps it within eight such copies.
 constexpr std::uint64_t MostEdits = 8;
-// Pieces of which the demuxer keeps one each, or makes a pass over: the references of segment indexes, fragments of
-// tracks, their runs of samples and the entries of sample groups. Each stands for one sample at least, so each kind may
-// have as many as a trailer has samples. The costliest ordinary trailer, two minutes at 120 pictures a second with its
-// sound, fragmented at every picture with an index of each fragment, has 20,025 of each; so many references, in the
-// order in which the demuxer inserts them at its slowest, cost it about what so many fragments do.
-constexpr std::uint64_t MostPieces = Mp4Tables::MostSamples;
-// A fragment for each sample, in the boxes that a writer gives each: its index, the fragment and its number, the
-// track's fragment with its header, its time and its run, and the samples' data. The costliest ordinary trailer has
-// 143,400 boxes.
-constexpr std::uint64_t MostBoxes = 8 * MostPieces;
 // Bytes read from the file at once. The walk leaps from box to box, mostly forwards and a few bytes at a time, and
 // each leap within the window costs no system call.
 constexpr std::size_t WindowBytes = 64 << 10;
@@ -177,7 +167,7 @@ private:
 
     Box ReadHeader(std::uint64_t at, std::uint64_t end)
     {
-        Require(++m_Boxes <= MostBoxes, "it has too many boxes");
+        Require(++m_Boxes <= Mp4Tables::MostBoxes, "it has too many boxes");
         Enter(at, end);
         std::uint64_t size = Read(4);
         const auto type = std::uint32_t(Read(4));
@@ -573,7 +563,7 @@ private:
 
     void AddPieces(std::uint64_t& pieces, std::uint64_t count, const char* why)
     {
-        Require(count <= MostPieces - pieces, why);
+        Require(count <= Mp4Tables::MostPieces - pieces, why);
         pieces += count;
     }
 

@@ -17,6 +17,17 @@ inline constexpr int MostTracks = 4;        // pictures, perhaps sound, perhaps 
 // sound, and the demuxer's index of them costs under a MiB.
 inline constexpr std::uint64_t MostSamples = 240 * std::uint64_t(LongestVideo);
 
+// Pieces of which the demuxer keeps one each, or makes a pass over: the references of segment indexes, fragments,
+// fragments of tracks, their runs of samples and the entries of sample groups. Each stands for one sample at least, so
+// each kind may have as many as a trailer has samples. The costliest ordinary trailer, two minutes at 120 pictures a
+// second with its sound, fragmented at every picture with an index of each fragment, has 20,025 of most kinds; so many
+// references, in the order in which the demuxer inserts them at its slowest, cost it about what so many fragments do.
+inline constexpr std::uint64_t MostPieces = MostSamples;
+// A fragment for each sample, in the boxes that a writer gives each: its index, the fragment and its number, the
+// track's fragment with its header, its time and its run, and the samples' data. The costliest ordinary trailer has
+// 143,400 boxes.
+inline constexpr std::uint64_t MostBoxes = 8 * MostPieces;
+
 // Fills `into` with up to `bytes` of the file from `at` on, and answers how many it holds: 0 past its end.
 using Source = std::function<std::size_t(std::uint64_t at, char* into, std::size_t bytes)>;
 
