@@ -7,7 +7,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -63,8 +62,8 @@ bool IsInPlace(std::uint32_t type, std::uint32_t parent)
 }
 
 // Boxes of protected tracks. The game plays no protected trailer, and the demuxer believes what their tables claim: an
-// index of the samples' keys that a constant key makes free of bytes, 466 bytes for each sample claimed, and a search of
-// every system's header that it has already read before it keeps another.
+// index of the samples' keys that a constant key makes free of bytes, 466 bytes for each sample claimed, and a search
+// of every system's header that it has already read before it keeps another.
 constexpr std::uint32_t Protected[] = {Code("encv"), Code("enca"), Code("sinf"), Code("senc"),
                                        Code("saiz"), Code("saio"), Code("pssh"), Code("tenc")};
 
@@ -538,7 +537,8 @@ private:
     {
         const bool isLong = ReadFullHeader(box) >> 24 == 1;
         Skip(8 + (isLong ? 16 : 8) + 2); // the stream, its time scale, the first time and offset
-        AddPieces(m_References, ReadCount(2, 12), "its segment indexes have more references than a trailer has samples");
+        AddPieces(m_References, ReadCount(2, 12),
+                  "its segment indexes have more references than a trailer has samples");
     }
 
     // Which samples belong to which group: an entry for each run of them.
@@ -657,38 +657,37 @@ std::optional<std::string> Mp4Tables::Refusal(std::istream& file)
     });
 }
 
-Mp4Tables::CheckedFile::~CheckedFile()
-{
-    Forget();
-}
-
 std::optional<std::string> Mp4Tables::CheckedFile::Refusal(const Path& file)
 {
-    struct stat named = {}, held = {};
-    const bool isSame = m_Descriptor >= 0 && file == m_Path && ::stat(file.c_str(), &named) == 0 &&
-                        ::fstat(m_Descriptor, &held) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino;
-    if (isSame)
+    if (IsHeld(file))
         return m_Refusal;
     Forget();
-    m_Descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (m_Descriptor < 0 || ::fstat(m_Descriptor, &held) != 0)
+    struct stat held = {};
+    Descriptor& opened = m_File.emplace(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!opened || ::fstat(opened.Get(), &held) != 0)
     {
         Forget();
         return "it cannot be read";
     }
     m_Path = file;
-    m_Refusal = Mp4Tables::Refusal(std::uint64_t(held.st_size), [this](std::uint64_t at, char* into, std::size_t bytes) {
-        const ssize_t read = ::pread(m_Descriptor, into, bytes, off_t(at));
-        return read > 0 ? std::size_t(read) : 0;
-    });
+    m_Refusal =
+        Mp4Tables::Refusal(std::uint64_t(held.st_size), [&opened](std::uint64_t at, char* into, std::size_t bytes) {
+            const ssize_t read = ::pread(opened.Get(), into, bytes, off_t(at));
+            return read > 0 ? std::size_t(read) : 0;
+        });
     return m_Refusal;
 }
 
 void Mp4Tables::CheckedFile::Forget()
 {
-    if (m_Descriptor >= 0)
-        ::close(m_Descriptor);
-    m_Descriptor = -1;
+    m_File.reset();
     m_Path.clear();
     m_Refusal.reset();
+}
+
+bool Mp4Tables::CheckedFile::IsHeld(const Path& file) const
+{
+    struct stat named = {}, held = {};
+    return m_File && file == m_Path && ::stat(file.c_str(), &named) == 0 && ::fstat(m_File->Get(), &held) == 0 &&
+           named.st_dev == held.st_dev && named.st_ino == held.st_ino;
 }

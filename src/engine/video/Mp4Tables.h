@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/Descriptor.h"
 #include "engine/storage/Files.h"
 
 #include <functional>
@@ -20,12 +21,12 @@ inline constexpr std::uint64_t MostSamples = 240 * std::uint64_t(LongestVideo);
 // Pieces of which the demuxer keeps one each, or makes a pass over: the references of segment indexes, fragments,
 // fragments of tracks, their runs of samples and the entries of sample groups. Each stands for one sample at least, so
 // each kind may have as many as a trailer has samples. The costliest ordinary trailer, two minutes at 120 pictures a
-// second with its sound, fragmented at every picture with an index of each fragment, has 20,025 of most kinds; so many
+// second with its sound, each picture and block of sound a fragment with its index, has 20,026 of each; so many
 // references, in the order in which the demuxer inserts them at its slowest, cost it about what so many fragments do.
 inline constexpr std::uint64_t MostPieces = MostSamples;
 // A fragment for each sample, in the boxes that a writer gives each: its index, the fragment and its number, the
 // track's fragment with its header, its time and its run, and the samples' data. The costliest ordinary trailer has
-// 143,400 boxes.
+// 160,252 boxes.
 inline constexpr std::uint64_t MostBoxes = 8 * MostPieces;
 
 // Fills `into` with up to `bytes` of the file from `at` on, and answers how many it holds: 0 past its end.
@@ -41,18 +42,14 @@ std::optional<std::string> Refusal(std::istream& file);
 class CheckedFile
 {
 public:
-    CheckedFile() = default;
-    CheckedFile(const CheckedFile&) = delete;
-    CheckedFile& operator=(const CheckedFile&) = delete;
-    ~CheckedFile();
-
     std::optional<std::string> Refusal(const Path& file);
+    void Forget(); // lets the file go, so that one that has been removed frees its room
 
 private:
-    void Forget();
+    bool IsHeld(const Path& file) const;
 
     Path m_Path;
-    int m_Descriptor = -1; // of the checked file, or -1
+    std::optional<Descriptor> m_File;
     std::optional<std::string> m_Refusal;
 };
 } // namespace Mp4Tables

@@ -12,7 +12,10 @@ namespace
 std::unique_ptr<VideoDecoder> OpenDecoder(const Path& file, Mp4Tables::CheckedFile& checked)
 {
     if (file.empty())
+    {
+        checked.Forget();
         return nullptr;
+    }
     if (const std::optional<std::string> refusal = checked.Refusal(file))
     {
         Log::Warning("The video {} is refused: {}", file.string(), *refusal);

@@ -82,7 +82,8 @@ std::string FullBox(std::string_view type, std::uint8_t version, std::string_vie
 }
 
 // The pictures made a protected track, as a packager writes one that a constant key opens: the description under
-// another name holds the scheme and its key, and the sample table a box of each sample's key, which then needs no bytes.
+// another name holds the scheme and its key, and the sample table a box of each sample's key, which then needs no
+// bytes.
 void Protect(std::string& file, std::uint32_t samples)
 {
     const std::string key(16, '\x5A');
@@ -105,7 +106,8 @@ std::string SegmentIndexes(std::size_t boxes, std::uint32_t references, bool des
         const std::size_t order = descending ? boxes - 1 - box : box;
         // From the end of this index to its first segment: past every index, in the order wanted.
         const std::size_t first = (boxes - box - 1) * indexBytes + order * span;
-        std::string fields = Word(1) + Word(1000) + Word(std::uint32_t(order * references)) + Word(std::uint32_t(first));
+        std::string fields =
+            Word(1) + Word(1000) + Word(std::uint32_t(order * references)) + Word(std::uint32_t(first));
         fields += std::string(2, '\0') + char(references >> 8) + char(references & 0xFF);
         for (std::uint32_t reference = 0; reference < references; ++reference)
             fields += Word(Bytes) + Word(1) + Word(0x9000'0000); // each a segment of one unit, from a key picture
@@ -343,7 +345,9 @@ const Case Cases[] = {
 
     {"runs of groups in two tables, one more than a trailer has samples",
      {},
-     [](std::string& file) { Mp4Maker::Append(file, Find(file, "stbl"), SampleGroups(2, Mp4Tables::MostPieces / 2 + 1)); },
+     [](std::string& file) {
+         Mp4Maker::Append(file, Find(file, "stbl"), SampleGroups(2, Mp4Tables::MostPieces / 2 + 1));
+     },
      "its sample groups have more entries than a trailer has samples"},
     {"more groups than a trailer has samples, in two descriptions",
      {},
@@ -454,8 +458,14 @@ TEST(Mp4Tables, AFileIsCheckedOnceWhileItLastsAndAFileThatReplacesItIsCheckedAga
     std::ofstream(file, std::ios::binary | std::ios::trunc) << hostile;
     EXPECT_EQ(checked.Refusal(file), std::nullopt);
 
-    const struct { const std::string& bytes; std::optional<std::string_view> refusal; } cases[] = {
-        {hostile, "it has a protected track"}, {good, std::nullopt}, {good, std::nullopt}, {hostile, "it has a protected track"}};
+    const struct
+    {
+        const std::string& bytes;
+        std::optional<std::string_view> refusal;
+    } cases[] = {{hostile, "it has a protected track"},
+                 {good, std::nullopt},
+                 {good, std::nullopt},
+                 {hostile, "it has a protected track"}};
     for (const auto& [bytes, refusal] : cases)
     {
         ASSERT_TRUE(Files::Replace(file, bytes));
