@@ -40,8 +40,12 @@ sStoredFile Store(const WebRequest& request, const sRemoteAsset& asset, const Pa
                  name, expected, crc);
         return {.isRefused = true};
     }
-    std::optional<Catalog> catalog =
-        name == CatalogName ? ParseCatalog(contents, cRemoteCrossPromoData::MostGames) : std::nullopt;
+    std::optional<Catalog> catalog;
+    if (name == CatalogName)
+    {
+        const FileOpening opening(cRemoteCrossPromoData::RefusedUse, {name, expected});
+        catalog = ParseCatalog(contents, cRemoteCrossPromoData::MostGames);
+    }
     if (name == CatalogName && !catalog)
     {
         PromoLog("{} does not parse, so the held one stays", name);
@@ -216,7 +220,7 @@ void cRemoteCrossPromoData::ProcessCRCJson()
 // A file that there is no room for would only fail, and take down the panels that show the others.
 void cRemoteCrossPromoData::QueueChanged(const sRemoteAsset& file)
 {
-    if (GetAssetCRCValue(LocalKey(file.assetName)) != file.crc && !m_RefusedFiles.IsRefused(file) &&
+    if (GetAssetCRCValue(LocalKey(file.assetName)) != file.crc && !m_RefusedFiles.IsRefused(file.assetName, file.crc) &&
         RoomFor(file.assetName) > 0)
         m_AssetsToProcess.Add(file);
 }
@@ -299,14 +303,14 @@ Routine cRemoteCrossPromoData::DoAssetDownload(sRemoteAsset asset)
     {
         LogFailedRequest(url, request.Error());
         if (request.WasTooLarge())
-            m_RefusedFiles.Refuse(asset);
+            m_RefusedFiles.Refuse(asset.assetName, asset.crc);
         FinishAsset(asset, false);
         co_return;
     }
     if (request.Body().size() > LargestBodyFor(asset.assetName))
     {
         PromoLog("No room for {}", asset.assetName);
-        m_RefusedFiles.Refuse(asset);
+        m_RefusedFiles.Refuse(asset.assetName, asset.crc);
         FinishAsset(asset, false);
         co_return;
     }
@@ -332,7 +336,7 @@ bool cRemoteCrossPromoData::TakeAsset(const sRemoteAsset& asset, sStoredFile sto
 {
     const auto& [name, crc] = asset;
     if (stored.isRefused)
-        m_RefusedFiles.Refuse(asset);
+        m_RefusedFiles.Refuse(asset.assetName, asset.crc);
     if (!stored.isStored)
         return false;
     if (name == CatalogName)
