@@ -17,8 +17,7 @@ public:
     ~Unended() {} // leaves the record as it is
 
 private:
-    union
-    {
+    union {
         FileOpening m_Opening;
     };
 };

@@ -45,12 +45,13 @@ protected:
     void PublishTrailers()
     {
         const auto trailer = [](std::string_view name) { return *Files::Read(Paths::Resource(name)); };
-        m_Host.PublishCrossPromo(
-            {{"Catalog.json", R"({"catalog": [
-                 {"gameName": "Crasher", "video": "crash.mp4", "priority": "1", "iosBundleID": "a", "iosID": "1", "tags": ["arcade"]},
-                 {"gameName": "Good", "video": "good.mp4", "priority": "2", "iosBundleID": "b", "iosID": "2", "tags": ["arcade"]}]})"},
-             {"crash.mp4", trailer("EmbeddedRemoteData_pancake_peak.mp4")},
-             {"good.mp4", trailer("EmbeddedRemoteData_comet_hopper.mp4")}});
+        m_Host.PublishCrossPromo({{"Catalog.json", R"({"catalog": [
+                 {"gameName": "Crasher", "video": "crash.mp4", "priority": "1", "iosBundleID": "a", "iosID": "1",
+                  "tags": ["arcade"]},
+                 {"gameName": "Good", "video": "good.mp4", "priority": "2", "iosBundleID": "b", "iosID": "2",
+                  "tags": ["arcade"]}]})"},
+                                  {"crash.mp4", trailer("EmbeddedRemoteData_pancake_peak.mp4")},
+                                  {"good.mp4", trailer("EmbeddedRemoteData_comet_hopper.mp4")}});
         m_Host.PublishSets({{"xpro.json", R"({"crosspromo": {"tags": ["arcade"],
                                                "locations": {"TitleScreen": {"videoloops": "1"}}}})"},
                             {"tweakables.xml", "<tweakables><pointsPass>7</pointsPass></tweakables>"}});
@@ -78,7 +79,8 @@ protected:
     {
         const auto friendOf = cSocialPlayerManager::GetInstance()->GetSocialPlayerWithID(id, false);
         return friendOf && friendOf->GetAvatar(eSocialType::SOCIAL_FACEBOOK) &&
-               friendOf->GetAvatar(eSocialType::SOCIAL_FACEBOOK) != cSocialPlayerManager::GetInstance()->GetDefaultTexture();
+               friendOf->GetAvatar(eSocialType::SOCIAL_FACEBOOK) !=
+                   cSocialPlayerManager::GetInstance()->GetDefaultTexture();
     }
 
     Player& ShowFriends()
@@ -107,7 +109,7 @@ TEST_F(CrashedOpen, AFileWhoseOpenKilledTheGameIsRefusedAndLoggedWhileListedTheS
     const struct
     {
         std::string_view use;
-        std::string crashing; // the end of its name or address
+        std::string crashing;               // the end of its name or address
         std::function<void(Player&)> reach; // from the title, to where the game opens it
         std::function<void(Player&)> expect;
     } cases[] = {

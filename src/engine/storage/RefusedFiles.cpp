@@ -30,8 +30,8 @@ struct Record
     std::vector<Entry> refused;          // opens that did not end at earlier launches, oldest first
     std::vector<std::string> inProgress; // the lines of the opens that have not ended yet
     std::size_t bytes = 0;               // of the file
-    bool isStale = false; // the file holds lines that no longer count, so the next write puts it afresh
-    bool hasFailed = false; // a write was refused, and logged
+    bool isStale = false;                // the file holds lines that no longer count, so the next write puts it afresh
+    bool hasFailed = false;              // a write was refused, and logged
     std::function<void(std::string_view, const ListedFile&)> fault;
 };
 
@@ -150,9 +150,8 @@ FileOpening::FileOpening(std::string_view use, const ListedFile& file)
 {
     if (file.name.empty())
         return;
-    const ListedFile cut{std::string(Cut(file.name)), file.crc};
     std::unique_lock lock(g_Record.lock);
-    m_Line = LineOf({std::string(use), cut.name, cut.crc});
+    m_Line = LineOf({std::string(use), std::string(Cut(file.name)), file.crc});
     g_Record.inProgress.push_back(m_Line);
     Write("open", m_Line);
     const auto fault = g_Record.fault;
@@ -200,8 +199,9 @@ void OpenRecord::Load()
     }
     for (Entry& entry : unfinished)
     {
-        Log::Warning("The {} {} was being opened when the game last ended, so it is refused while it is listed the same",
-                     entry.use, entry.name);
+        Log::Warning(
+            "The {} {} was being opened when the game last ended, so it is refused while it is listed the same",
+            entry.use, entry.name);
         if (std::ranges::count(g_Record.refused, entry) == 0)
             g_Record.refused.push_back(std::move(entry));
     }

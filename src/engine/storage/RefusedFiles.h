@@ -28,7 +28,7 @@ public:
     bool IsRefused(std::string_view name, std::string_view crc = {}) const;
 
 private:
-    std::string m_Use; // names its files in the record of opens
+    std::string m_Use;                                      // names its files in the record of opens
     std::map<std::string, std::string, std::less<>> m_CRCs; // by name
 };
 
