@@ -1,3 +1,4 @@
+#include "app/helpers/Crc32.h"
 #include "engine/render/DecodeTexture.h"
 #include "engine/storage/RefusedFiles.h"
 #include "engine/storage/StoredSettings.h"
@@ -20,6 +21,8 @@ namespace
 using Varnow::VNSocial::eSocialType;
 
 constexpr const char* ParentFolder = "ZARVY_TEST_PARENT_FOLDER";
+constexpr std::string_view CrossPromoSet =
+    R"({"crosspromo": {"tags": ["arcade"], "locations": {"TitleScreen": {"videoloops": "1"}}}})";
 
 // The game dies inside the open of one file of each kind that it takes from outside, in a child process; the launches
 // after it go on from the phone that the child left.
@@ -52,8 +55,7 @@ protected:
                   "tags": ["arcade"]}]})"},
                                   {"crash.mp4", trailer("EmbeddedRemoteData_pancake_peak.mp4")},
                                   {"good.mp4", trailer("EmbeddedRemoteData_comet_hopper.mp4")}});
-        m_Host.PublishSets({{"xpro.json", R"({"crosspromo": {"tags": ["arcade"],
-                                               "locations": {"TitleScreen": {"videoloops": "1"}}}})"},
+        m_Host.PublishSets({{"xpro.json", std::string(CrossPromoSet)},
                             {"tweakables.xml", "<tweakables><pointsPass>7</pointsPass></tweakables>"}});
     }
 
@@ -68,10 +70,9 @@ protected:
         return seen;
     }
 
-    static int Tunable(std::string_view set, const char* path)
+    static const cRemoteData& Set(std::string_view name)
     {
-        const cRemoteData* held = Hub().m_RemoteDataManager->GetRemoteDataSetWithName(set);
-        return held ? held->GetIntFromXml(path, {}, -1) : -1;
+        return *Hub().m_RemoteDataManager->GetRemoteDataSetWithName(name);
     }
 
     // Whether the friend's picture came from the network, rather than the default that stands in for it.
@@ -121,9 +122,9 @@ TEST_F(CrashedOpen, AFileWhoseOpenKilledTheGameIsRefusedAndLoggedWhileListedTheS
         {cRemoteData::RefusedUse, "tweakables", [](Player&) {},
          [&](Player& player) {
              player.Wait(1);
-             EXPECT_NE(Tunable("tweakables", "tweakables/pointsPass"), 7);
+             EXPECT_NE(Set("tweakables").GetIntFromXml("tweakables/pointsPass", {}, -1), 7);
              EXPECT_THAT(m_Host.TakeRequests(TestHost::Sets), testing::Not(testing::Contains("tweakables.xml")));
-             EXPECT_FALSE(Hub().m_CrossPromoVideoPlayer->GetActiveCatalogGameName().empty()) << "xpro.json applies";
+             EXPECT_EQ(Set("xpro").GetSavedCRCValue(), Crc32::Text(CrossPromoSet)) << "the ordinary set beside it";
          }},
         {PictureFetcher::RefusedUse, "/200001.png", [this](Player&) { ShowFriends(); },
          [&](Player&) {
