@@ -29,7 +29,7 @@ constexpr std::string_view CrossPromoSet =
 class CrashedOpen : public GameTest
 {
 protected:
-    CrashedOpen() : m_IsFirstProcess(!std::getenv(ParentFolder))
+    CrashedOpen() : m_IsFirstProcess(!std::getenv(ParentFolder)), m_DeathTestStyle(GTEST_FLAG_GET(death_test_style))
     {
         GTEST_FLAG_SET(death_test_style, "threadsafe"); // the child starts afresh: the worker runs there too
         setenv(ParentFolder, m_Folder.Get().c_str(), 0);
@@ -37,6 +37,7 @@ protected:
 
     ~CrashedOpen() override
     {
+        GTEST_FLAG_SET(death_test_style, m_DeathTestStyle);
         if (m_IsFirstProcess)
             unsetenv(ParentFolder);
     }
@@ -102,6 +103,7 @@ protected:
 
     TestHost m_Host;
     bool m_IsFirstProcess;
+    std::string m_DeathTestStyle;
 };
 
 TEST_F(CrashedOpen, AFileWhoseOpenKilledTheGameIsRefusedAndLoggedWhileListedTheSameAndTheOrdinaryOneOpens)
