@@ -55,9 +55,9 @@ namespace OpenRecord
 inline constexpr std::size_t MostRefused = 32;
 // Bytes of a name or an address that the record keeps, and compares: a picture's address is a few hundred.
 inline constexpr std::size_t LongestName = 1024;
-// Bytes that the record may grow to before it is written afresh with only what still counts. A line is at most
-// LongestName and 80 bytes more, so even a trailer that loops for an hour, two lines a loop, is written afresh only
-// once or twice.
+// Bytes that the record may grow to before it is written afresh with only what still counts. A line is at most its
+// name, twice LongestName once escaped, and 80 bytes more; a trailer that loops for an hour writes two lines of about
+// 40 bytes a loop of 6.4 s, so the record is written afresh less than once an hour.
 inline constexpr std::size_t LargestRecord = 64 << 10;
 
 void Load(); // for the engine, as it starts: the opens that did not end at earlier launches become refusals, logged
