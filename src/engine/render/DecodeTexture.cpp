@@ -10,7 +10,11 @@ SharedTexture DecodeOrNothing(std::string_view bytes, const PictureUse& use)
     try
     {
         std::optional<Picture> picture = Picture::Decode(bytes, use);
-        return picture ? std::make_shared<Texture>(std::move(*picture)) : nullptr;
+        if (!picture)
+            return nullptr;
+        auto texture = std::make_shared<Texture>(std::move(*picture));
+        texture->m_FromOutside = true;
+        return texture;
     }
     catch (const std::exception& error)
     {
