@@ -10,7 +10,11 @@ SharedTexture DecodeOrNothing(std::string_view bytes, const PictureUse& use)
     try
     {
         std::optional<Picture> picture = Picture::Decode(bytes, use);
-        return picture ? std::make_shared<Texture>(std::move(*picture)) : nullptr;
+        if (!picture)
+            return nullptr;
+        auto texture = std::make_shared<Texture>(std::move(*picture));
+        texture->m_FromOutside = true;
+        return texture;
     }
     catch (const std::exception& error)
     {
@@ -25,7 +29,7 @@ BackgroundJob<SharedTexture> DecodeTextureLater(std::string bytes, const Picture
     return BackgroundJob<SharedTexture>([bytes = std::move(bytes), use] { return DecodeOrNothing(bytes, use); });
 }
 
-// The transfer, then the decode; each step is taken when the fetch is next asked about.
+// The transfer, then the decode; each step is taken when the fetch is next advanced.
 struct PictureFetcher::Fetch::State
 {
     std::string url;
@@ -68,13 +72,17 @@ struct PictureFetcher::Fetch::State
     }
 };
 
-bool PictureFetcher::Fetch::IsDone() const
+void PictureFetcher::Fetch::Advance()
 {
     m_State->Advance();
+}
+
+bool PictureFetcher::Fetch::IsDone() const
+{
     return m_State->done;
 }
 
-Routine PictureFetcher::Fetch::Completion() const
+Routine PictureFetcher::Fetch::Completion()
 {
     return State::WaitFor(m_State);
 }
