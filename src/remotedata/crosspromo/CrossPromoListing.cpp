@@ -69,11 +69,12 @@ private:
         }
     }
 
-    bool Value(Json value)
+    template <class Scalar>
+    bool Value(Scalar&& value)
     {
         StartMember(false);
         if (IsKeptFile())
-            List(TextForm(value));
+            List(TextForm(Json(std::forward<Scalar>(value))));
         return true;
     }
 
@@ -96,8 +97,8 @@ private:
     // Whether the value that starts now is the CRC of a file that the listing keeps.
     bool IsKeptFile() const
     {
-        return m_Depth == ListedFiles && m_InCrcs && !m_Name.starts_with('.') && !IsUnsafeName(m_Name) &&
-               LocalKey(m_Name) != m_SavedTextName && m_IsUsed(m_Name);
+        return m_Depth == ListedFiles && m_InCrcs && m_IsUsed(m_Name) && !m_Name.starts_with('.') &&
+               !IsUnsafeName(m_Name) && LocalKey(m_Name) != m_SavedTextName;
     }
 
     void List(std::string crc)
