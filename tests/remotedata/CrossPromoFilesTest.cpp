@@ -1,5 +1,6 @@
 #include "RemoteFixture.h"
 #include "remotedata/cRemoteAssetData.h"
+#include "remotedata/crosspromo/CrossPromoListing.h"
 #include "remotedata/crosspromo/cRemoteCrossPromoData.h"
 
 #include <nlohmann/json.hpp>
@@ -48,6 +49,42 @@ std::string CatalogOf(const std::vector<std::string>& videos, const std::string&
             games.back()["gameName"] = gameName;
     }
     return WriteJson(Json{{"catalog", std::move(games)}});
+}
+
+// The listing as a line: each file kept with its CRC, in order.
+std::string Described(const Varnow::RemoteData::sCrossPromoListing& listing)
+{
+    if (!listing.isObject)
+        return "no object";
+    if (!listing.files)
+        return "no CRCs";
+    std::string line;
+    for (const auto& [name, crc] : *listing.files)
+        line += fmt::format("{}{}={}", line.empty() ? "" : " ", name, crc);
+    return line;
+}
+
+// As the library reads a text whole: a key given twice keeps its first place and its last value.
+TEST(CrossPromoListing, KeepsTheUsedFilesOfTheLastObjectOfCRCsWithoutBuildingTheRest)
+{
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const struct
+    {
+        std::string text, listed;
+    } cases[] = {{R"({"crcs": {"b.mp4": 1, "Catalog.json": "7", "b.mp4": 3}})", "b.mp4=3 Catalog.json=7"},
+                 {R"({"crcs": {"b.mp4": 1}, "other": 2, "crcs": {"Catalog.json": 2}})", "Catalog.json=2"},
+                 {R"({"crcs": {"b.mp4": 1}, "crcs": [1]})", "no CRCs"},
+                 {R"({"crcs": {"b.mp4": {"b.mp4": 1}, "Catalog.json": [2]}})", "b.mp4= Catalog.json="},
+                 {R"({"crcs": {"unused.mp4": 1, "b.mp4": 2.5, "x": {"b.mp4": 3}}})", "b.mp4=2.5"},
+                 {R"({"x": )" + deep + R"(, "crcs": {"b.mp4": 4}})", "b.mp4=4"},
+                 {R"({"crcs": {"b.mp4": 1})", "no object"},
+                 {R"([{"crcs": {"b.mp4": 1}}])", "no object"}};
+    const std::set<std::string, std::less<>> used = {"Catalog.json", "b.mp4"};
+    for (const auto& [text, listed] : cases)
+        EXPECT_EQ(Described(Varnow::RemoteData::ReadCrossPromoListing(
+                      text, "CrossPromo001.dat", [&](std::string_view name) { return used.contains(name); })),
+                  listed)
+            << text.substr(0, 80);
 }
 
 class CrossPromoFiles : public RemoteFixture

@@ -13,7 +13,7 @@ struct sStoredFile;
 // This phone's copy of the cross-promotion folder: the catalogue of the maker's games and their trailers. A file is
 // known by its local key, which is its name, with ".dat" added for a JSON file. Only the catalogue and the trailers
 // that it names are fetched, within the limits below, and a file refused for its bytes is not fetched again while
-// the manifest lists it unchanged.
+// the manifest lists it unchanged; one that found no room waits for it.
 class cRemoteCrossPromoData : public cCrossPromoCRC
 {
 public:
