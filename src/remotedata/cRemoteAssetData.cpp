@@ -75,6 +75,7 @@ void cRemoteAssetData::LoadManifest()
         for (const auto& [name, crc] : builtIn->items())
             m_BaseAssetManifest[name] = TextForm(crc);
 
+    Files::Remove(Files::TemporaryFor(m_AssetManifestFile)); // what a kill left of a write: none is made before this
     m_AssetManifest.Load(m_AssetManifestFile);
     m_bRefreshAssets = Files::Exists(m_AssetManifestFile);
 }

@@ -128,6 +128,7 @@ void cRemoteData::LoadSavedFile()
 {
     if (!KeepsCopy())
         return;
+    Files::Remove(Files::TemporaryFor(GetFileName())); // what a kill left of a write: none is made before this
     if (!Files::Exists(GetFileName()))
     {
         const std::string builtIn = ReadEnciphered(EmbeddedFile(m_SaveAsFileName));

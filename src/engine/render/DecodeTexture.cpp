@@ -11,7 +11,11 @@ SharedTexture DecodeOrNothing(std::string_view bytes, const PictureUse& use, con
     {
         const FileOpening opening(PictureFetcher::RefusedUse, file);
         std::optional<Picture> picture = Picture::Decode(bytes, use);
-        return picture ? std::make_shared<Texture>(std::move(*picture)) : nullptr;
+        if (!picture)
+            return nullptr;
+        auto texture = std::make_shared<Texture>(std::move(*picture));
+        texture->m_FromOutside = true;
+        return texture;
     }
     catch (const std::exception& error)
     {
@@ -27,7 +31,7 @@ BackgroundJob<SharedTexture> DecodeTextureLater(std::string bytes, const Picture
         [bytes = std::move(bytes), use, file = std::move(file)] { return DecodeOrNothing(bytes, use, file); });
 }
 
-// The transfer, then the decode; each step is taken when the fetch is next asked about.
+// The transfer, then the decode; each step is taken when the fetch is next advanced.
 struct PictureFetcher::Fetch::State
 {
     std::string url;
@@ -70,13 +74,17 @@ struct PictureFetcher::Fetch::State
     }
 };
 
-bool PictureFetcher::Fetch::IsDone() const
+void PictureFetcher::Fetch::Advance()
 {
     m_State->Advance();
+}
+
+bool PictureFetcher::Fetch::IsDone() const
+{
     return m_State->done;
 }
 
-Routine PictureFetcher::Fetch::Completion() const
+Routine PictureFetcher::Fetch::Completion()
 {
     return State::WaitFor(m_State);
 }

@@ -5,13 +5,6 @@
 #include "engine/storage/RefusedFiles.h"
 #include "engine/web/WebRequest.h"
 
-// Null unless the bytes are a PNG or JPEG file of the game's own.
-inline SharedTexture DecodeTexture(std::string_view bytes)
-{
-    std::optional<Picture> picture = Picture::Decode(bytes);
-    return picture ? std::make_shared<Texture>(std::move(*picture)) : nullptr;
-}
-
 // A picture from outside decoded on the worker, so that no frame waits for it. Once the job is done, its result is the
 // texture, or null. A picture with a name, its address, is in the record of opens while it decodes.
 BackgroundJob<SharedTexture> DecodeTextureLater(std::string bytes, const PictureUse& use, ListedFile file = {});
@@ -27,9 +20,10 @@ public:
     class Fetch
     {
     public:
-        bool IsDone() const;
-        Routine Completion() const; // co_await it
-        SharedTexture Get() const;  // once it is done: the picture, or null when it failed or was refused
+        void Advance();            // once its bytes have come, starts their decode; call it each frame until done
+        bool IsDone() const;       // as of the last Advance
+        Routine Completion();      // co_await it: it advances the fetch each frame until it is done
+        SharedTexture Get() const; // once it is done: the picture, or null when it failed or was refused
 
     private:
         friend PictureFetcher;

@@ -14,7 +14,7 @@ struct sStoredFile;
 // This phone's copy of the cross-promotion folder: the catalogue of the maker's games and their trailers. A file is
 // known by its local key, which is its name, with ".dat" added for a JSON file. Only the catalogue and the trailers
 // that it names are fetched, within the limits below, and a file refused for its bytes is not fetched again while
-// the manifest lists it unchanged.
+// the manifest lists it unchanged; one that found no room waits for it.
 class cRemoteCrossPromoData : public cCrossPromoCRC
 {
 public:
@@ -53,6 +53,7 @@ private:
     void Update() override;
     void DataHasChanged() override;
     void DataHasNotChanged() override { DataHasChanged(); }
+    Names UsedNames() const override;
 
     void LoadManifest();
     void SeedManifest();
@@ -67,6 +68,9 @@ private:
     void FinishAsset(const sRemoteAsset& asset, bool taken);
     std::size_t RoomFor(std::string_view assetName) const;
     std::size_t LargestBodyFor(std::string_view assetName) const;
+    std::size_t LargestFile(std::string_view assetName) const;
+    std::uintmax_t RoomNeeded(const sRemoteAsset& file) const;
+    void TurnDown(const sRemoteAsset& file, std::uintmax_t needs);
     bool TakeAsset(const sRemoteAsset& asset, sStoredFile stored);
     std::optional<Catalog> ReadCatalog() const;
 
@@ -75,6 +79,14 @@ private:
     Path m_AssetManifestFile;
     std::optional<Catalog> m_Catalog; // as the held catalogue lists it
     RefusedFiles m_RefusedFiles{RefusedUse};
+    // Files turned down for want of room, with the CRC that they were listed with and the bytes that each was seen to
+    // need: their bytes are not at fault, and they are fetched again once the room is there.
+    struct sWaiting
+    {
+        std::string crc;
+        std::uintmax_t bytes = 0;
+    };
+    std::map<std::string, sWaiting, std::less<>> m_WaitingForRoom; // by name
 };
 } // namespace Varnow::RemoteData
 
