@@ -5,10 +5,11 @@
 namespace
 {
 // A decode that throws is refused like one that fails.
-SharedTexture DecodeOrNothing(std::string_view bytes, const PictureUse& use)
+SharedTexture DecodeOrNothing(std::string_view bytes, const PictureUse& use, const ListedFile& file)
 {
     try
     {
+        const FileOpening opening(PictureFetcher::RefusedUse, file);
         std::optional<Picture> picture = Picture::Decode(bytes, use);
         if (!picture)
             return nullptr;
@@ -24,9 +25,10 @@ SharedTexture DecodeOrNothing(std::string_view bytes, const PictureUse& use)
 }
 } // namespace
 
-BackgroundJob<SharedTexture> DecodeTextureLater(std::string bytes, const PictureUse& use)
+BackgroundJob<SharedTexture> DecodeTextureLater(std::string bytes, const PictureUse& use, ListedFile file)
 {
-    return BackgroundJob<SharedTexture>([bytes = std::move(bytes), use] { return DecodeOrNothing(bytes, use); });
+    return BackgroundJob<SharedTexture>(
+        [bytes = std::move(bytes), use, file = std::move(file)] { return DecodeOrNothing(bytes, use, file); });
 }
 
 // The transfer, then the decode; each step is taken when the fetch is next advanced.
@@ -34,7 +36,7 @@ struct PictureFetcher::Fetch::State
 {
     std::string url;
     PictureUse use;
-    std::shared_ptr<std::set<std::string>> refused;
+    std::shared_ptr<RefusedFiles> refused;
     std::optional<WebRequest> transfer;
     std::optional<BackgroundJob<SharedTexture>> decode;
     SharedTexture picture;
@@ -45,7 +47,7 @@ struct PictureFetcher::Fetch::State
         if (transfer && transfer->IsDone())
         {
             if (transfer->Succeeded())
-                decode.emplace(DecodeTextureLater(transfer->Body(), use));
+                decode.emplace(DecodeTextureLater(transfer->Body(), use, {url, ""}));
             else
                 Finish(nullptr, transfer->WasTooLarge());
             transfer.reset();
@@ -62,7 +64,7 @@ struct PictureFetcher::Fetch::State
         picture = std::move(texture);
         done = true;
         if (isRefused)
-            refused->insert(url);
+            refused->Refuse(url);
     }
 
     static Routine WaitFor(std::shared_ptr<State> state)
@@ -96,7 +98,7 @@ PictureFetcher::Fetch PictureFetcher::Start(std::string url, int mostSeconds)
 {
     Fetch fetch;
     fetch.m_State = std::make_shared<Fetch::State>(Fetch::State{.url = url, .use = m_Use, .refused = m_Refused});
-    if (m_Refused->contains(url))
+    if (m_Refused->IsRefused(url))
         fetch.m_State->done = true;
     else
         fetch.m_State->transfer = WebRequest::Get(std::move(url), {}, m_Use.largestFile, mostSeconds);

@@ -2,17 +2,17 @@
 
 #include "engine/core/BackgroundJob.h"
 #include "engine/render/Texture.h"
+#include "engine/storage/RefusedFiles.h"
 #include "engine/web/WebRequest.h"
 
-#include <set>
-
 // A picture from outside decoded on the worker, so that no frame waits for it. Once the job is done, its result is the
-// texture, or null.
-BackgroundJob<SharedTexture> DecodeTextureLater(std::string bytes, const PictureUse& use);
+// texture, or null. A picture with a name, its address, is in the record of opens while it decodes.
+BackgroundJob<SharedTexture> DecodeTextureLater(std::string bytes, const PictureUse& use, ListedFile file = {});
 
 // Fetches the pictures from outside of one use: each within the use's file limit, then decoded on the worker. An
 // address whose bytes were refused, too long or no picture that the use takes, is not fetched again by the same
-// fetcher: asking again would bring the same. Main thread only.
+// fetcher: asking again would bring the same. One whose decode the game did not live through is not fetched by any,
+// at later launches too. Main thread only.
 class PictureFetcher
 {
 public:
@@ -31,6 +31,8 @@ public:
         std::shared_ptr<State> m_State;
     };
 
+    static constexpr std::string_view RefusedUse = "picture"; // in the record of opens
+
     explicit PictureFetcher(const PictureUse& use) : m_Use(use) {}
 
     // `mostSeconds` bounds the transfer, for a player who waits for it.
@@ -38,5 +40,5 @@ public:
 
 private:
     PictureUse m_Use;
-    std::shared_ptr<std::set<std::string>> m_Refused = std::make_shared<std::set<std::string>>(); // their addresses
+    std::shared_ptr<RefusedFiles> m_Refused = std::make_shared<RefusedFiles>(RefusedUse); // by address
 };

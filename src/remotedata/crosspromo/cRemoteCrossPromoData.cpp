@@ -42,8 +42,12 @@ sStoredFile Store(const WebRequest& request, const sRemoteAsset& asset, const Pa
                  name, expected, crc);
         return {.isRefused = true};
     }
-    std::optional<Catalog> catalog =
-        name == CatalogName ? ParseCatalog(contents, cRemoteCrossPromoData::MostGames) : std::nullopt;
+    std::optional<Catalog> catalog;
+    if (name == CatalogName)
+    {
+        const FileOpening opening(cRemoteCrossPromoData::RefusedUse, {name, expected});
+        catalog = ParseCatalog(contents, cRemoteCrossPromoData::MostGames);
+    }
     if (name == CatalogName && !catalog)
     {
         PromoLog("{} does not parse, or shows no game, so the held one stays", name);
@@ -222,7 +226,7 @@ void cRemoteCrossPromoData::ProcessCRCJson()
 // A file that there is no room for would only fail, and take down the panels that show the others.
 void cRemoteCrossPromoData::QueueChanged(const sRemoteAsset& file)
 {
-    if (GetAssetCRCValue(LocalKey(file.assetName)) != file.crc && !m_RefusedFiles.IsRefused(file) &&
+    if (GetAssetCRCValue(LocalKey(file.assetName)) != file.crc && !m_RefusedFiles.IsRefused(file.assetName, file.crc) &&
         RoomFor(file.assetName) >= RoomNeeded(file))
         m_AssetsToProcess.Add(file);
 }
@@ -318,7 +322,7 @@ std::uintmax_t cRemoteCrossPromoData::RoomNeeded(const sRemoteAsset& file) const
 void cRemoteCrossPromoData::TurnDown(const sRemoteAsset& file, std::uintmax_t needs)
 {
     if (needs > LargestFile(file.assetName))
-        m_RefusedFiles.Refuse(file);
+        m_RefusedFiles.Refuse(file.assetName, file.crc);
     else
         m_WaitingForRoom[file.assetName] = {file.crc, needs};
 }
@@ -376,7 +380,7 @@ bool cRemoteCrossPromoData::TakeAsset(const sRemoteAsset& asset, sStoredFile sto
 {
     const auto& [name, crc] = asset;
     if (stored.isRefused)
-        m_RefusedFiles.Refuse(asset);
+        m_RefusedFiles.Refuse(asset.assetName, asset.crc);
     if (!stored.isStored)
         return false;
     if (name == CatalogName)

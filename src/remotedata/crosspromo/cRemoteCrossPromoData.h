@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/storage/RefusedFiles.h"
 #include "remotedata/AssetManifest.h"
 #include "remotedata/AssetQueue.h"
 #include "remotedata/crosspromo/cCrossPromoCRC.h"
@@ -23,6 +24,7 @@ public:
         bool isEmbedded; // built into the game rather than downloaded
     };
 
+    static constexpr std::string_view RefusedUse = "cross-promotion file"; // in the record of opens
     static constexpr std::size_t LargestCatalog = 512 << 10; // bytes; the shipped one has two games in 449
     static constexpr std::size_t MostGames = 50;             // the panel plays them one after another
     static constexpr std::size_t LargestTrailer = 32 << 20;  // bytes: half a minute of 1080 by 1920, with room
@@ -76,7 +78,7 @@ private:
     AssetManifest m_AssetManifest;
     Path m_AssetManifestFile;
     std::optional<Catalog> m_Catalog; // as the held catalogue lists it
-    RefusedFiles m_RefusedFiles;
+    RefusedFiles m_RefusedFiles{RefusedUse};
     // Files turned down for want of room, with the CRC that they were listed with and the bytes that each was seen to
     // need: their bytes are not at fault, and they are fetched again once the room is there.
     struct sWaiting
