@@ -26,33 +26,122 @@ Path Shipped()
     return Paths::Resource("EmbeddedRemoteData_pancake_peak.mp4");
 }
 
-// The shipped trailer with an edit list that plays it 28,000 times over. Its movie box comes last, so that only the
-// boxes around the list grow.
+std::string Word(std::size_t value)
+{
+    std::string word(4, '\0');
+    for (std::size_t byte = 0; byte < 4; ++byte)
+        word[byte] = char(value >> (24 - 8 * byte));
+    return word;
+}
+
+std::string Box(std::string_view type, std::string_view contents)
+{
+    return Word(8 + contents.size()).append(type).append(contents);
+}
+
+std::string FullBox(std::string_view type, std::uint8_t version, std::string_view fields)
+{
+    return Box(type, Word(std::size_t(version) << 24).append(fields));
+}
+
+// Puts `bytes` at the end of the last of `path`, each box found after the one before from the movie box on, and
+// lengthens them all. The shipped trailers' movie box comes last, so that no chunk moves.
+void Insert(std::string& file, std::initializer_list<std::string_view> path, std::string_view bytes)
+{
+    std::vector<std::size_t> boxes;
+    for (std::size_t from = file.rfind("moov") - 4; const std::string_view type : path)
+        boxes.push_back(from = file.find(type, from + 4) - 4);
+    const auto sizeAt = [&file](std::size_t at) {
+        std::size_t size = 0;
+        for (std::size_t byte = 0; byte < 4; ++byte)
+            size = size << 8 | std::uint8_t(file[at + byte]);
+        return size;
+    };
+    const std::size_t end = boxes.back() + sizeAt(boxes.back());
+    for (const std::size_t box : boxes)
+        file.replace(box, 4, Word(sizeAt(box) + bytes.size()));
+    file.insert(end, bytes);
+}
+
+Path Written(const Path& folder, std::string_view name, const std::string& file)
+{
+    const Path written = folder / name;
+    if (!Files::Replace(written, file))
+        throw std::runtime_error("cannot write the trailer");
+    return written;
+}
+
+std::string ShippedBytes()
+{
+    return Files::Read(Shipped()).value();
+}
+
+// The shipped trailer with an edit list that plays it 28,000 times over.
 Path PlayedOverAndOver(const Path& folder)
 {
     constexpr std::size_t Plays = 28'000, EditBytes = 12;
-    std::string file = Files::Read(Shipped()).value();
-    const auto box = [&file](std::string_view type) { return file.find(type, file.rfind("moov")) - 4; };
-    const auto grow = [&file](std::size_t at, std::size_t by) {
-        std::uint32_t value = 0;
-        for (std::size_t byte = 0; byte < 4; ++byte)
-            value = value << 8 | std::uint8_t(file[at + byte]);
-        value += std::uint32_t(by);
-        for (std::size_t byte = 0; byte < 4; ++byte)
-            file[at + byte] = char(value >> (24 - 8 * byte));
-    };
-    const std::size_t list = box("elst"), added = (Plays - 1) * EditBytes;
+    std::string file = ShippedBytes();
+    const std::size_t list = file.find("elst", file.rfind("moov")) - 4;
+    const std::string edit = file.substr(list + 16, EditBytes);
     std::string edits;
     for (std::size_t play = 1; play < Plays; ++play)
-        edits += file.substr(list + 16, EditBytes);
-    file.insert(list + 16 + EditBytes, edits);
-    grow(list + 12, Plays - 1);
-    for (const std::size_t around : {box("moov"), box("trak"), box("edts"), list})
-        grow(around, added);
-    const Path played = folder / "played_over_and_over.mp4";
-    if (!Files::Replace(played, file))
-        throw std::runtime_error("cannot write the trailer");
-    return played;
+        edits += edit;
+    Insert(file, {"moov", "trak", "edts", "elst"}, edits);
+    file.replace(list + 12, 4, Word(Plays));
+    return Written(folder, "played_over_and_over.mp4", file);
+}
+
+// Headers of protection systems in the movie box, each of which the demuxer compares with those before it.
+Path SystemHeaders(const Path& folder)
+{
+    std::string file = ShippedBytes(), headers;
+    for (int header = 0; header < 2500; ++header)
+        headers += FullBox("pssh", 0, std::string(16, '\x11') + Word(4) + "data");
+    Insert(file, {"moov"}, headers);
+    return Written(folder, "system_headers.mp4", file);
+}
+
+// The pictures protected with a constant key, which makes the table of each sample's key free of bytes, and a table
+// that claims a million samples.
+Path ConstantKey(const Path& folder)
+{
+    std::string file = ShippedBytes();
+    const std::string key(16, '\x5A');
+    const std::string keys = FullBox("tenc", 1, std::string("\0\0\x01\0", 4) + key + '\x10' + key);
+    const std::string scheme = FullBox("schm", 0, "cbcs" + Word(1 << 16));
+    Insert(file, {"moov", "trak", "mdia", "minf", "stbl", "stsd", "avc1"},
+           Box("sinf", Box("frma", "avc1") + scheme + Box("schi", keys)));
+    Insert(file, {"moov", "trak", "mdia", "minf", "stbl"}, FullBox("senc", 0, Word(1'000'000)));
+    file.replace(file.find("avc1", file.rfind("moov")), 4, "encv");
+    return Written(folder, "constant_key.mp4", file);
+}
+
+// Indexes of segments after the movie box, each of `references` segments of 16 bytes, each index's segments before
+// those of the index before it in the file, as the demuxer inserts references at its slowest.
+std::string SegmentIndexes(std::size_t boxes, std::size_t references)
+{
+    const std::size_t indexBytes = 32 + 12 * references, span = 16 * references;
+    std::string indexes;
+    for (std::size_t box = 0; box < boxes; ++box)
+    {
+        const std::size_t first = (boxes - box - 1) * (indexBytes + span);
+        std::string fields = Word(1) + Word(1000) + Word((boxes - box - 1) * references) + Word(first);
+        fields += std::string(2, '\0') + char(references >> 8) + char(references & 0xFF);
+        for (std::size_t reference = 0; reference < references; ++reference)
+            fields += Word(16) + Word(1) + Word(0x9000'0000);
+        indexes += FullBox("sidx", 0, fields);
+    }
+    return indexes;
+}
+
+// Empty boxes in the movie's user data, which the check reads one by one.
+Path ManyBoxes(const Path& folder)
+{
+    std::string file = ShippedBytes(), empty;
+    for (int box = 0; box < 100'000; ++box)
+        empty += Word(8) + "free";
+    Insert(file, {"moov"}, Box("udta", empty));
+    return Written(folder, "many_boxes.mp4", file);
 }
 
 // The game at its title, and the trailer on an object of its own, a frame at a time.
@@ -100,3 +189,12 @@ BENCHMARK_CAPTURE(Trailer, searched, "metadata that sound boxes would have searc
     return Fixture("fuzz/trailer/metadata_searched_over_and_over");
 })->Iterations(1);
 BENCHMARK_CAPTURE(Trailer, edits, "the shipped one played 28,000 times by its edits", PlayedOverAndOver)->Iterations(1);
+BENCHMARK_CAPTURE(Trailer, pssh, "2,500 headers of protection systems", SystemHeaders)->Iterations(1);
+BENCHMARK_CAPTURE(Trailer, senc, "a constant key and the keys of a million samples", ConstantKey)->Iterations(1);
+BENCHMARK_CAPTURE(Trailer, sidx, "7 indexes of 28,800 segments, the later first", [](const Path& folder) {
+    return Written(folder, "indexes.mp4", ShippedBytes() + SegmentIndexes(7, 28'800));
+})->Iterations(1);
+BENCHMARK_CAPTURE(Trailer, sidx_allowed, "28,800 indexes of a segment, the later first", [](const Path& folder) {
+    return Written(folder, "indexes.mp4", ShippedBytes() + SegmentIndexes(28'800, 1));
+})->Iterations(1);
+BENCHMARK_CAPTURE(Trailer, boxes, "100,000 empty boxes in user data", ManyBoxes)->Iterations(1);

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <bit>
-#include <fstream>
 #include <limits>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace
 {
-constexpr int MostBoxes = 100'000; // a fragmented video has a handful for each fragment
 // Levels of boxes below the top one. The demuxer reads ten and gives up on a file that nests deeper; an ordinary
 // trailer's boxes lie at most nine down, in a sample description. The walk goes down a call for each level, so this
 // also keeps it far from the end of any thread's stack.
@@ -21,6 +22,9 @@ constexpr double Overrun = 1;
 // editor may leave a few pieces of a cut. For each, the demuxer copies its index of the track from the key picture
 // before the edit to the one after it, up to all of the track's samples, so this keeps it within eight such copies.
 constexpr std::uint64_t MostEdits = 8;
+// Bytes read from the file at once. The walk leaps from box to box, mostly forwards and a few bytes at a time, and
+// each leap within the window costs no system call.
+constexpr std::size_t WindowBytes = 64 << 10;
 constexpr std::uint64_t Unknown = std::numeric_limits<std::uint64_t>::max();
 
 constexpr std::uint32_t Code(const char (&name)[5])
@@ -57,6 +61,12 @@ bool IsInPlace(std::uint32_t type, std::uint32_t parent)
     return type != Code("cmov") && (std::ranges::none_of(Places, isOfType) || std::ranges::any_of(Places, isRight));
 }
 
+// Boxes of protected tracks. The game plays no protected trailer, and the demuxer believes what their tables claim: an
+// index of the samples' keys that a constant key makes free of bytes, 466 bytes for each sample claimed, and a search
+// of every system's header that it has already read before it keeps another.
+constexpr std::uint32_t Protected[] = {Code("encv"), Code("enca"), Code("sinf"), Code("senc"),
+                                       Code("saiz"), Code("saio"), Code("pssh"), Code("tenc")};
+
 // Formats of sample descriptions that the demuxer keeps whole as the codec's data, or skips, in a track that is neither
 // of pictures nor of sound: subtitles, chapters, captions, timecodes, a phone's metadata.
 constexpr std::uint32_t KeptWhole[] = {Code("tx3g"), Code("text"), Code("wvtt"), Code("stpp"),
@@ -77,6 +87,34 @@ std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b)
 {
     return b > Unknown - a ? Unknown : a + b;
 }
+
+// Reads the file through a window of its bytes.
+class Window
+{
+public:
+    explicit Window(Mp4Tables::Source source) : m_Source(std::move(source)), m_Bytes(WindowBytes) {}
+
+    std::uint8_t At(std::uint64_t at)
+    {
+        if (at - m_Begin >= m_Held)
+            Fill(at);
+        return std::uint8_t(m_Bytes[std::size_t(at - m_Begin)]);
+    }
+
+private:
+    // From a little before, as the walk goes back a few bytes at times, to read a box's fields again.
+    void Fill(std::uint64_t at)
+    {
+        m_Begin = at - std::min<std::uint64_t>(at, 4096);
+        m_Held = m_Source(m_Begin, m_Bytes.data(), m_Bytes.size());
+        Require(at - m_Begin < m_Held, "the file cannot be read");
+    }
+
+    Mp4Tables::Source m_Source;
+    std::vector<char> m_Bytes;
+    std::uint64_t m_Begin = 0;
+    std::uint64_t m_Held = 0; // bytes of the window that hold the file's
+};
 
 struct Box
 {
@@ -103,11 +141,7 @@ struct Track
 class Checker
 {
 public:
-    explicit Checker(std::istream& file) : m_File(file)
-    {
-        m_File.seekg(0, std::ios::end);
-        m_Size = std::uint64_t(std::max<std::streamoff>(m_File.tellg(), 0));
-    }
+    Checker(std::uint64_t size, Mp4Tables::Source source) : m_Window(std::move(source)), m_Size(size) {}
 
     void Check() { Walk(0, m_Size, TheFile); }
 
@@ -132,10 +166,11 @@ private:
 
     Box ReadHeader(std::uint64_t at, std::uint64_t end)
     {
-        Require(++m_Boxes <= MostBoxes, "it has too many boxes");
+        Require(++m_Boxes <= Mp4Tables::MostBoxes, "it has too many boxes");
         Enter(at, end);
         std::uint64_t size = Read(4);
         const auto type = std::uint32_t(Read(4));
+        Require(std::ranges::find(Protected, type) == std::end(Protected), "it has a protected track");
         if (size == 1)
             size = Read(8);
         else if (size == 0)
@@ -164,14 +199,12 @@ private:
         case Code("minf"):
         case Code("edts"):
         case Code("mvex"):
-        case Code("moof"):
-        case Code("traf"):
+        case Code("moof"): return ReadFragment(box);
         case Code("mfra"):
         case Code("udta"):
         case Code("ilst"):
         case Code("dinf"):
         case Code("tref"):
-        case Code("sinf"):
         case Code("schi"): return WalkInside(box);
         case Code("meta"): return ReadMetadata(box);
         case Code("wave"): return ReadSoundBoxes(box);
@@ -188,6 +221,7 @@ private:
         case Code("stsc"): m_Track.samplesToChunks = box; return;
         case Code("stco"): m_Track.chunkCount = Entries(box, 0, 4); return;
         case Code("co64"): m_Track.chunkCount = Entries(box, 0, 8); return;
+        case Code("traf"): return ReadTrackFragment(box);
         case Code("trun"): return ReadTrackRun(box);
         default: return CheckTable(box);
         }
@@ -456,9 +490,23 @@ private:
         Require(total <= Mp4Tables::MostSamples, "its chunks claim more samples than a trailer has");
     }
 
+    // Each fragment, each of its tracks and each of their runs, even one of no samples, costs the demuxer a pass.
+    void ReadFragment(const Box& box)
+    {
+        AddPieces(m_Fragments, 1, "it has more fragments than a trailer has samples");
+        WalkInside(box);
+    }
+
+    void ReadTrackFragment(const Box& box)
+    {
+        AddPieces(m_TrackFragments, 1, "it has more fragments of tracks than a trailer has samples");
+        WalkInside(box);
+    }
+
     // A fragment's samples, with the fields that each of them has.
     void ReadTrackRun(const Box& box)
     {
+        AddPieces(m_Runs, 1, "it has more runs of samples than a trailer has samples");
         const std::uint64_t flags = ReadFullHeader(box) & 0xFF'FFFF;
         const std::uint64_t count = Read(4);
         Skip((flags & 0x1 ? 4 : 0) + (flags & 0x4 ? 4 : 0)); // the data's offset, the first sample's flags
@@ -475,18 +523,48 @@ private:
         case Code("ctts"): Entries(box, 0, 8); return;
         case Code("stss"):
         case Code("stps"): Entries(box, 0, 4); return;
-        case Code("sbgp"): Entries(box, ReadFullHeader(box) >> 24 == 1 ? 8 : 4, 8); return;
+        case Code("sbgp"): return ReadSampleGroup(box);
+        case Code("sgpd"): return ReadSampleGroupDescriptions(box);
         case Code("sidx"): ReadSegmentIndex(box); return;
         case Code("tfra"): ReadRandomAccess(box); return;
         default: return;
         }
     }
 
+    // The demuxer keeps each reference among those of every index, in the order of the fragments' places in the file:
+    // references that come in the opposite order make its work grow with their square.
     void ReadSegmentIndex(const Box& box)
     {
         const bool isLong = ReadFullHeader(box) >> 24 == 1;
         Skip(8 + (isLong ? 16 : 8) + 2); // the stream, its time scale, the first time and offset
-        ReadCount(2, 12);
+        AddPieces(m_References, ReadCount(2, 12),
+                  "its segment indexes have more references than a trailer has samples");
+    }
+
+    // Which samples belong to which group: an entry for each run of them.
+    void ReadSampleGroup(const Box& box)
+    {
+        const std::uint64_t entries = Entries(box, ReadFullHeader(box) >> 24 == 1 ? 8 : 4, 8);
+        AddPieces(m_GroupEntries, entries, "its sample groups have more entries than a trailer has samples");
+    }
+
+    // The groups themselves: from the second version on, each of a length that the box gives, or that each entry gives
+    // when that is 0; in the first, of a length that only the kind of group knows, a byte at least.
+    void ReadSampleGroupDescriptions(const Box& box)
+    {
+        const std::uint64_t version = ReadFullHeader(box) >> 24;
+        Skip(4); // the kind of group
+        const std::uint64_t length = version >= 1 ? Read(4) : 1;
+        if (version >= 2)
+            Skip(4); // the group of samples that belong to none
+        const std::uint64_t entries = ReadCount(4, length == 0 ? 4 : length);
+        AddPieces(m_GroupEntries, entries, "its sample groups have more entries than a trailer has samples");
+    }
+
+    void AddPieces(std::uint64_t& pieces, std::uint64_t count, const char* why)
+    {
+        Require(count <= Mp4Tables::MostPieces - pieces, why);
+        pieces += count;
     }
 
     void ReadRandomAccess(const Box& box)
@@ -523,7 +601,6 @@ private:
 
     void Enter(std::uint64_t at, std::uint64_t end)
     {
-        m_File.seekg(std::streamoff(at));
         m_At = at;
         m_End = end;
     }
@@ -531,11 +608,9 @@ private:
     std::uint64_t Read(int bytes)
     {
         Require(std::uint64_t(bytes) <= m_End - m_At, "a table is cut short");
-        m_At += std::uint64_t(bytes);
         std::uint64_t value = 0;
         for (int i = 0; i < bytes; ++i)
-            value = value << 8 | std::uint8_t(m_File.get());
-        Require(m_File.good(), "the file cannot be read");
+            value = value << 8 | m_Window.At(m_At++);
         return value;
     }
 
@@ -543,26 +618,26 @@ private:
     {
         Require(std::uint64_t(bytes) <= m_End - m_At, "a table is cut short");
         m_At += std::uint64_t(bytes);
-        m_File.seekg(bytes, std::ios::cur);
     }
 
-    std::istream& m_File;
+    Window m_Window;
     std::uint64_t m_Size = 0;
     std::uint64_t m_At = 0, m_End = 0; // of the box being read
-    int m_Boxes = 0;
+    std::uint64_t m_Boxes = 0;
     int m_Depth = 0;                // the level of the boxes that the walk reads, 0 at the top
     std::uint64_t m_MovieScale = 0; // units a second of the movie's times, such as its edits'
     std::uint64_t m_Searched = 0;   // bytes of metadata read in search of its handler
     int m_Tracks = 0;
     std::uint64_t m_Samples = 0; // in all the tracks so far
+    std::uint64_t m_References = 0, m_Fragments = 0, m_TrackFragments = 0, m_Runs = 0, m_GroupEntries = 0;
     Track m_Track;
 };
 } // namespace
 
-std::optional<std::string> Mp4Tables::Refusal(std::istream& file)
+std::optional<std::string> Mp4Tables::Refusal(std::uint64_t size, Source source)
 try
 {
-    Checker(file).Check();
+    Checker(size, std::move(source)).Check();
     return std::nullopt;
 }
 catch (const Refused& refused)
@@ -570,10 +645,49 @@ catch (const Refused& refused)
     return refused.why;
 }
 
-std::optional<std::string> Mp4Tables::Refusal(const Path& file)
+std::optional<std::string> Mp4Tables::Refusal(std::istream& file)
 {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
+    file.seekg(0, std::ios::end);
+    const auto size = std::uint64_t(std::max<std::streamoff>(file.tellg(), 0));
+    return Refusal(size, [&file](std::uint64_t at, char* into, std::size_t bytes) {
+        file.clear();
+        file.seekg(std::streamoff(at));
+        file.read(into, std::streamsize(bytes));
+        return std::size_t(file.gcount());
+    });
+}
+
+std::optional<std::string> Mp4Tables::CheckedFile::Refusal(const Path& file)
+{
+    if (IsHeld(file))
+        return m_Refusal;
+    Forget();
+    struct stat held = {};
+    Descriptor& opened = m_File.emplace(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!opened || ::fstat(opened.Get(), &held) != 0)
+    {
+        Forget();
         return "it cannot be read";
-    return Refusal(stream);
+    }
+    m_Path = file;
+    m_Refusal =
+        Mp4Tables::Refusal(std::uint64_t(held.st_size), [&opened](std::uint64_t at, char* into, std::size_t bytes) {
+            const ssize_t read = ::pread(opened.Get(), into, bytes, off_t(at));
+            return read > 0 ? std::size_t(read) : 0;
+        });
+    return m_Refusal;
+}
+
+void Mp4Tables::CheckedFile::Forget()
+{
+    m_File.reset();
+    m_Path.clear();
+    m_Refusal.reset();
+}
+
+bool Mp4Tables::CheckedFile::IsHeld(const Path& file) const
+{
+    struct stat named = {}, held = {};
+    return m_File && file == m_Path && ::stat(file.c_str(), &named) == 0 && ::fstat(m_File->Get(), &held) == 0 &&
+           named.st_dev == held.st_dev && named.st_ino == held.st_ino;
 }

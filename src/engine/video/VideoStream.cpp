@@ -10,12 +10,15 @@
 
 namespace
 {
-std::unique_ptr<VideoDecoder> OpenDecoder(const Path& file, const ListedFile& listed)
+std::unique_ptr<VideoDecoder> OpenDecoder(const Path& file, const ListedFile& listed, Mp4Tables::CheckedFile& checked)
 {
     if (file.empty())
+    {
+        checked.Forget();
         return nullptr;
+    }
     const FileOpening opening(VideoPlayer::RefusedUse, listed);
-    if (const std::optional<std::string> refusal = Mp4Tables::Refusal(file))
+    if (const std::optional<std::string> refusal = checked.Refusal(file))
     {
         Log::Warning("The video {} is refused: {}", file.string(), *refusal);
         return nullptr;
@@ -67,6 +70,7 @@ void VideoStream::Want()
 void VideoStream::Run(std::stop_token stop)
 {
     std::unique_ptr<VideoDecoder> decoder;
+    Mp4Tables::CheckedFile checked; // a loop opens the same file again
     std::unique_lock lock(m_Mutex);
     while (m_Changed.wait(lock, stop, [this] { return !m_Ready; }))
     {
@@ -74,7 +78,7 @@ void VideoStream::Run(std::stop_token stop)
         const ListedFile listed = std::exchange(m_ListedToOpen, {});
         lock.unlock();
         if (file)
-            decoder = OpenDecoder(*file, listed);
+            decoder = OpenDecoder(*file, listed, checked);
         if (decoder)
             decoder->ReadNext(m_Frame);
         else

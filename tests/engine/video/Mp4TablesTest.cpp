@@ -4,6 +4,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "support/Fixtures.h"
 
+#include <fstream>
 #include <sstream>
 
 namespace
@@ -65,6 +66,89 @@ std::string MetadataUnderNestedSoundBoxes()
 std::uint32_t TrackScale(const std::string& file)
 {
     return Get32(file, Find(file, "mdhd") + 20);
+}
+
+std::string Word(std::uint32_t value)
+{
+    std::string word(4, '\0');
+    Put32(word, 0, value);
+    return word;
+}
+
+// A box with a version and flags before its fields.
+std::string FullBox(std::string_view type, std::uint8_t version, std::string_view fields)
+{
+    return Box(type, Word(std::uint32_t(version) << 24).append(fields));
+}
+
+// The pictures made a protected track, as a packager writes one that a constant key opens: the description under
+// another name holds the scheme and its key, and the sample table a box of each sample's key, which then needs no
+// bytes.
+void Protect(std::string& file, std::uint32_t samples)
+{
+    const std::string key(16, '\x5A');
+    const std::string scheme = FullBox("schm", 0, "cbcs" + Word(1 << 16));
+    const std::string keys = FullBox("tenc", 1, std::string("\0\0\x01\0", 4) + key + '\x10' + key);
+    Mp4Maker::Append(file, Find(file, "mp4v"), Box("sinf", Box("frma", "mp4v") + scheme + Box("schi", keys)));
+    file.replace(Find(file, "mp4v") + 4, 4, "encv");
+    Mp4Maker::Append(file, Find(file, "stbl"), FullBox("senc", 0, Word(samples)));
+}
+
+// Indexes of segments after the movie box, each of `references` that follow each other. Each index's references come
+// before the last one's in the file when they are `descending`, after them otherwise.
+std::string SegmentIndexes(std::size_t boxes, std::uint32_t references, bool descending)
+{
+    constexpr std::uint32_t Bytes = 16; // of each segment
+    const std::size_t indexBytes = 32 + 12 * std::size_t(references), span = Bytes * std::size_t(references);
+    std::string indexes;
+    for (std::size_t box = 0; box < boxes; ++box)
+    {
+        const std::size_t order = descending ? boxes - 1 - box : box;
+        // From the end of this index to its first segment: past every index, in the order wanted.
+        const std::size_t first = (boxes - box - 1) * indexBytes + order * span;
+        std::string fields =
+            Word(1) + Word(1000) + Word(std::uint32_t(order * references)) + Word(std::uint32_t(first));
+        fields += std::string(2, '\0') + char(references >> 8) + char(references & 0xFF);
+        for (std::uint32_t reference = 0; reference < references; ++reference)
+            fields += Word(Bytes) + Word(1) + Word(0x9000'0000); // each a segment of one unit, from a key picture
+        indexes += FullBox("sidx", 0, fields);
+    }
+    return indexes;
+}
+
+// Groups of `entries` each, of the kind that marks where the sound decoder must start early.
+std::string SampleGroups(int boxes, std::uint64_t entries)
+{
+    std::string groups;
+    for (int box = 0; box < boxes; ++box)
+    {
+        std::string runs;
+        for (std::uint64_t entry = 0; entry < entries; ++entry)
+            runs += Word(1) + Word(1);
+        groups += FullBox("sbgp", 0, "roll" + Word(std::uint32_t(entries)) + runs);
+    }
+    return groups;
+}
+
+// Groups of two bytes each, of which the box holds `held`.
+std::string GroupDescriptions(std::uint32_t entries, std::uint32_t held)
+{
+    return FullBox("sgpd", 1, "roll" + Word(2) + Word(entries) + std::string(2 * std::size_t(held), '\xFF'));
+}
+
+// Fragments after the movie box, each of `tracks` track fragments with `runs` runs of no samples.
+std::string Fragments(int fragments, int tracks, int runs)
+{
+    std::string track = FullBox("tfhd", 0, Word(1));
+    for (int run = 0; run < runs; ++run)
+        track += FullBox("trun", 0, Word(0));
+    std::string fragment = FullBox("mfhd", 0, Word(1));
+    for (int added = 0; added < tracks; ++added)
+        fragment += Box("traf", track);
+    std::string all;
+    for (int added = 0; added < fragments; ++added)
+        all += Box("moof", fragment);
+    return all;
 }
 
 // Encoded by the library's own encoder, so that every machine makes them. The offsets are those of each table's first
@@ -221,6 +305,83 @@ const Case Cases[] = {
      {},
      [](std::string& file) { file.resize(file.size() - 40); },
      "a box runs past its parent's end"},
+
+    {"a protected track whose constant key makes its samples' keys free of bytes",
+     {},
+     [](std::string& file) { Protect(file, 50'000'000); },
+     "it has a protected track"},
+    {"system headers of protection in the movie box",
+     {},
+     [](std::string& file) {
+         std::string headers;
+         for (int header = 0; header < 2500; ++header)
+             headers += FullBox("pssh", 0, std::string(16, '\x11') + Word(4) + "data");
+         Mp4Maker::Append(file, Find(file, "moov"), headers);
+     },
+     "it has a protected track"},
+    {"a fragment's table of its samples' keys",
+     {.frames = 30, .movieFlags = "frag_keyframe+empty_moov"},
+     [](std::string& file) { Mp4Maker::Append(file, Find(file, "traf"), FullBox("senc", 0, Word(50'000'000))); },
+     "it has a protected track"},
+
+    {"an index of a segment for each picture, in two, the later first",
+     {},
+     [](std::string& file) { file += SegmentIndexes(2, 14'400, true); }},
+    {"an index of a segment for each picture, each on its own, the later first",
+     {},
+     [](std::string& file) { file += SegmentIndexes(Mp4Tables::MostPieces, 1, true); }},
+    {"seven indexes of as many segments as a trailer has samples, the later first",
+     {},
+     [](std::string& file) { file += SegmentIndexes(7, std::uint32_t(Mp4Tables::MostPieces), true); },
+     "its segment indexes have more references than a trailer has samples"},
+    {"ninety such indexes in order",
+     {},
+     [](std::string& file) { file += SegmentIndexes(90, std::uint32_t(Mp4Tables::MostPieces), false); },
+     "its segment indexes have more references than a trailer has samples"},
+    {"a reference more than a trailer has samples, in two indexes",
+     {},
+     [](std::string& file) { file += SegmentIndexes(2, 14'400, true) + SegmentIndexes(1, 1, false); },
+     "its segment indexes have more references than a trailer has samples"},
+
+    {"runs of groups in two tables, one more than a trailer has samples",
+     {},
+     [](std::string& file) {
+         Mp4Maker::Append(file, Find(file, "stbl"), SampleGroups(2, Mp4Tables::MostPieces / 2 + 1));
+     },
+     "its sample groups have more entries than a trailer has samples"},
+    {"more groups than a trailer has samples, in two descriptions",
+     {},
+     [](std::string& file) {
+         constexpr auto Half = std::uint32_t(Mp4Tables::MostPieces / 2 + 1);
+         Mp4Maker::Append(file, Find(file, "stbl"), GroupDescriptions(Half, Half) + GroupDescriptions(Half, Half));
+     },
+     "its sample groups have more entries than a trailer has samples"},
+    {"a description of groups that claims more than it holds",
+     {},
+     [](std::string& file) { Mp4Maker::Append(file, Find(file, "stbl"), GroupDescriptions(10'000, 1)); },
+     "a table claims more entries than it holds"},
+
+    {"more fragments than a trailer has samples",
+     {},
+     [](std::string& file) { file += Fragments(int(Mp4Tables::MostPieces) + 1, 0, 0); },
+     "it has more fragments than a trailer has samples"},
+    {"a fragment of more tracks than a trailer has samples",
+     {},
+     [](std::string& file) { file += Fragments(1, int(Mp4Tables::MostPieces) + 1, 0); },
+     "it has more fragments of tracks than a trailer has samples"},
+    {"a fragment of more runs than a trailer has samples",
+     {},
+     [](std::string& file) { file += Fragments(1, 1, int(Mp4Tables::MostPieces) + 1); },
+     "it has more runs of samples than a trailer has samples"},
+    {"more boxes than a fragment for each sample has",
+     {},
+     [](std::string& file) {
+         std::string empty;
+         for (std::uint64_t box = 0; box < Mp4Tables::MostBoxes; ++box)
+             empty += Mp4Maker::Header(8, "free");
+         Mp4Maker::Append(file, Find(file, "moov"), Box("udta", empty));
+     },
+     "it has too many boxes"},
 };
 
 class Mp4TablesTest : public EngineTest
@@ -261,7 +422,7 @@ TEST_F(Mp4TablesTest, OrdinaryTrailersPlayAndTablesThatLieAreRefusedBeforeTheyCo
     for (const Case& each : Cases)
         ExpectChecked(each);
     for (const char* shipped : {"EmbeddedRemoteData_pancake_peak.mp4", "EmbeddedRemoteData_comet_hopper.mp4"})
-        EXPECT_EQ(Mp4Tables::Refusal(Paths::Resource(shipped)), std::nullopt) << shipped;
+        EXPECT_EQ(Mp4Tables::CheckedFile().Refusal(Paths::Resource(shipped)), std::nullopt) << shipped;
 }
 
 TEST_F(Mp4TablesTest, TrailersOfEveryCodecThatTheDecoderReadsPlay)
@@ -280,6 +441,56 @@ TEST_F(Mp4TablesTest, TrailersOfEveryCodecThatTheDecoderReadsPlay)
             missing += fmt::format(" {} ({})", each.name, each.video.encoder);
     if (!missing.empty())
         GTEST_SKIP() << "No encoder to make" << missing;
+}
+
+TEST(Mp4Tables, AFileIsCheckedOnceWhileItLastsAndAFileThatReplacesItIsCheckedAgain)
+{
+    const TemporaryFolder folder;
+    const Path file = folder / "trailer.mp4";
+    const std::string good = Mp4Maker::Make({});
+    std::string hostile = good;
+    Protect(hostile, 50'000'000);
+    Mp4Tables::CheckedFile checked;
+
+    ASSERT_TRUE(Files::Replace(file, good));
+    EXPECT_EQ(checked.Refusal(file), std::nullopt);
+    // Never done to a trailer, which is replaced whole: it shows that the bytes are not read again.
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << hostile;
+    EXPECT_EQ(checked.Refusal(file), std::nullopt);
+
+    const struct
+    {
+        const std::string& bytes;
+        std::optional<std::string_view> refusal;
+    } cases[] = {{hostile, "it has a protected track"},
+                 {good, std::nullopt},
+                 {good, std::nullopt},
+                 {hostile, "it has a protected track"}};
+    for (const auto& [bytes, refusal] : cases)
+    {
+        ASSERT_TRUE(Files::Replace(file, bytes));
+        EXPECT_EQ(checked.Refusal(file), refusal);
+    }
+    EXPECT_EQ(checked.Refusal(folder / "missing.mp4"), "it cannot be read");
+    EXPECT_EQ(checked.Refusal(file), "it has a protected track");
+}
+
+// The walk leaps from box to box: a hundred thousand of them in a mebibyte of user data take a handful of reads.
+TEST(Mp4Tables, ReadsTheFileAWindowAtATime)
+{
+    std::string file = Mp4Maker::Make({});
+    std::string empty;
+    for (int box = 0; box < 100'000; ++box)
+        empty += Mp4Maker::Header(8, "free");
+    Mp4Maker::Append(file, Find(file, "moov"), Box("udta", empty));
+    int reads = 0;
+    const auto source = [&](std::uint64_t at, char* into, std::size_t bytes) {
+        ++reads;
+        const std::string_view rest = std::string_view(file).substr(std::min<std::size_t>(at, file.size()));
+        return rest.copy(into, bytes);
+    };
+    EXPECT_EQ(Mp4Tables::Refusal(file.size(), source), std::nullopt);
+    EXPECT_LT(reads, 40);
 }
 
 // Offsets from a steady order of decoding are not in the sample tables, and can hold a picture far longer than the
