@@ -57,6 +57,7 @@ void AssetManifest::WriteIfOwed(const Path& file) const
         return;
     MarkWritten();
     WriteInTurn(m_Writes, ++m_Writes->made, std::make_shared<const Entries>(m_Entries), file);
+    m_LastOnWorker.reset(); // this one overtakes it
 }
 
 // Answers true also when a later write has begun, which holds newer entries. What the disk refused is written again
@@ -72,7 +73,7 @@ bool AssetManifest::WriteInTurn(const std::shared_ptr<Writes>& writes, std::uint
         const auto again = [writes, turn, entries, file] { return WriteInTurn(writes, turn, entries, file); };
         if (Application::IsPaused())
             return again();
-        const BackgroundJob<bool> onWorker(again); // which forgets it once it lands
+        const BackgroundJob<bool> onWorker(again); // whose write, once it lands, forgets what was owed
         return false;
     });
 }
