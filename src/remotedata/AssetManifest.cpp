@@ -1,6 +1,7 @@
 #include "remotedata/AssetManifest.h"
 
 #include "engine/Application.h"
+#include "engine/scene/BackgroundJob.h"
 #include "engine/storage/Unsaved.h"
 #include "remotedata/RemoteFiles.h"
 
@@ -46,18 +47,17 @@ void AssetManifest::Load(const Path& file)
 void AssetManifest::WriteLater(const Path& file) const
 {
     MarkWritten();
-    m_LastOnWorker.emplace([writes = m_Writes, turn = ++m_Writes->made,
-                            entries = std::make_shared<const Entries>(m_Entries),
-                            file] { return WriteInTurn(writes, turn, entries, file); });
+    const BackgroundJob<bool> writing([writes = m_Writes, turn = ++m_Writes->made,
+                                       entries = std::make_shared<const Entries>(m_Entries),
+                                       file] { return WriteInTurn(writes, turn, entries, file); });
 }
 
 void AssetManifest::WriteIfOwed(const Path& file) const
 {
-    if (!m_Changed && (!m_LastOnWorker || m_LastOnWorker->IsDone()))
+    if (!m_Changed && m_Writes->ran == m_Writes->made)
         return;
     MarkWritten();
     WriteInTurn(m_Writes, ++m_Writes->made, std::make_shared<const Entries>(m_Entries), file);
-    m_LastOnWorker.reset(); // this one overtakes it
 }
 
 // Answers true also when a later write has begun, which holds newer entries. What the disk refused is written again
@@ -69,7 +69,9 @@ bool AssetManifest::WriteInTurn(const std::shared_ptr<Writes>& writes, std::uint
     if (turn < writes->begun)
         return true;
     writes->begun = turn;
-    return Unsaved::Note(file.string(), WriteEntries(*entries, file), [writes, turn, entries, file] {
+    const bool landed = WriteEntries(*entries, file);
+    writes->ran = turn;
+    return Unsaved::Note(file.string(), landed, [writes, turn, entries, file] {
         const auto again = [writes, turn, entries, file] { return WriteInTurn(writes, turn, entries, file); };
         if (Application::IsPaused())
             return again();

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Json.h"
-#include "engine/scene/BackgroundJob.h"
 #include "engine/storage/Files.h"
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -52,9 +52,10 @@ private:
     // Shared with the writes on the worker and those owed.
     struct Writes
     {
-        std::mutex running;      // held while one writes
-        std::uint64_t made = 0;  // counted on the owner's thread alone
-        std::uint64_t begun = 0; // under `running`
+        std::mutex running;                 // held while one writes
+        std::uint64_t made = 0;             // counted on the owner's thread alone
+        std::uint64_t begun = 0;            // under `running`
+        std::atomic<std::uint64_t> ran = 0; // the last one made of those that have run, whether or not they landed
     };
     using Snapshot = std::shared_ptr<const Entries>; // as a write was made
 
@@ -67,6 +68,5 @@ private:
     mutable std::size_t m_ChangedBytes = 0;
     mutable bool m_Changed = false;
     std::shared_ptr<Writes> m_Writes = std::make_shared<Writes>();
-    mutable std::optional<BackgroundJob<bool>> m_LastOnWorker; // of the writes made
 };
 } // namespace Varnow::RemoteData

@@ -341,6 +341,7 @@ TEST_F(CrossPromoFiles, ACatalogueThatDoesNotParseIsNeverKeptAndIsAskedForOnceAL
     {
         SCOPED_TRACE(kind);
         const int refusals = m_Log.Count("Catalog.json does not parse");
+        m_Engine.reset(); // so that none of its writes comes after
         std::filesystem::remove_all(Paths::Data());
         m_Host.PublishCrossPromo({{"Catalog.json", OneGame}, {"v.mp4", "bytes"}});
         Launch();
