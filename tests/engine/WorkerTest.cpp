@@ -79,12 +79,15 @@ TEST(Worker, AQuitDropsTheJobsNotBegunAndTellsTheRunningOneToGiveUp)
     ASSERT_EQ(::pipe2(pipe, O_CLOEXEC), 0); // so that no other child holds it open
     const std::string variable = std::string(QuitChild) + "=" + std::to_string(pipe[1]);
     char* const argv[] = {const_cast<char*>("engine_tests"), nullptr};
-    char* const envp[] = {const_cast<char*>(variable.c_str()), nullptr};
+    std::vector<char*> envp{const_cast<char*>(variable.c_str())}; // and this one's, the sanitizers' options among them
+    for (char** entry = environ; *entry; ++entry)
+        envp.push_back(*entry);
+    envp.push_back(nullptr);
     const pid_t child = fork();
     if (child == 0)
     {
-        ::fcntl(pipe[1], F_SETFD, 0);           // the one end that the fresh process keeps
-        ::execve("/proc/self/exe", argv, envp); // only what is safe between a fork and an exec
+        ::fcntl(pipe[1], F_SETFD, 0);                  // the one end that the fresh process keeps
+        ::execve("/proc/self/exe", argv, envp.data()); // only what is safe between a fork and an exec
         ::_exit(127);
     }
     ::close(pipe[1]);
