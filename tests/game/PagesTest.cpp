@@ -117,7 +117,7 @@ TEST_F(Pages, SpaceStartsARunWhereverThePointerRests)
         player.WaitForPage("TITLE_SCREEN");
         if (*under)
         {
-            const Observation::Target& button = *Look().FindButton(under);
+            const Observation::Target button = *Look().FindButton(under);
             player.Move({button.x, button.y});
         }
         player.PressKey(Key::Jump);
@@ -146,7 +146,7 @@ void PointAt(Player& player, std::string_view what)
 {
     player.WaitUntil(what, [&](const Observation& seen) { return seen.FindButton(what); });
     player.Settle();
-    const Observation::Target& button = *player.Look().FindButton(what);
+    const Observation::Target button = *player.Look().FindButton(what);
     player.Move({button.x, button.y});
 }
 
