@@ -1,6 +1,8 @@
 #include "remotedata/AssetManifest.h"
 
-#include "engine/core/Worker.h"
+#include "engine/Application.h"
+#include "engine/scene/BackgroundJob.h"
+#include "engine/storage/Unsaved.h"
 #include "remotedata/RemoteFiles.h"
 
 #include <nlohmann/json.hpp>
@@ -42,32 +44,40 @@ void AssetManifest::Load(const Path& file)
     MarkWritten();
 }
 
-bool AssetManifest::Write(const Path& file) const
-{
-    MarkWritten();
-    return WriteInTurn(*m_Writes, ++m_Writes->made, m_Entries, file);
-}
-
 void AssetManifest::WriteLater(const Path& file) const
 {
     MarkWritten();
-    Worker::Run([writes = m_Writes, turn = ++m_Writes->made, entries = m_Entries, file] {
-        WriteInTurn(*writes, turn, entries, file);
-    });
+    const BackgroundJob<bool> writing([writes = m_Writes, turn = ++m_Writes->made,
+                                       entries = std::make_shared<const Entries>(m_Entries),
+                                       file] { return WriteInTurn(writes, turn, entries, file); });
 }
 
-// Answers true also when a later write has begun, which holds newer entries.
-bool AssetManifest::WriteInTurn(Writes& writes, std::uint64_t turn, const Entries& entries, const Path& file)
+void AssetManifest::WriteIfOwed(const Path& file) const
 {
-    const std::scoped_lock lock(writes.running);
-    if (turn < writes.begun)
+    if (!m_Changed && m_Writes->ran == m_Writes->made)
+        return;
+    MarkWritten();
+    WriteInTurn(m_Writes, ++m_Writes->made, std::make_shared<const Entries>(m_Entries), file);
+}
+
+// Answers true also when a later write has begun, which holds newer entries. What the disk refused is written again
+// when Unsaved asks: now at a pause or a quit, and on its back-off on the worker, so that no frame waits for the disk.
+bool AssetManifest::WriteInTurn(const std::shared_ptr<Writes>& writes, std::uint64_t turn, const Snapshot& entries,
+                                const Path& file)
+{
+    const std::scoped_lock lock(writes->running);
+    if (turn < writes->begun)
         return true;
-    writes.begun = turn;
-    const bool landed = WriteEntries(entries, file);
-    writes.failed = !landed;
-    if (landed)
-        writes.landed = turn;
-    return landed;
+    writes->begun = turn;
+    const bool landed = WriteEntries(*entries, file);
+    writes->ran = turn;
+    return Unsaved::Note(file.string(), landed, [writes, turn, entries, file] {
+        const auto again = [writes, turn, entries, file] { return WriteInTurn(writes, turn, entries, file); };
+        if (Application::IsPaused())
+            return again();
+        const BackgroundJob<bool> onWorker(again); // whose write, once it lands, forgets what was owed
+        return false;
+    });
 }
 
 void AssetManifest::MarkWritten() const

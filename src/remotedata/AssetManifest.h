@@ -12,9 +12,10 @@
 
 namespace Varnow::RemoteData
 {
-// The downloaded assets that this phone holds, by name. It is kept as enciphered JSON, written on this thread or, from
-// a copy of the entries, on the worker. Whichever thread runs them, writes land in the order in which they were made: a
-// write waits for one that is running, and one that a later write overtook before it began is left out.
+// The downloaded assets that this phone holds, by name. It is kept as enciphered JSON, written on the worker from a
+// copy of the entries, or on this thread at a pause or a quit. Whichever thread runs them, writes land in the order in
+// which they were made: a write waits for one that is running, and one that a later write overtook before it began is
+// left out. A write that the disk refused is owed in Unsaved, under the file's name, until it or a later one lands.
 class AssetManifest
 {
 public:
@@ -26,14 +27,15 @@ public:
 
     using Entries = std::map<std::string, Entry, std::less<>>;
 
-    static Entries Read(const Path& file); // empty when it is missing or damaged; malformed entries are left out
-    void Load(const Path& file);           // holds what Read gives, as written
-    [[nodiscard]] bool Write(const Path& file) const; // now; it may wait for a write on the worker to end
-    void WriteLater(const Path& file) const;          // on the worker, so that no frame waits for the disk
+    static Entries Read(const Path& file);   // empty when it is missing or damaged; malformed entries are left out
+    void Load(const Path& file);             // holds what Read gives, as written
+    void WriteLater(const Path& file) const; // on the worker, so that no frame waits for the disk
+    // Now, unless every change has been written by a write that has run: for a pause, after which the phone may never
+    // run the game again, and for a quit, which drops what the worker has not begun. It may wait for a write on the
+    // worker to end.
+    void WriteIfOwed(const Path& file) const;
 
-    // Something changed since the last write was made, or the last write that ran failed.
-    bool HasUnwritten() const { return m_Changed || m_Writes->failed; }
-    bool IsWritten() const { return !HasUnwritten() && m_Writes->landed == m_Writes->made; } // none still to run
+    bool HasUnwritten() const { return m_Changed; }               // something changed since the last write was made
     std::size_t UnwrittenBytes() const { return m_ChangedBytes; } // of the texts set since the last write was made
 
     const Entry* Find(std::string_view name) const;
@@ -47,17 +49,18 @@ public:
     std::size_t Bytes() const { return m_Bytes; } // of the texts that it holds
 
 private:
-    // Shared with the writes on the worker.
+    // Shared with the writes on the worker and those owed.
     struct Writes
     {
-        std::mutex running;                    // held while one writes
-        std::uint64_t made = 0;                // counted on the owner's thread alone
-        std::uint64_t begun = 0;               // under `running`
-        std::atomic<std::uint64_t> landed = 0; // the last one made of those that landed
-        std::atomic<bool> failed = false;      // the last one that ran
+        std::mutex running;                 // held while one writes
+        std::uint64_t made = 0;             // counted on the owner's thread alone
+        std::uint64_t begun = 0;            // under `running`
+        std::atomic<std::uint64_t> ran = 0; // the last one made of those that have run, whether or not they landed
     };
+    using Snapshot = std::shared_ptr<const Entries>; // as a write was made
 
-    static bool WriteInTurn(Writes& writes, std::uint64_t turn, const Entries& entries, const Path& file);
+    static bool WriteInTurn(const std::shared_ptr<Writes>& writes, std::uint64_t turn, const Snapshot& entries,
+                            const Path& file);
     void MarkWritten() const;
 
     Entries m_Entries;

@@ -1,9 +1,9 @@
 #include "remotedata/cRemoteAssetData.h"
 
 #include "app/helpers/Crc32.h"
-#include "engine/core/BackgroundJob.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/BackgroundJob.h"
 #include "engine/storage/StoredSettings.h"
 #include "game/cMasterManager.h"
 #include "remotedata/RemoteFiles.h"
@@ -88,8 +88,7 @@ void cRemoteAssetData::SaveManifest()
 
 void cRemoteAssetData::SaveManifestNow()
 {
-    if (!m_AssetManifest.IsWritten())
-        std::ignore = m_AssetManifest.Write(m_AssetManifestFile);
+    m_AssetManifest.WriteIfOwed(m_AssetManifestFile);
 }
 
 void cRemoteAssetData::SetAsset(const std::string& assetName, std::string text, std::string crc, bool save)
@@ -153,22 +152,23 @@ Routine cRemoteAssetData::DoAssetDownload(sRemoteAsset asset)
 {
     const WebRequest request = Hub().m_RemoteDataManager->Fetch(GetAssetDownloadPath(asset.assetName), LargestAsset);
     co_await request.Completion();
-    const std::string text = AsText(request.Body());
-    bool verified = false;
+    std::optional<std::string> verified;
     if (request.Succeeded())
     {
-        BackgroundJob<bool> checking([text, asset] {
+        // The request is done, so the worker reads its own bytes, and only a text that is taken comes back.
+        BackgroundJob<std::optional<std::string>> checking([request, asset]() -> std::optional<std::string> {
+            std::string text = AsText(request.Body());
             if (Crc32::Text(text) != asset.crc)
-                return false;
+                return std::nullopt;
             const FileOpening opening(RefusedAssetUse, {asset.assetName, asset.crc});
-            return ParseJson(text).has_value();
+            return ParseJson(text) ? std::optional(std::move(text)) : std::nullopt;
         });
         co_await checking.Completion();
-        verified = checking.Get();
+        verified = std::move(checking.Get());
     }
 
-    if (verified && HasRoomFor(asset, text))
-        TakeAsset(asset, text);
+    if (verified && HasRoomFor(asset, *verified))
+        TakeAsset(asset, std::move(*verified));
     else if (request.Succeeded() || request.WasTooLarge())
         m_RefusedAssets.Refuse(asset.assetName, asset.crc);
     FinishAsset(asset.assetName);
@@ -191,14 +191,15 @@ bool cRemoteAssetData::HasRoomFor(const sRemoteAsset& asset, const std::string& 
     return m_AssetManifest.Bytes() - (held ? held->assetData.size() : 0) + text.size() <= LargestAssets;
 }
 
-void cRemoteAssetData::TakeAsset(const sRemoteAsset& asset, const std::string& text)
+void cRemoteAssetData::TakeAsset(const sRemoteAsset& asset, std::string text)
 try
 {
-    SetAsset(asset.assetName, text, asset.crc, false);
+    SetAsset(asset.assetName, std::move(text), asset.crc, false);
     if (m_AssetManifest.UnwrittenBytes() * UnwrittenShare >= m_AssetManifest.Bytes())
         SaveManifest();
     m_NewAssets.push_back(asset.assetName);
-    OnAssetDataDownloaded.Raise(asset.assetName, text, m_AssetsToProcess.IsOnLast());
+    OnAssetDataDownloaded.Raise(asset.assetName, m_AssetManifest.Find(asset.assetName)->assetData,
+                                m_AssetsToProcess.IsOnLast());
 }
 catch (const std::exception& error)
 {

@@ -71,7 +71,7 @@ private:
     Routine DoAssetDownload(sRemoteAsset asset);
     void FinishAsset(std::string_view assetName);
     bool HasRoomFor(const sRemoteAsset& asset, const std::string& text) const;
-    void TakeAsset(const sRemoteAsset& asset, const std::string& text);
+    void TakeAsset(const sRemoteAsset& asset, std::string text);
 
     AssetQueue m_AssetsToProcess{SideBySide};
     std::vector<std::string> m_NewAssets; // downloaded since the last refresh

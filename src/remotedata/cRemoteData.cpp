@@ -1,8 +1,8 @@
 #include "remotedata/cRemoteData.h"
 
 #include "app/helpers/Crc32.h"
-#include "engine/core/BackgroundJob.h"
 #include "engine/core/Log.h"
+#include "engine/scene/BackgroundJob.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/web/WebRequest.h"
 #include "game/cMasterManager.h"
@@ -30,21 +30,36 @@ std::string WriteXml(const pugi::xml_document& document)
     return text.str();
 }
 
+// A copy as the game reads it again at the next launch.
+bool Save(const cRemoteData::sCopy& copy, cRemoteData::eFileType type, const Path& file)
+{
+    const std::string text = type == cRemoteData::eFileType::XML ? WriteXml(copy.xml) : copy.text;
+    return Files::HasRoomFor(file.parent_path(), text.size()) && WritePrefixed(file, text);
+}
+
 // What the worker makes of a downloaded text: no copy when it is stale or does not parse.
 struct sReading
 {
     bool isStale = false;
     std::optional<cRemoteData::sCopy> copy;
+    bool isSaved = false;
 };
 
-// On the worker, from the request's own bytes: it is done, so its answer no longer changes.
-sReading ReadDownload(const WebRequest& request, cRemoteData::eFileType type, const ListedFile& expected)
+// On the worker, from the request's own bytes: it is done, so its answer no longer changes. A copy that parses is saved
+// to `file`, unless that is empty, so that no frame waits for the disk.
+sReading ReadDownload(const WebRequest& request, cRemoteData::eFileType type, const ListedFile& expected,
+                      const Path& file)
 {
     std::string text = AsText(request.Body());
     if (Crc32::Text(text) != expected.crc)
         return {.isStale = true};
-    const FileOpening opening(cRemoteData::RefusedUse, expected);
-    return {.copy = cRemoteData::Read(type, std::move(text))};
+    sReading reading;
+    {
+        const FileOpening opening(cRemoteData::RefusedUse, expected);
+        reading.copy = cRemoteData::Read(type, std::move(text));
+    }
+    reading.isSaved = reading.copy && (file.empty() || Save(*reading.copy, type, file));
+    return reading;
 }
 } // namespace
 
@@ -143,18 +158,6 @@ void cRemoteData::LoadSavedFile()
     SetCRCValue("");
 }
 
-bool cRemoteData::SaveAsFile()
-{
-    if (!KeepsCopy())
-        return true;
-    const std::string text = IsXml() ? WriteXml(m_DownloadedXml) : m_DownloadedJson;
-    if (Files::HasRoomFor(Paths::Data(), text.size()) && WritePrefixed(GetFileName(), text))
-        return true;
-    Log::Error("Error trying to save downloaded file");
-    SetCRCValue("");
-    return false;
-}
-
 // --- Downloading ---
 
 std::string cRemoteData::GetDownloadPath() const
@@ -195,9 +198,9 @@ Routine cRemoteData::DoDownload()
         co_return;
     }
 
-    BackgroundJob<sReading> reading([request, type = m_FileType, expected = ListedFile{m_CRCName, m_ExpectedCRCValue}] {
-        return ReadDownload(request, type, expected);
-    });
+    BackgroundJob<sReading> reading(
+        [request, type = m_FileType, expected = ListedFile{m_CRCName, m_ExpectedCRCValue},
+         file = KeepsCopy() ? GetFileName() : Path()] { return ReadDownload(request, type, expected, file); });
     co_await reading.Completion();
     sReading& read = reading.Get();
     if (!read.copy)
@@ -207,7 +210,7 @@ Routine cRemoteData::DoDownload()
         co_return;
     }
     m_DownloadStatus = eDownloadStatus::IDLE;
-    TakeNewCopy(std::move(*read.copy));
+    TakeNewCopy(std::move(*read.copy), read.isSaved);
 }
 
 void cRemoteData::Refuse(std::string_view why)
@@ -216,12 +219,17 @@ void cRemoteData::Refuse(std::string_view why)
     m_RefusedFiles.Refuse(m_CRCName, m_ExpectedCRCValue);
 }
 
-// The CRC is stored last: a copy that could not be saved or applied is downloaded again by the next check.
-void cRemoteData::TakeNewCopy(sCopy copy)
+// The CRC is stored last, after the copy: a copy that could not be saved or applied is downloaded again by the next
+// check.
+void cRemoteData::TakeNewCopy(sCopy copy, bool saved)
 try
 {
     Take(std::move(copy));
-    const bool saved = SaveAsFile();
+    if (!saved)
+    {
+        Log::Error("Error trying to save downloaded file");
+        SetCRCValue("");
+    }
     DataHasChanged();
     if (saved)
         SetCRCValue(m_ExpectedCRCValue);

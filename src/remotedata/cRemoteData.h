@@ -100,11 +100,10 @@ protected:
 private:
     bool KeepsCopy() const { return m_SaveDownloadedFile && !m_SaveAsFileName.empty(); }
     void LoadSavedFile();
-    bool SaveAsFile();
     Routine DoDownload();
     void Refuse(std::string_view why);
     void Take(sCopy copy);
-    void TakeNewCopy(sCopy copy);
+    void TakeNewCopy(sCopy copy, bool saved); // and saved to its file, if it keeps one
     void NotifyRemoteDataProcessed();
 
     bool IsXml() const { return m_FileType == eFileType::XML; }

@@ -1,9 +1,9 @@
 #include "remotedata/cRemoteDataManager.h"
 
-#include "engine/core/BackgroundJob.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/scene/BackgroundJob.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Settings.h"
 #include "engine/storage/StoredSettings.h"
@@ -262,7 +262,7 @@ Routine cRemoteDataManager::DoCRCDownload()
         ManifestFailed(true);
         co_return;
     }
-    BackgroundJob<std::optional<Json>> reading([text = AsText(request.Body())] { return ParseJsonObject(text); });
+    BackgroundJob<std::optional<Json>> reading([request] { return ParseJsonObject(AsText(request.Body())); });
     co_await reading.Completion();
     const std::optional<Json>& manifest = reading.Get();
     if (!manifest)

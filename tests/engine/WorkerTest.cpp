@@ -1,11 +1,12 @@
 #include "engine/core/Worker.h"
-#include "engine/core/BackgroundJob.h"
 #include "engine/core/MainThread.h"
+#include "engine/scene/BackgroundJob.h"
 #include "support/Fixtures.h"
 
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -45,32 +46,58 @@ TEST_F(Worker_, ABackgroundJobIsDoneWithItsResultOrWithNoneWhenItThrows)
 }
 
 // As the game ends, the job running is told to give up and the jobs not begun never run; so a quit waits for a step.
-TEST_F(Worker_, AQuitDropsTheJobsNotBegunAndTellsTheRunningOneToGiveUp)
+// The quit is that of a fresh process of this program, whose worker is the first thread that it starts: a child forked
+// from this one would have none of the threads that earlier tests started, the worker among them.
+namespace
+{
+constexpr const char* QuitChild = "ZARVY_WORKER_QUIT_TEST"; // in the fresh process: the descriptor to write to
+
+// Before main, in the fresh process alone, so that nothing else has run yet.
+[[maybe_unused]] const bool g_RanQuitChild = [] {
+    const char* out = std::getenv(QuitChild);
+    if (!out)
+        return false;
+    const int fd = std::atoi(out);
+    std::atomic<bool> begun = false;
+    Worker::Run([&begun, fd] {
+        begun = true;
+        while (!Worker::IsStopping())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        (void)!::write(fd, "gave up ", 8);
+    });
+    for (int job = 0; job < 10; ++job)
+        Worker::Run([fd] { (void)!::write(fd, "ran ", 4); });
+    while (!begun)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::exit(Worker::IsStopping() ? 1 : 0); // the main thread is never stopping
+}();
+} // namespace
+
+TEST(Worker, AQuitDropsTheJobsNotBegunAndTellsTheRunningOneToGiveUp)
 {
     int pipe[2];
-    ASSERT_EQ(::pipe(pipe), 0);
+    ASSERT_EQ(::pipe2(pipe, O_CLOEXEC), 0); // so that no other child holds it open
+    const std::string variable = std::string(QuitChild) + "=" + std::to_string(pipe[1]);
+    char* const argv[] = {const_cast<char*>("engine_tests"), nullptr};
+    std::vector<char*> envp{const_cast<char*>(variable.c_str())}; // and this one's, the sanitizers' options among them
+    for (char** entry = environ; *entry; ++entry)
+        envp.push_back(*entry);
+    envp.push_back(nullptr);
     const pid_t child = fork();
     if (child == 0)
     {
-        std::atomic<bool> begun = false;
-        Worker::Run([&begun, out = pipe[1]] {
-            begun = true;
-            while (!Worker::IsStopping())
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            (void)!::write(out, "gave up ", 8);
-        });
-        for (int job = 0; job < 10; ++job)
-            Worker::Run([out = pipe[1]] { (void)!::write(out, "ran ", 4); });
-        while (!begun)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        std::exit(Worker::IsStopping() ? 1 : 0); // the main thread is never stopping
+        ::fcntl(pipe[1], F_SETFD, 0);                  // the one end that the fresh process keeps
+        ::execve("/proc/self/exe", argv, envp.data()); // only what is safe between a fork and an exec
+        ::_exit(127);
     }
     ::close(pipe[1]);
+    std::string written;
+    char buffer[64];
+    for (ssize_t got = 0; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+        written.append(buffer, std::size_t(got));
+    ::close(pipe[0]);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    std::string written(64, '\0');
-    written.resize(std::size_t(std::max<ssize_t>(::read(pipe[0], written.data(), written.size()), 0)));
-    ::close(pipe[0]);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(written, "gave up ");
 }

@@ -341,6 +341,7 @@ TEST_F(CrossPromoFiles, ACatalogueThatDoesNotParseIsNeverKeptAndIsAskedForOnceAL
     {
         SCOPED_TRACE(kind);
         const int refusals = m_Log.Count("Catalog.json does not parse");
+        m_Engine.reset(); // so that none of its writes comes after
         std::filesystem::remove_all(Paths::Data());
         m_Host.PublishCrossPromo({{"Catalog.json", OneGame}, {"v.mp4", "bytes"}});
         Launch();
@@ -508,6 +509,29 @@ TEST_F(CrossPromoFiles, TrailersThatComeSideBySideKeepWithinTheirRoomTogether)
     Check();
     EXPECT_THAT(TakeRequests(), ElementsAre("crc.json", "Catalog.json", "t1.mp4"));
     EXPECT_THAT(StoredTrailers(), ElementsAre("t1.mp4"));
+}
+
+// Trailers, their manifest and a downloaded set are written on the worker, so that no frame waits for the disk.
+TEST_F(CrossPromoFiles, WhatComesIsWrittenOnTheWorker)
+{
+    m_Place = [promo = m_Place](GameObject& object) {
+        object.AddComponent<cRemoteData>("tweakables", XML, "tweakables01.dat");
+        promo(object);
+    };
+    m_Host.PublishSets({{"tweakables.xml", "<tweakables><pointsPass>6</pointsPass></tweakables>"}});
+    m_Host.PublishCrossPromo({{"Catalog.json", CatalogOf({"t0.mp4", "t1.mp4"})}, {"t0.mp4", "0"}, {"t1.mp4", "1"}});
+    std::mutex lock;
+    std::map<std::string, std::vector<bool>> onMainThread; // of each write begun, by file
+    const DiskFault watching([&, main = std::this_thread::get_id()](Files::Step step, const Path& file) {
+        const std::scoped_lock locked(lock);
+        if (step == Files::Step::Open)
+            onMainThread[file.filename().string()].push_back(std::this_thread::get_id() == main);
+        return false;
+    });
+    Launch();
+    const std::scoped_lock locked(lock);
+    for (const char* file : {"CrossPromoData_manifest.dat", "_crossPromo_t1.mp4", "tweakables01.dat"})
+        EXPECT_THAT(onMainThread[file], testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(false))) << file;
 }
 
 // A maker who moves a game out of the catalogue leaves its trailer in the folder, which the listing still names.

@@ -39,8 +39,8 @@ bool IsTooDeepOrWide(std::string_view text)
 }
 
 // Builds a value as the library's own reader does, a key that comes twice keeping its first place and its last value;
-// but it finds the keys of an object through a table, where the library searches them from the start for each new one,
-// which took 0.3 s for an object of 10,000 keys.
+// but it finds the keys of an object through a table, so an object of n keys costs n steps, not the n^2 / 2 of the
+// library's search of its members from the start for each new key (an object of 10,000 keys: about 10 ms, not 0.3 s).
 class Builder
 {
 public:

@@ -46,8 +46,10 @@ struct PictureFetcher::Fetch::State
     {
         if (transfer && transfer->IsDone())
         {
-            if (transfer->Succeeded())
-                decode.emplace(DecodeTextureLater(transfer->Body(), use, {url, ""}));
+            if (transfer->Succeeded()) // the worker reads the body where it came, so that no frame copies it
+                decode.emplace([request = *transfer, use = use, file = ListedFile{url, ""}] {
+                    return DecodeOrNothing(request.Body(), use, file);
+                });
             else
                 Finish(nullptr, transfer->WasTooLarge());
             transfer.reset();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/BackgroundJob.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/BackgroundJob.h"
 #include "engine/storage/RefusedFiles.h"
 #include "engine/web/WebRequest.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/BackgroundJob.h"
 
 #include <array>
-#include <future>
 #include <map>
 #include <optional>
 #include <set>
@@ -230,7 +230,7 @@ private:
     std::map<eAmbient, cAmbientClipInfo> m_AmbientClipInfo;
     const cAmbientClipInfo* m_CurrentAmbient = nullptr;
     Ref<AudioSource> m_Ambient;
-    std::future<SharedAudioClip> m_AmbientRequest;
+    std::optional<BackgroundJob<SharedAudioClip>> m_AmbientRequest; // on the worker
     eAmbientSwitchState m_AmbientSwitchState = eAmbientSwitchState::DONE;
 
     bool m_bMusicEnabled = true;

@@ -2,7 +2,6 @@
 
 #include "game/audio/cAudioManager.h"
 
-#include "engine/Application.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 
@@ -135,10 +134,8 @@ void cAudioManager::ChangeAmbient(eAmbient newAmbient)
     if (m_CurrentAmbient == &info)
         return;
     m_CurrentAmbient = &info;
-    m_AmbientRequest = std::async(std::launch::async, AudioClip::Load, info.filePath);
+    m_AmbientRequest.emplace([file = info.filePath] { return AudioClip::Load(file); });
     m_AmbientSwitchState = eAmbientSwitchState::FADE_OUT;
-    if (Application::IsReplay())
-        m_AmbientRequest.wait();
 }
 
 void cAudioManager::StopAmbient()
@@ -175,9 +172,10 @@ void cAudioManager::FadeAmbientOut(float step)
 
 void cAudioManager::StartAmbientOnceLoaded()
 {
-    if (m_AmbientRequest.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    if (!m_AmbientRequest || !m_AmbientRequest->IsDone())
         return;
-    m_Ambient->m_Clip = m_AmbientRequest.get();
+    m_Ambient->m_Clip = m_AmbientRequest->Get();
+    m_AmbientRequest.reset();
     if (m_bSoundEnabled)
         m_Ambient->Play();
     m_AmbientSwitchState = eAmbientSwitchState::FADE_IN;

@@ -1,7 +1,7 @@
 #include "remotedata/crosspromo/cCrossPromoCRC.h"
 
 #include "app/helpers/Crc32.h"
-#include "engine/core/BackgroundJob.h"
+#include "engine/scene/BackgroundJob.h"
 #include "game/cMasterManager.h"
 #include "remotedata/RemoteFiles.h"
 #include "remotedata/cRemoteDataManager.h"
@@ -26,6 +26,7 @@ struct sReading
     bool isObject = false; // false also when the job failed
     std::string crc;       // "" for the text that the listing was read from, which is not read again
     std::optional<AssetList> listing;
+    std::string text;
 };
 
 std::function<bool(std::string_view)> IsAmong(const cCrossPromoCRC::Names& names)
@@ -33,11 +34,14 @@ std::function<bool(std::string_view)> IsAmong(const cCrossPromoCRC::Names& names
     return [&names](std::string_view name) { return names.contains(name); };
 }
 
-// On the worker. Most checks bring the text of the last: then it is neither read nor saved again.
-sReading Read(const std::string& text, const std::string& lastCRC, const Path& savedFile, std::string_view savedName,
+// On the worker, from the request's own bytes: it is done, so its answer no longer changes. Most checks bring the text
+// of the last: then it is neither read nor saved again.
+sReading Read(const WebRequest& request, const std::string& lastCRC, const Path& savedFile, std::string_view savedName,
               const cCrossPromoCRC::Names& usedNames)
 {
-    sReading reading{.crc = Crc32::Text(text)};
+    sReading reading{.text = AsText(request.Body())};
+    const std::string& text = reading.text;
+    reading.crc = Crc32::Text(text);
     if (reading.crc == lastCRC)
         return {.isObject = true};
     sCrossPromoListing listing = ReadCrossPromoListing(text, savedName, IsAmong(usedNames));
@@ -115,11 +119,10 @@ Routine cCrossPromoCRC::DoDownload()
         ManifestFailed(url, request.Error());
         co_return;
     }
-    std::string text = AsText(request.Body());
     Names used = UsedNames();
     BackgroundJob<sReading> reading(
-        [text, last = m_ListingCRC, saved = m_SaveAsFileName.empty() ? Path() : Path(GetDLFileName()),
-         savedName = m_SaveAsFileName, used] { return Read(text, last, saved, savedName, used); });
+        [request, last = m_ListingCRC, saved = m_SaveAsFileName.empty() ? Path() : Path(GetDLFileName()),
+         savedName = m_SaveAsFileName, used] { return Read(request, last, saved, savedName, used); });
     co_await reading.Completion();
 
     sReading& read = reading.Get();
@@ -130,7 +133,7 @@ Routine cCrossPromoCRC::DoDownload()
     }
     m_iRefusals = 0;       // a host that mends its folder starts from the first wait again
     if (!read.crc.empty()) // else it is the text that the listing was read from
-        TakeListing(std::move(text), std::move(read.crc), std::move(read.listing), std::move(used));
+        TakeListing(std::move(read.text), std::move(read.crc), std::move(read.listing), std::move(used));
     co_await ListUsedFiles();
     CompareFiles();
     NotifyRemoteDataProcessed();

@@ -1,8 +1,8 @@
 #include "remotedata/crosspromo/cRemoteCrossPromoData.h"
 
 #include "app/helpers/Crc32.h"
-#include "engine/core/BackgroundJob.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/BackgroundJob.h"
 #include "game/cMasterManager.h"
 #include "remotedata/RemoteFiles.h"
 #include "remotedata/cRemoteDataManager.h"
@@ -122,10 +122,22 @@ void cRemoteCrossPromoData::SeedManifest()
         SetAsset(LocalKey(name), std::string(EmbeddedPrefix) + LocalKey(name), crc, false);
 }
 
+// On the worker, after the files that the worker was given before; what the disk refuses is owed in Unsaved.
 void cRemoteCrossPromoData::SaveManifest() const
 {
-    if (!m_AssetManifest.Write(m_AssetManifestFile))
-        PromoLog("Error trying to save {}", m_AssetManifestFile.string());
+    m_AssetManifest.WriteLater(m_AssetManifestFile);
+}
+
+// A paused phone may never run again, and the worker drops at the end what it has not begun.
+void cRemoteCrossPromoData::OnApplicationPause(bool paused)
+{
+    if (paused)
+        m_AssetManifest.WriteIfOwed(m_AssetManifestFile);
+}
+
+void cRemoteCrossPromoData::OnDestroy()
+{
+    m_AssetManifest.WriteIfOwed(m_AssetManifestFile);
 }
 
 void cRemoteCrossPromoData::SetAsset(const std::string& key, std::string assetData, std::string crcValue, bool bSave)

@@ -54,6 +54,8 @@ private:
     void DataHasChanged() override;
     void DataHasNotChanged() override { DataHasChanged(); }
     Names UsedNames() const override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
 
     void LoadManifest();
     void SeedManifest();
