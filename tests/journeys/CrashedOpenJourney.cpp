@@ -13,8 +13,10 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 
 namespace
 {
@@ -159,5 +161,27 @@ TEST_F(CrashedOpen, AFileWhoseOpenKilledTheGameIsRefusedAndLoggedWhileListedTheS
         EXPECT_EQ(m_Log.Count("was being opened when the game last ended") - logged, 1);
         EXPECT_EQ(m_Log.Count(c.crashing + " was being opened"), 1);
     }
+}
+
+// A quit waits for the open under way, which then ends in the record: only a death leaves an open without its end.
+TEST_F(CrashedOpen, ATrailerBeingOpenedWhenThePlayerQuitsOpensAtTheNextLaunch)
+{
+    PublishTrailers();
+    std::atomic<bool> isOpening = false;
+    OpenRecord::InjectFault([&](std::string_view use, const ListedFile& file) {
+        if (use != VideoPlayer::RefusedUse || !file.name.ends_with("crash.mp4"))
+            return;
+        isOpening = true;
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+    });
+    LaunchToTitle(m_Host.Settings()).Wait(1);
+    const bool wasOpening = isOpening;
+    Close();
+    OpenRecord::InjectFault({});
+    ASSERT_TRUE(wasOpening) << "the player quits while the trailer is being opened";
+
+    LaunchToTitle(m_Host.Settings());
+    EXPECT_THAT(Watch(*m_Player), testing::Contains("Crasher"));
+    EXPECT_EQ(m_Log.Count("was being opened when the game last ended"), 0);
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/video/Mp4Tables.h"
 #include "engine/video/VideoPlayer.h"
 #include "playtest/Playtest.h"
 
@@ -194,7 +195,9 @@ BENCHMARK_CAPTURE(Trailer, senc, "a constant key and the keys of a million sampl
 BENCHMARK_CAPTURE(Trailer, sidx, "7 indexes of 28,800 segments, the later first", [](const Path& folder) {
     return Written(folder, "indexes.mp4", ShippedBytes() + SegmentIndexes(7, 28'800));
 })->Iterations(1);
-BENCHMARK_CAPTURE(Trailer, sidx_allowed, "28,800 indexes of a segment, the later first", [](const Path& folder) {
-    return Written(folder, "indexes.mp4", ShippedBytes() + SegmentIndexes(28'800, 1));
-})->Iterations(1);
+BENCHMARK_CAPTURE(Trailer, sidx_allowed, "an index of a segment for each of a trailer's samples, the later first",
+                  [](const Path& folder) {
+                      return Written(folder, "indexes.mp4", ShippedBytes() + SegmentIndexes(Mp4Tables::MostPieces, 1));
+                  })
+    ->Iterations(1);
 BENCHMARK_CAPTURE(Trailer, boxes, "100,000 empty boxes in user data", ManyBoxes)->Iterations(1);
