@@ -2,15 +2,13 @@
 // pictures that players and services send and for the hostile ones that the fuzzer keeps.
 
 #include "Measures.h"
-#include "app/helpers/Crc32.h"
+#include "PictureMaker.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <malloc.h>
-#include <spng.h>
-#include <turbojpeg.h>
 
 namespace
 {
@@ -33,41 +31,6 @@ Picture Stripes(Size2 size)
     return picture;
 }
 
-std::string Jpeg(const Picture& picture, int flags = 0, int subsampling = TJSAMP_420)
-{
-    const std::unique_ptr<void, int (*)(tjhandle)> encoder(tjInitCompress(), tjDestroy);
-    unsigned char* bytes = nullptr;
-    unsigned long length = 0;
-    if (tjCompress2(encoder.get(), picture.m_Pixels.data(), picture.m_Size.x, 0, picture.m_Size.y, TJPF_RGBA, &bytes,
-                    &length, subsampling, 85, flags) != 0)
-        return "";
-    std::string jpeg(reinterpret_cast<const char*>(bytes), length);
-    tjFree(bytes);
-    return jpeg;
-}
-
-// What stb does not write: samples of a bit or of 16 bits, a palette, interlaced passes, every row with one filter.
-std::string SpngPng(spng_ihdr header, const std::string& row, int filters = SPNG_FILTER_CHOICE_ALL,
-                    std::optional<spng_plte> palette = {})
-{
-    const std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> encoder(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
-    std::string samples;
-    for (std::uint32_t y = 0; y < header.height; ++y)
-        samples += row;
-    spng_set_option(encoder.get(), SPNG_ENCODE_TO_BUFFER, 1);
-    spng_set_option(encoder.get(), SPNG_FILTER_CHOICE, filters);
-    spng_set_ihdr(encoder.get(), &header);
-    if (palette)
-        spng_set_plte(encoder.get(), &*palette);
-    if (spng_encode_image(encoder.get(), samples.data(), samples.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE))
-        return "";
-    std::size_t length = 0;
-    int error = 0;
-    const std::unique_ptr<char, void (*)(void*)> bytes(
-        static_cast<char*>(spng_get_png_buffer(encoder.get(), &length, &error)), std::free);
-    return error ? "" : std::string(bytes.get(), length);
-}
-
 // Grey of a bit a pixel, as noise or blank.
 std::string GreyBitsPng(int side, bool isNoise)
 {
@@ -78,52 +41,8 @@ std::string GreyBitsPng(int side, bool isNoise)
                            .height = std::uint32_t(side),
                            .bit_depth = 1,
                            .color_type = SPNG_COLOR_TYPE_GRAYSCALE};
-    return isNoise ? SpngPng(header, row, SPNG_DISABLE_FILTERING) : SpngPng(header, row);
-}
-
-// One colour, as an editor writes it: a palette of one entry, a bit a pixel.
-std::string OneColourPng(int side)
-{
-    spng_plte palette{.n_entries = 1};
-    palette.entries[0] = {.red = 0x33, .green = 0x66, .blue = 0x99};
-    const spng_ihdr header{.width = std::uint32_t(side),
-                           .height = std::uint32_t(side),
-                           .bit_depth = 1,
-                           .color_type = SPNG_COLOR_TYPE_INDEXED};
-    return SpngPng(header, std::string(std::size_t(side + 7) / 8, '\0'), SPNG_FILTER_CHOICE_ALL, palette);
-}
-
-// Clear RGBA of `bits` a sample, every row with one filter, or interlaced: a few KB that declare 4096 by 4096.
-std::string ClearPng(int side, int bits, int filter, std::uint8_t interlace = SPNG_INTERLACE_NONE)
-{
-    const spng_ihdr header{.width = std::uint32_t(side),
-                           .height = std::uint32_t(side),
-                           .bit_depth = std::uint8_t(bits),
-                           .color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA,
-                           .interlace_method = interlace};
-    return SpngPng(header, std::string(std::size_t(side) * std::size_t(bits / 2), '\0'), filter);
-}
-
-std::string BigEndian(std::size_t value)
-{
-    return {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
-}
-
-// Its first data chunk split in two around `empty` chunks of nothing.
-std::string WithEmptyChunks(std::string_view png, int empty)
-{
-    const auto chunk = [](std::string_view data) {
-        const std::string typed = "IDAT" + std::string(data);
-        return BigEndian(data.size()) + typed + BigEndian(Crc32().ComputeChecksum(typed));
-    };
-    const std::size_t at = png.find("IDAT") - 4;
-    const std::size_t length = std::size_t(std::uint8_t(png[at])) << 24 | std::size_t(std::uint8_t(png[at + 1])) << 16 |
-                               std::size_t(std::uint8_t(png[at + 2])) << 8 | std::uint8_t(png[at + 3]);
-    const std::string_view data = png.substr(at + 8, length);
-    std::string split = std::string(png.substr(0, at)) + chunk(data.substr(0, length / 2));
-    for (int i = 0; i < empty; ++i)
-        split += chunk("");
-    return split + chunk(data.substr(length / 2)) + std::string(png.substr(at + 12 + length));
+    return SpngPng(header, [&](int) { return row; },
+                   {.filters = isNoise ? SPNG_DISABLE_FILTERING : SPNG_FILTER_CHOICE_ALL});
 }
 
 // With an EXIF block that says it is stored turned a quarter, as every portrait photo from a phone is.
