@@ -118,31 +118,31 @@ std::uint32_t Hash(std::uint32_t value)
     return value ^ value >> 16;
 }
 
-void PaintPhoto(Picture& picture, int left, int top, Size2 size)
+void PaintPhoto(Picture& picture, int left, int top, Size2 size, int grain)
 {
     for (int y = 0; y < size.y; ++y)
         for (int x = 0; x < size.x; ++x)
         {
             const float u = float(x) / 97.0f, v = float(y) / 131.0f;
-            const std::uint32_t grain = Hash(std::uint32_t(y * 65536 + x));
+            const std::uint32_t noise = Hash(std::uint32_t(y * 65536 + x));
             std::uint8_t* pixel =
                 &picture.m_Pixels[4 * (std::size_t(top + y) * std::size_t(picture.m_Size.x) + std::size_t(left + x))];
             for (int channel = 0; channel < 3; ++channel)
             {
                 const float shade = 128 + 55 * std::sin(u + float(channel) * 1.7f) * std::cos(v - float(channel)) +
                                     35 * std::sin((u + v) * 2.3f + float(channel));
-                const int noise = int((grain >> (8 * channel)) % 256 % 11) - 5;
-                pixel[channel] = std::uint8_t(std::clamp(int(shade) + noise, 0, 255));
+                const int grained = int((noise >> (8 * channel) & 255) * unsigned(grain) / 256) - grain / 2;
+                pixel[channel] = std::uint8_t(std::clamp(int(shade) + grained, 0, 255));
             }
             pixel[3] = 255;
         }
 }
 } // namespace
 
-Picture PhotoLike(Size2 size)
+Picture PhotoLike(Size2 size, int grain)
 {
     Picture picture(size);
-    PaintPhoto(picture, 0, 0, size);
+    PaintPhoto(picture, 0, 0, size, grain);
     return picture;
 }
 
@@ -155,7 +155,7 @@ Picture ScreenshotLike(Size2 size)
                 picture.Set(x, y, colour);
     };
     fill(0, 0, size.x, size.y / 16, Rgb(0x1D1D1F)); // the status and title bars
-    PaintPhoto(picture, 0, size.y / 8, Size2(size.x, size.x * 3 / 4));
+    PaintPhoto(picture, 0, size.y / 8, Size2(size.x, size.x * 3 / 4), 11);
     for (int button = 0; button < 3; ++button)
     {
         const int top = size.y / 8 + size.x * 3 / 4 + size.y / 20 + button * size.y / 12;

@@ -40,9 +40,9 @@ std::string WithEmptyChunks(std::string_view png, int empty);
 std::string Jpeg(const Picture& picture, int flags = 0, int subsampling = TJSAMP_420,
                  const std::vector<std::uint8_t>& pixels = {}, int format = TJPF_RGBA);
 
-// What a camera sees, opaque: broad shades that drift across it, with a sensor's grain on every pixel, so that an
-// encoder spends on it what it spends on a photo, about 13 bits a pixel in RGB.
-Picture PhotoLike(Size2 size);
+// What a camera sees, opaque: broad shades that drift across it, with a sensor's grain of `grain` levels on every
+// pixel, so that an encoder spends on it what it spends on a photo, about 12 bits a pixel of a PNG in RGB.
+Picture PhotoLike(Size2 size, int grain = 11);
 // A phone's screenshot: flat bars and buttons around a photo that fills the width.
 Picture ScreenshotLike(Size2 size);
 // Flat shapes on a flat ground, as drawing software makes them.

@@ -10,6 +10,8 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <map>
+
 namespace
 {
 constexpr int PlayerSide = 128, StorySide = 1024;
@@ -77,6 +79,18 @@ std::vector<Sample> Kinds()
         {"avatar CMYK JPEG", Kept("cmyk_jpeg"), PlayerSide},
         {"avatar PNG 4096 of one colour", Picture({4096, 4096}, Rgb(0x336699)).EncodePng(), PlayerSide},
         {"avatar PNG 4096 of grey noise a bit a pixel", GreyBitsPng(4096, true), PlayerSide},
+        {"avatar photo PNG 1024 as stb writes it", PhotoLike({1024, 1024}).EncodePng(), PlayerSide},
+        {"avatar photo PNG 1024 as an image library writes it", LibraryPng(PhotoLike({1024, 1024})), PlayerSide},
+        {"avatar photo PNG 1024 interlaced",
+         LibraryPng(PhotoLike({1024, 1024}), SPNG_COLOR_TYPE_TRUECOLOR, SPNG_INTERLACE_ADAM7), PlayerSide},
+        {"avatar photo PNG 1600 that fills 4 MiB", LibraryPng(PhotoLike({1600, 1600})), PlayerSide},
+        {"avatar photo PNG 780 stored uncompressed",
+         LibraryPng(PhotoLike({780, 780}), SPNG_COLOR_TYPE_TRUECOLOR_ALPHA, SPNG_INTERLACE_NONE, 0), PlayerSide},
+        {"avatar screenshot PNG 1284x2778", LibraryPng(ScreenshotLike({1284, 2778})), PlayerSide},
+        {"avatar grey photo PNG 2048", LibraryPng(PhotoLike({2048, 2048}), SPNG_COLOR_TYPE_GRAYSCALE), PlayerSide},
+        {"avatar flat art PNG 2048", LibraryPng(FlatArt({2048, 2048})), PlayerSide},
+        {"avatar flat art PNG 2048 RGBA", LibraryPng(FlatArt({2048, 2048}), SPNG_COLOR_TYPE_TRUECOLOR_ALPHA),
+         PlayerSide},
         {"story PNG 1200x630", Stripes({1200, 630}).EncodePng(), StorySide},
         {"story PNG 2048 Paeth-filtered", ClearPng(2048, 8, SPNG_FILTER_CHOICE_PAETH), StorySide},
         {"story progressive JPEG 1200x630", Jpeg(Stripes({1200, 630}), TJFLAG_PROGRESSIVE), StorySide},
@@ -85,6 +99,10 @@ std::vector<Sample> Kinds()
          StorySide},
         {"story JPEG 4095", Jpeg(Stripes({4095, 4095})), StorySide},
         {"story photo 4000x3000 turned by EXIF", Turned(Jpeg(Stripes({4000, 3000}))), StorySide},
+        {"story photo PNG 2300 that fills 8 MiB", LibraryPng(PhotoLike({2300, 2300})), StorySide},
+        {"story progressive photo JPEG 3840x2160 of 6.7 MB", Jpeg(PhotoLike({3840, 2160}, 256), TJFLAG_PROGRESSIVE),
+         StorySide},
+        {"story flat art PNG 2896 RGBA", LibraryPng(FlatArt({2896, 2896}), SPNG_COLOR_TYPE_TRUECOLOR_ALPHA), StorySide},
         {"hostile: 1.4 KB progressive of 4096", Kept("avatar_progressive_jpeg_4096"), PlayerSide},
         {"hostile: 60 empty scans", Kept("progressive_jpeg_of_60_empty_scans"), PlayerSide},
         {"hostile: 100 empty scans", Kept("progressive_jpeg_of_100_empty_scans"), PlayerSide},
@@ -96,7 +114,14 @@ std::vector<Sample> Kinds()
          PlayerSide},
         {"hostile: PNG 4096 of 349,000 empty chunks",
          WithEmptyChunks(ClearPng(4096, 8, SPNG_FILTER_CHOICE_NONE), 349'000), PlayerSide},
+        {"hostile: PNG 2048 run broken by a literal every 150 bytes", InterruptedRunsPng(2048, 150), PlayerSide},
+        {"hostile: PNG 4096 run broken by a literal every 150 bytes", InterruptedRunsPng(4096, 150), PlayerSide},
+        {"hostile: PNG 4096 behind 150 KB of private chunks",
+         WithPrivateChunks(ClearPng(4096, 8, SPNG_FILTER_CHOICE_NONE), 150'000), PlayerSide},
+        {"hostile: PNG of 4 MB of empty blocks of dynamic codes", EmptyBlocksPng(1024, 340'000), PlayerSide},
         {"hostile: story PNG 4096 16-bit RGBA, Paeth rows", ClearPng(4096, 16, SPNG_FILTER_CHOICE_PAETH), StorySide},
+        {"hostile: story PNG 4096 run broken by a literal every 150 bytes", InterruptedRunsPng(4096, 150), StorySide},
+        {"hostile: story PNG of 8 MB of empty blocks of dynamic codes", EmptyBlocksPng(1024, 680'000), StorySide},
     };
 }
 
@@ -120,6 +145,11 @@ double MedianMilliseconds(const Sample& sample)
     return times.Median();
 }
 
+bool IsHostile(const Sample& sample)
+{
+    return std::string_view(sample.name).starts_with("hostile: ");
+}
+
 void Pictures(benchmark::State& state)
 {
     // Every block past 64 KiB is mapped afresh and unmapped once freed, or malloc would serve a decode from the room
@@ -128,18 +158,27 @@ void Pictures(benchmark::State& state)
     for (auto _ : state)
     {
         const std::vector<Sample> kinds = Kinds();
-        const double ordinary = MedianMilliseconds(kinds.front()); // a player's picture as the lists ask for it
+        std::vector<double> times;
+        std::map<int, std::pair<double, const char*>> costliest; // by drawn side: the costliest ordinary kind
         for (const Sample& sample : kinds)
         {
             const bool shown = Decode(sample).has_value();
-            const double milliseconds = MedianMilliseconds(sample);
-            state.counters[fmt::format("{} ({}), ms", sample.name, shown ? "shown" : "refused")] = milliseconds;
+            times.push_back(MedianMilliseconds(sample));
+            state.counters[fmt::format("{} ({}), ms", sample.name, shown ? "shown" : "refused")] = times.back();
             state.counters[fmt::format("{}, peak MiB", sample.name)] =
                 PeakGrowthMiB([&] { benchmark::DoNotOptimize(Decode(sample)); });
-            if (std::string_view(sample.name).starts_with("hostile: PNG"))
-                state.counters[fmt::format("{}, ten friends over ten ordinary, ms", sample.name)] =
-                    10 * (milliseconds - ordinary);
+            auto& [most, name] = costliest[sample.drawnSide];
+            if (!IsHostile(sample) && times.back() > most)
+                most = times.back(), name = sample.name;
         }
+        // Each hostile kind beside what the costliest ordinary picture of its use takes.
+        for (std::size_t i = 0; i < kinds.size(); ++i)
+            if (IsHostile(kinds[i]))
+            {
+                const auto& [most, name] = costliest[kinds[i].drawnSide];
+                state.counters[fmt::format("{}, times the costliest ordinary, {} ({:.1f} ms)", kinds[i].name, name,
+                                           most)] = times[i] / most;
+            }
     }
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/render/DecodeTexture.h"
 
+#include "engine/Application.h"
 #include "engine/core/Log.h"
 
 namespace
@@ -22,7 +23,10 @@ SharedTexture DecodeOrNothing(std::string_view bytes, const PictureUse& use)
 
 BackgroundJob<SharedTexture> DecodeTextureLater(std::string bytes, const PictureUse& use)
 {
-    return BackgroundJob<SharedTexture>([bytes = std::move(bytes), use] { return DecodeOrNothing(bytes, use); });
+    PictureUse weighed = use;
+    weighed.isTimed = use.isTimed && !Application::IsReplay(); // a replay shows the same pictures on any machine
+    return BackgroundJob<SharedTexture>(
+        [bytes = std::move(bytes), weighed] { return DecodeOrNothing(bytes, weighed); });
 }
 
 // The transfer, then the decode; each step is taken when the fetch is next asked about.

@@ -1,4 +1,3 @@
-#include "engine/Application.h"
 #include "engine/core/Worker.h"
 #include "engine/render/BoxAverage.h"
 #include "engine/render/PictureDecoders.h"
@@ -30,29 +29,32 @@ std::size_t LongestPng(const spng_ihdr& header)
 }
 
 // What a decode costs, in the units of PictureUse::pngWork: each a tenth of a nanosecond of a desktop core, fitted to
-// build/bench's decodes of ordinary PNGs (photos and screenshots as image libraries, editors and optimisers write them,
-// interlaced, grey, flat art, stored) and of hostile ones (runs, interrupted or not; empty and private chunks; Paeth
-// over 16-bit samples; interlaced passes) together, so that each ordinary kind counts within 0.8 to 1.25 of its time
-// and each hostile kind at least its time. Each byte of a row is inflated at what a run of one repeated byte costs,
-// 2.7 ns, as each byte waits for the last: an ordinary encoder's matches and literals cost less, and a literal that
-// breaks a run saves nothing. Its filter adds: Sub and Average 1.4 ns, as each byte of a narrow pixel waits for the one
-// before it, Up 0.5 and Paeth 5.7, over bytes that mislead the processor's guesses. Each byte read, of whichever
-// chunk, costs 4.5 ns, what a photo's literals take to decode beyond the bytes that they become, and each read 2 more,
-// so a chunk, however empty, costs its framing. The pixels then cost by how they become RGBA8 and join the sums:
-// copied, 0.2; given an opaque alpha, 0.9; looked up in a table, 1.9; narrowed and reordered by libspng for 16-bit
-// samples or grey with alpha, 2.8; and in an interlaced file, 3 more as they are summed out of order, and 11 in the
-// passes before the last, whose pixels libspng spreads over the row one at a time. What the count cannot see, the
-// tables that each deflate block's codes build (libspng inflates through zlib, and a second inflate to find the blocks
-// would cost more than half the decode again), is bounded by the thread's processor time.
+// the processor time of decodes of ordinary PNGs (photos and screenshots as ImageMagick, PIL, ffmpeg, optipng and
+// zopflipng write them, interlaced, grey, flat art, stored) and of the hostile ones that build/bench makes (runs,
+// broken or not; empty and private chunks; Paeth over 16-bit samples; interlaced passes) together, so that each
+// ordinary kind counts within 0.8 to 1.25 of its time (rows stored uncompressed, or flat ones whose matches reach a
+// row back as stb writes them, up to twice) and each hostile kind at least its time. Each byte of a row is
+// inflated at what a run of one repeated byte costs, 2.7 ns, as each byte waits for the last: an ordinary encoder's
+// matches and literals cost less, and a literal that breaks a run saves nothing. Its filter adds: Sub and Average 1.4
+// ns, as each byte of a narrow pixel waits for the one before it, Up 0.5 and Paeth 5.7, over bytes that mislead the
+// processor's guesses. Each byte read, of whichever chunk, costs 4.5 ns, what a photo's literals take to decode beyond
+// the bytes that they become, and each read 2 more, so a chunk, however empty, costs its framing. The pixels then cost
+// by how they become RGBA8 and join the sums: copied, 0.2; given an opaque alpha, 0.9; looked up in a table, 1.9;
+// narrowed and reordered by libspng for 16-bit samples or grey with alpha, 2.8; and in an interlaced file, 3 more as
+// they are summed out of order, and 11 in the passes before the last, whose pixels libspng spreads over the row one at
+// a time. What the count cannot see, the tables that each deflate block's codes build (libspng inflates through zlib,
+// and a second inflate to find the blocks would cost more than half the decode again), is bounded by the thread's
+// processor time.
 constexpr std::array<std::int64_t, 5> WorkPerByteByFilter = {27, 41, 32, 41, 84}; // none, sub, up, average, Paeth
 constexpr std::int64_t WorkPerByteRead = 45, WorkPerRead = 20;
 constexpr std::int64_t WorkPerInterlacedPixel = 30, WorkPerSpreadPixel = 110;
 constexpr std::int64_t WorkPerNanosecond = 10;
 // The processor time that a decode may spend: its budget, and a quarter more, so that a busy core still shows the
-// costliest ordinary picture, while 4 MiB of empty blocks of dynamic codes, about 1.1 us each, stop there.
+// costliest ordinary picture, while 4 MiB of empty blocks of dynamic codes, about 1.1 microseconds each, stop there.
 constexpr std::int64_t BackstopQuarters = 5;
-// How much counted work passes between two looks at the clock, which costs about as much as a row of 2048: a read of
-// libspng's 8 KiB of data is more, so inflating that is never left unlooked at.
+// How much counted work, 25 microseconds' worth, passes between two looks at the clock, each a call into the kernel
+// of under a microsecond. A read of libspng's 8 KiB of data counts more, so the clock is looked at for each 8 KiB of
+// blocks inflated.
 constexpr std::int64_t WorkBetweenLooks = 250'000;
 
 // The processor time that this thread has spent.
@@ -239,7 +241,7 @@ std::optional<Picture> DecodePng(std::string_view bytes, const PictureUse& use, 
 {
     const std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> context(spng_ctx_new(0), spng_ctx_free);
     spng_ctx* png = context.get();
-    Work work(fromOutside ? use.pngWork : INT64_MAX, fromOutside && use.isTimed && !Application::IsReplay());
+    Work work(fromOutside ? use.pngWork : INT64_MAX, fromOutside && use.isTimed);
     Source source{bytes, work};
     spng_ihdr header{};
     if (!png || spng_set_image_limits(png, Picture::LongestSide, Picture::LongestSide) ||

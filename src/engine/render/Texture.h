@@ -27,8 +27,8 @@ struct PictureUse
     // ImageMagick, PIL, ffmpeg, optipng and zopflipng wrote.
     std::int64_t pngWork = 750'000'000;
     // Whether a decode from outside also gives up once its thread has spent more processor time than its budget
-    // stands for, which bounds what the count cannot see. Never in a replay, whose pictures must show the same
-    // whatever the machine; a test that weighs the count alone turns it off.
+    // stands for, which bounds what the count cannot see. Off where the same bytes must always show the same: in a
+    // replay, whose decodes DecodeTextureLater makes, and in a test that weighs the count alone.
     bool isTimed = true;
 };
 
