@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Descriptor.h"
+#include "engine/storage/RefusedFiles.h"
 #include "engine/storage/Settings.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/storage/Terms.h"
@@ -70,6 +71,7 @@ Engine::Engine(const EngineOptions& options)
     Files::Resume();
     Unsaved::Clear();
     StoredSettings::Load();
+    OpenRecord::Load();
 
     g_Application = {.isReplay = options.virtualClock.has_value()};
     Time::Reset();

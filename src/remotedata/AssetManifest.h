@@ -37,6 +37,7 @@ public:
     std::size_t UnwrittenBytes() const { return m_ChangedBytes; } // of the texts set since the last write was made
 
     const Entry* Find(std::string_view name) const;
+    const Entries& All() const { return m_Entries; }
     void Set(const std::string& name, Entry entry);
     std::vector<std::string> RemoveIf(const std::function<bool(const std::string& name)>& match); // their names
     void Clear()

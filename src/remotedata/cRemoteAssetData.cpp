@@ -75,6 +75,7 @@ void cRemoteAssetData::LoadManifest()
         for (const auto& [name, crc] : builtIn->items())
             m_BaseAssetManifest[name] = TextForm(crc);
 
+    Files::Remove(Files::TemporaryFor(m_AssetManifestFile)); // what a kill left of a write: none is made before this
     m_AssetManifest.Load(m_AssetManifestFile);
     m_bRefreshAssets = Files::Exists(m_AssetManifestFile);
 }
@@ -142,7 +143,7 @@ void cRemoteAssetData::ProcessAssetsJson()
         SaveManifest();
     for (const sRemoteAsset& asset : listed)
         if (const std::string held = GetAssetCRCValue(asset.assetName);
-            (held.empty() || held != asset.crc) && !m_RefusedAssets.IsRefused(asset))
+            (held.empty() || held != asset.crc) && !m_RefusedAssets.IsRefused(asset.assetName, asset.crc))
             m_AssetsToProcess.Add(asset);
 }
 
@@ -156,7 +157,12 @@ Routine cRemoteAssetData::DoAssetDownload(sRemoteAsset asset)
     bool verified = false;
     if (request.Succeeded())
     {
-        BackgroundJob<bool> checking([text, crc = asset.crc] { return Crc32::Text(text) == crc && ParseJson(text); });
+        BackgroundJob<bool> checking([text, asset] {
+            if (Crc32::Text(text) != asset.crc)
+                return false;
+            const FileOpening opening(RefusedAssetUse, {asset.assetName, asset.crc});
+            return ParseJson(text).has_value();
+        });
         co_await checking.Completion();
         verified = checking.Get();
     }
@@ -164,7 +170,7 @@ Routine cRemoteAssetData::DoAssetDownload(sRemoteAsset asset)
     if (verified && HasRoomFor(asset, text))
         TakeAsset(asset, text);
     else if (request.Succeeded() || request.WasTooLarge())
-        m_RefusedAssets.Refuse(asset);
+        m_RefusedAssets.Refuse(asset.assetName, asset.crc);
     FinishAsset(asset.assetName);
 }
 

@@ -23,6 +23,7 @@ class cRemoteAssetData : public cRemoteData
 {
 public:
     static constexpr std::string_view ASSET_VARIANT_SUFFIX_KEY = "Varnow/RemoteData/VariantSuffix";
+    static constexpr std::string_view RefusedAssetUse = "remote asset"; // in the record of opens
 
     // An asset is the saved fields of one object, and every one is held in memory and in one file: a host that lists
     // more is turned down beyond these.
@@ -78,7 +79,7 @@ private:
     std::map<std::string, std::string> m_BaseAssetManifest; // the CRCs of the assets as built into the game
     AssetManifest m_AssetManifest;
     Path m_AssetManifestFile;
-    RefusedFiles m_RefusedAssets;
+    RefusedFiles m_RefusedAssets{RefusedAssetUse};
     bool m_bRefreshAssets = false;
     std::string m_AssetVariantSuffix;
 };

@@ -38,11 +38,12 @@ struct sReading
 };
 
 // On the worker, from the request's own bytes: it is done, so its answer no longer changes.
-sReading ReadDownload(const WebRequest& request, cRemoteData::eFileType type, const std::string& expectedCRC)
+sReading ReadDownload(const WebRequest& request, cRemoteData::eFileType type, const ListedFile& expected)
 {
     std::string text = AsText(request.Body());
-    if (Crc32::Text(text) != expectedCRC)
+    if (Crc32::Text(text) != expected.crc)
         return {.isStale = true};
+    const FileOpening opening(cRemoteData::RefusedUse, expected);
     return {.copy = cRemoteData::Read(type, std::move(text))};
 }
 } // namespace
@@ -127,6 +128,7 @@ void cRemoteData::LoadSavedFile()
 {
     if (!KeepsCopy())
         return;
+    Files::Remove(Files::TemporaryFor(GetFileName())); // what a kill left of a write: none is made before this
     if (!Files::Exists(GetFileName()))
     {
         const std::string builtIn = ReadEnciphered(EmbeddedFile(m_SaveAsFileName));
@@ -168,7 +170,7 @@ bool cRemoteData::RequestDownload(const std::string& expectedCRC)
         DataHasNotChanged();
         return false;
     }
-    if (m_RefusedFiles.IsRefused({m_CRCName, expectedCRC}))
+    if (m_RefusedFiles.IsRefused(m_CRCName, expectedCRC))
     {
         RemoteDataFailed();
         return false;
@@ -193,8 +195,9 @@ Routine cRemoteData::DoDownload()
         co_return;
     }
 
-    BackgroundJob<sReading> reading(
-        [request, type = m_FileType, expected = m_ExpectedCRCValue] { return ReadDownload(request, type, expected); });
+    BackgroundJob<sReading> reading([request, type = m_FileType, expected = ListedFile{m_CRCName, m_ExpectedCRCValue}] {
+        return ReadDownload(request, type, expected);
+    });
     co_await reading.Completion();
     sReading& read = reading.Get();
     if (!read.copy)
@@ -210,7 +213,7 @@ Routine cRemoteData::DoDownload()
 void cRemoteData::Refuse(std::string_view why)
 {
     Log::Warning("The new copy of {} {}, so the held one stays", m_CRCName, why);
-    m_RefusedFiles.Refuse({m_CRCName, m_ExpectedCRCValue});
+    m_RefusedFiles.Refuse(m_CRCName, m_ExpectedCRCValue);
 }
 
 // The CRC is stored last: a copy that could not be saved or applied is downloaded again by the next check.

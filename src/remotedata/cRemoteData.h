@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/RefusedFiles.h"
 #include "remotedata/ListedFiles.h"
 
 #include <memory>
@@ -38,6 +39,8 @@ public:
         pugi::xml_document xml;             // of an XML set
         std::shared_ptr<const Json> object; // of a JSON or CRC set whose text is a JSON object
     };
+
+    static constexpr std::string_view RefusedUse = "set"; // in the record of opens
 
     // The shipped sets are at most 2 KB: anything near this is no set of ours, and would cost frames and memory.
     static constexpr std::size_t LargestSet = 256 << 10; // bytes
@@ -118,7 +121,7 @@ private:
     pugi::xml_document m_DownloadedXml;
     std::shared_ptr<const Json> m_DownloadedObject; // the held text as its readers want it, parsed once
     std::string m_ExpectedCRCValue;
-    RefusedFiles m_RefusedFiles;
+    RefusedFiles m_RefusedFiles{RefusedUse};
     std::string m_UnsavedCRCValue; // of the held copy of a set that keeps none on disk
 };
 } // namespace Varnow::RemoteData

@@ -65,25 +65,30 @@ void cInputManager::TapAt(Vec2 position)
     m_RunManager->SideTapped(position.x > static_cast<float>(Screen::Width()) / 2 ? Side::RIGHT : Side::LEFT);
 }
 
+bool cInputManager::IsPressed()
+{
+    if (std::exchange(m_bButtonWasPressed, false))
+        return false;
+    return PointerPress() || (!m_bTouchInput && Input::KeyWentDown(Key::Jump));
+}
+
 bool cInputManager::IsPressed(float& xPos, float& yPos)
 {
-    const std::optional<Vec2> press = PressPosition();
+    const std::optional<Vec2> press = std::exchange(m_bButtonWasPressed, false) ? std::nullopt : PointerPress();
     xPos = press ? press->x : 0;
     yPos = press ? press->y : 0;
     return press.has_value();
 }
 
-std::optional<Vec2> cInputManager::PressPosition()
+std::optional<Vec2> cInputManager::PointerPress() const
 {
-    if (std::exchange(m_bButtonWasPressed, false))
-        return std::nullopt;
     if (m_bTouchInput)
     {
         const auto touches = Input::Touches();
         if (!touches.empty() && touches.front().phase == Touch::Phase::Began)
             return touches.front().position;
     }
-    else if (const Pointer& mouse = Input::GetPointer(); mouse.wentDown || Input::KeyWentDown(Key::Jump))
+    else if (const Pointer& mouse = Input::GetPointer(); mouse.wentDown)
         return mouse.position;
     return std::nullopt;
 }

@@ -176,6 +176,30 @@ TEST_F(Storage, WhileOneFileKeepsFailingTheTriesBackOffToAMinuteAndNothingIsWrit
     EXPECT_EQ(writesOfTheOther, int(tries.size()));
 }
 
+// A kill between the write of a replacement and its rename leaves the file whole and its new bytes beside it.
+TEST_F(Storage, WhatACutShortReplacementLeftIsRemovedForTheFilesOfOnePrefixAlone)
+{
+    const Path folder = m_Folder / "cache";
+    const auto cutShort = [](const Path& file) {
+        ASSERT_TRUE(Files::Replace(file, "old"));
+        const DiskFault killed(
+            [](Files::Step step, const Path&) { return step == Files::Step::Rename || step == Files::Step::Remove; });
+        EXPECT_FALSE(Files::Replace(file, "new"));
+    };
+    const Path download = folder / "_dl_a.mp4", save = folder / "save.vng";
+    cutShort(download);
+    cutShort(save);
+    ASSERT_TRUE(Files::Exists(Files::TemporaryFor(download)) && Files::Exists(Files::TemporaryFor(save)));
+    std::filesystem::create_directories(Files::TemporaryFor(folder / "_dl_folder"));
+
+    Files::RemoveTemporaries(folder, "_dl_");
+    EXPECT_FALSE(Files::Exists(Files::TemporaryFor(download)));
+    EXPECT_EQ(Files::Read(download), "old");
+    EXPECT_TRUE(Files::Exists(Files::TemporaryFor(save))) << "another owner's";
+    EXPECT_EQ(Files::Read(save), "old");
+    EXPECT_TRUE(Files::Exists(Files::TemporaryFor(folder / "_dl_folder"))) << "no file";
+}
+
 TEST_F(Storage, AFolderThatCannotBeSyncedKeepsItsRenames)
 {
     const Path file = Paths::Data() / "record";

@@ -1,4 +1,6 @@
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/cMasterManager.h"
 #include "game/flow/cGameManager.h"
@@ -7,8 +9,10 @@
 #include "game/pages/cUIManager.h"
 #include "game/results/ResultsScreens.h"
 #include "game/screens/HudTexts.h"
+#include "game/screens/SettingsWidgets.h"
 #include "run/tuning/cDifficultyManager.h"
 #include "savedata/cSaveDataComponent_Player.h"
+#include "store/gifts/cFreeGiftManager.h"
 #include "support/GameTest.h"
 
 using Pages = GameTest;
@@ -104,47 +108,159 @@ TEST_F(Pages, ALevelNumberHasASpriteForEachDigit)
     EXPECT_EQ(label.GetComponent<Text>()->GetText(), "<sprite=1><sprite=2><sprite=3>");
 }
 
-TEST_F(Pages, SpaceStartsARunBeforeTheMouseHasEverMoved)
+// A key has no place: it never lands on the button under the pointer.
+TEST_F(Pages, SpaceStartsARunWhereverThePointerRests)
 {
-    Player& player = Launch();
-    player.WaitForPage("TITLE_SCREEN");
-    player.PressKey(Key::Jump);
-    EXPECT_NE(Look().game, "TITLE_SCREEN_MENU");
+    for (const char* under : {"", "CHARACTER_SELECT_ENTER", "PITCH_SELECT_ENTER", "SETTINGS_SCREEN_ENTER"})
+    {
+        Player& player = Launch("{}", under);
+        player.WaitForPage("TITLE_SCREEN");
+        if (*under)
+        {
+            const Observation::Target& button = *Look().FindButton(under);
+            player.Move({button.x, button.y});
+        }
+        player.PressKey(Key::Jump);
+        EXPECT_EQ(Look().game, "RUNNING") << "the pointer over " << under;
+    }
 }
 
-// Space and Enter press the one button that goes on, as the back key would: Play again on Game over, OK on the host's
-// message at launch. A page whose ways on spend, show an advert, give consent or leave the game takes them and does
-// nothing, and they never reach the title beneath it.
-TEST_F(Pages, TheGoOnKeyPressesOnlyAButtonThatGoesOn)
+namespace
 {
-    LaunchToTitle(); // which fetches the host's message
-    Player& player = Launch();
-    player.WaitForPage("VN_MESSAGE_SCREEN");
-    player.PressKey(Key::Jump);
-    player.Settle();
-    EXPECT_FALSE(Look().HasPage("VN_MESSAGE_SCREEN"));
-    EXPECT_EQ(Look().game, "TITLE_SCREEN_MENU") << "the press that closed it starts no run";
+// The buttons that are pressed, by name, from when it is made.
+class Presses : public Component
+{
+public:
+    std::string m_Names;
 
+private:
+    void Awake() override
+    {
+        for (GameObject* root : Scene::Roots())
+            for (Button* button : root->GetComponentsInChildren<Button>())
+                button->OnClick.Subscribe(this, [this, button] { m_Names += button->Object().m_Name + " "; });
+    }
+};
+
+void PointAt(Player& player, std::string_view what)
+{
+    player.WaitUntil(what, [&](const Observation& seen) { return seen.FindButton(what); });
+    player.Settle();
+    const Observation::Target& button = *player.Look().FindButton(what);
+    player.Move({button.x, button.y});
+}
+
+void FailOnce(Player& player)
+{
     player.StartRun();
     player.FailRun();
-    player.PressKey(Key::Jump);
-    using Record = cSaveDataComponent_Player;
-    EXPECT_EQ(Hub().m_PlayerSave()->GetStatAsInt(Record::eStats::RETRIES, Record::eStatType::RUN_STAT), 1);
+}
 
-    player.ReachTitle();
-    for (const ePage page : {ePage::CONTINUE_SHOOTING_WITH_VIDEO, ePage::SHOW_ADS, ePage::RATE_ME_SCREEN,
-                             ePage::ALLOW_NOTIFICATIONS_SCREEN, ePage::PRIVACY_SCREEN})
+void OpenGift(Player& player)
+{
+    Hub().m_FreeGiftManager->m_TimeRemaining = 0;
+    player.Press("FREE_GIFT_ENTER");
+    player.WaitForPage("FREE_GIFT_SCREEN");
+    player.TapScreen();
+    player.WaitUntil("the gift", [](const Observation& seen) { return seen.FindButton("FREE_GIFT_LEAVE"); });
+    player.Wait(0.5f);
+}
+
+void ReachLockers(Player& player)
+{
+    OpenGift(player); // the first gift is three keys
+    player.Press("FREE_GIFT_LEAVE");
+    PointAt(player, "Locker0");
+}
+
+void WinAPlayer(Player& player)
+{
+    ReachLockers(player);
+    for (const char* door : {"Locker4", "Locker0", "Locker2"}) // the first game is always won
+        player.Press(door);
+    player.WaitForPage("SHARE_CHARACTER_UNLOCK");
+}
+
+void Show(Player& player, ePage page)
+{
+    Hub().m_UIMAnager->ShowPage(page);
+    player.Settle();
+}
+} // namespace
+
+// Space and Enter press the one button that goes on, as the back key does where it presses the same, wherever the
+// pointer rests. A page that asks the player to choose, or whose ways on spend, play a rewarded advert or give consent,
+// takes them and presses nothing, so that they reach nothing beneath it; nor do the lockers, a game of choosing doors.
+TEST_F(Pages, EachKeyPressesOnlyTheButtonThatGoesOn)
+{
+    const struct
     {
-        Hub().m_UIMAnager->ShowPage(page);
-        player.Settle();
-        player.PressKey(Key::Jump);
-        player.Settle();
-        EXPECT_TRUE(Hub().m_UIMAnager->IsPageActive(page)) << int(page);
-        EXPECT_EQ(Look().overlay, "") << int(page);
-        EXPECT_EQ(Look().run, "PRE_RUN") << int(page);
-        Hub().m_UIMAnager->HidePage(page);
-        player.Settle();
-    }
+        const char* page;
+        std::function<void(Player&)> reach; // from the title at rest
+        const char* goOnPresses;
+        const char* backPresses;
+        const char* overlayAfterGoOn = "";
+    } cases[] = {
+        {"VN_MESSAGE_SCREEN", nullptr, "VN_MESSAGE_OK ", "VN_MESSAGE_OK "},
+        {"RESULTS_SCREEN_FAILED", FailOnce, "RESULTS_RESTART ", "RESULTS_RESTART "},
+        {"SHOW_ADS",
+         [](Player& player) {
+             FailOnce(player);
+             player.Press("RESULTS_RESTART");
+             player.WaitForPage("SHOW_ADS");
+         },
+         "CLOSE_ADS ", "CLOSE_ADS ", "advert"},
+        {"FREE_GIFT_SCREEN", OpenGift, "FREE_GIFT_LEAVE ", "FREE_GIFT_LEAVE "},
+        {"SHARE_CHARACTER_UNLOCK", WinAPlayer, "SHARE_CHARACTER_LEAVE ", "SHARE_CHARACTER_LEAVE "},
+        {"QUALITY_SCREEN",
+         [](Player& player) {
+             player.Press("SETTINGS_SCREEN_ENTER");
+             player.Press("QUALITY_SETTINGS_ENTER");
+             player.WaitForPage("QUALITY_SCREEN");
+         },
+         "QUALITY_SETTINGS_LEAVE ", "QUALITY_SETTINGS_LEAVE_NO_SAVE "},
+        {"LOCKER_SCREEN", ReachLockers, "", "LOCKER_SCREEN_LEAVE "},
+        {"CONTINUE_SHOOTING_WITH_VIDEO", [](Player& player) { Show(player, ePage::CONTINUE_SHOOTING_WITH_VIDEO); }, "",
+         "CONTINUE_WATCHING_VIDEO_NO "},
+        {"RATE_ME_SCREEN", [](Player& player) { Show(player, ePage::RATE_ME_SCREEN); }, "", "RATE_ME_SCREEN_LATER "},
+        {"ALLOW_NOTIFICATIONS_SCREEN", [](Player& player) { Show(player, ePage::ALLOW_NOTIFICATIONS_SCREEN); }, "",
+         "ALLOW_NOTIFICATIONS_LATER "},
+        {"PRIVACY_SCREEN", [](Player& player) { Show(player, ePage::PRIVACY_SCREEN); }, "", ""},
+        {"SHARE_CHARACTER_UNLOCK",
+         [](Player& player) {
+             WinAPlayer(player);
+             player.Press("SHARE_CHARACTER_SHARE");
+             player.WaitForOverlay("share");
+         },
+         "", "", "share"},
+    };
+    for (const Key key : {Key::Jump, Key::Back})
+        for (const auto& c : cases)
+        {
+            const std::string phone = fmt::format("{}{}{}", c.page, c.overlayAfterGoOn, int(key));
+            Player& player = LaunchToTitle("{}", phone);
+            if (c.reach)
+                c.reach(player);
+            else
+            {
+                Player& again = Launch("{}", phone); // which shows the host's message that the first launch fetched
+                again.WaitForPage(c.page);
+            }
+            ASSERT_TRUE(Look().HasPage(c.page)) << c.page;
+            const Observation before = Look();
+            const Presses& presses =
+                *Instantiate([](GameObject& object) { object.AddComponent<Presses>(); }).GetComponent<Presses>();
+            m_Player->PressKey(key);
+            m_Player->Step();
+            EXPECT_EQ(presses.m_Names, key == Key::Jump ? c.goOnPresses : c.backPresses) << c.page << int(key);
+            if (key == Key::Jump)
+            {
+                m_Player->Wait(2);
+                EXPECT_EQ(Look().keys, before.keys) << c.page << ": no locker was opened";
+                EXPECT_EQ(Look().overlay, c.overlayAfterGoOn) << c.page;
+                EXPECT_NE(Look().run, "RUNNING") << c.page << ": the key reached the title beneath";
+            }
+        }
 }
 
 TEST_F(Pages, TheSuccessPageTakesNoTapUntilItsRevealIsOverAndShowsAKeyOnlyForGold)
@@ -163,5 +279,24 @@ TEST_F(Pages, TheSuccessPageTakesNoTapUntilItsRevealIsOverAndShowsAKeyOnlyForGol
         EXPECT_NEAR(Look().clock - start, seconds + 0.1, 0.11); // each stage and the tap round up to whole frames
         EXPECT_EQ(results.m_TokenHolder->IsActiveSelf(), shot == Player::Shooting::Gold);
         player.NextLevel();
+    }
+}
+
+// The go-on key presses Apply as a tap does, with all that the tap does; the back key closes the page unsaved.
+TEST_F(Pages, SpaceAppliesTheGraphicsChosenAndEscapeLeavesThemAsTheyWere)
+{
+    using enum cMasterManager::eQuality;
+    for (const auto& [key, quality] : {std::pair(Key::Jump, ANDROID_LOW), {Key::Back, ANDROID_HIGH}})
+    {
+        Player& player = LaunchToTitle("{}", std::to_string(int(key)));
+        Hub().SetQuality(ANDROID_HIGH);
+        player.Press("SETTINGS_SCREEN_ENTER");
+        player.Press("QUALITY_SETTINGS_ENTER");
+        player.WaitForPage("QUALITY_SCREEN");
+        Scene::FindAll<cQualitySettingsScreen>().at(0)->m_Slider->SetValue(0);
+        player.PressKey(key);
+        player.Settle();
+        EXPECT_FALSE(Look().HasPage("QUALITY_SCREEN")) << int(key);
+        EXPECT_EQ(Hub().GetCurrentQualityLevel(), quality) << int(key);
     }
 }

@@ -183,15 +183,20 @@ TEST_F(CrossPromo, AFileThatDoesNotPlayIsNotTriedAgainUntilTheListingChangesIt)
     EXPECT_THAT(Watch(2), testing::ElementsAre("Hostile", "Good"));
 }
 
-TEST_F(CrossPromo, ACatalogueThatDoesNotParseLeavesThePanelAsItWas)
+// Each is listed with its true CRC.
+TEST_F(CrossPromo, ACatalogueThatDoesNotParseOrShowsNoGameLeavesThePanelAsItWas)
 {
-    LaunchWith({{.name = "Good"}});
-    Republish("Catalog.json", "<html>Sign in to our Wi-Fi</html>"); // listed with its true CRC
-    for (int launch = 0; launch < 2; ++launch)
+    for (const std::string served : {"<html>Sign in to our Wi-Fi</html>",
+                                     R"({"catalog": [{"iosBundleID": "a.b", "video": "good.mp4", "iosID": 1}]})"})
     {
-        LaunchToTitle(m_Host.Settings()).Wait(1);
-        EXPECT_TRUE(Look().FindButton(Panel)) << launch;
-        EXPECT_THAT(Watch(2), testing::Each("Good")) << launch;
+        LaunchWith({{.name = "Good"}});
+        Republish("Catalog.json", served);
+        for (int launch = 0; launch < 2; ++launch)
+        {
+            LaunchToTitle(m_Host.Settings()).Wait(1);
+            EXPECT_TRUE(Look().FindButton(Panel)) << served << launch;
+            EXPECT_THAT(Watch(2), testing::Each("Good")) << served << launch;
+        }
     }
 }
 

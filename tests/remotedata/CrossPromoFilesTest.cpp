@@ -1,4 +1,6 @@
 #include "RemoteFixture.h"
+#include "remotedata/cRemoteAssetData.h"
+#include "remotedata/crosspromo/CrossPromoListing.h"
 #include "remotedata/crosspromo/cRemoteCrossPromoData.h"
 
 #include <nlohmann/json.hpp>
@@ -12,7 +14,8 @@ const std::string Manifest = TestHost::CrossPromo + "crc.json";
 const std::string OneGame =
     R"({"catalog": [{"iosBundleID": "a.b", "video": "v.mp4", "iosID": "1", "gameName": "One"}]})";
 
-// Catalogues that do not parse, each listed with its true CRC, as a careless or hostile host serves them.
+// Catalogues that do not parse or show no game, each listed with its true CRC, as a careless or hostile host serves
+// them.
 std::string InUtf16(std::string_view text)
 {
     std::string wide = "\xFF\xFE";
@@ -27,7 +30,13 @@ const std::pair<const char*, std::string> UnparsableCatalogs[] = {
     {"nested 200,000 deep", R"({"catalog": )" + std::string(200'000, '[') + std::string(200'000, ']') + "}"},
     {"with a priority of 1e400",
      R"({"catalog": [{"iosBundleID": "a.b", "video": "v.mp4", "iosID": "1", "priority": 1e400}]})"},
-    {"with no list of games", R"({"catalog": {}})"}};
+    {"with no list of games", R"({"catalog": {}})"},
+    {"with an empty list of games", R"({"catalog": []})"},
+    {"whose every game writes its iosID as a number",
+     R"({"catalog": [{"iosBundleID": "a.b", "video": "v.mp4", "iosID": 1}, {"iosBundleID": "c.d", "video": "w.mp4",
+                      "iosID": 2}]})"},
+    {"whose games name no trailer that can play",
+     R"({"catalog": [{"iosBundleID": "a.b", "video": "v.avi", "iosID": "1"}]})"}};
 
 // A catalogue of one game for each video, in play order.
 std::string CatalogOf(const std::vector<std::string>& videos, const std::string& gameName = "")
@@ -40,6 +49,42 @@ std::string CatalogOf(const std::vector<std::string>& videos, const std::string&
             games.back()["gameName"] = gameName;
     }
     return WriteJson(Json{{"catalog", std::move(games)}});
+}
+
+// The listing as a line: each file kept with its CRC, in order.
+std::string Described(const Varnow::RemoteData::sCrossPromoListing& listing)
+{
+    if (!listing.isObject)
+        return "no object";
+    if (!listing.files)
+        return "no CRCs";
+    std::string line;
+    for (const auto& [name, crc] : *listing.files)
+        line += fmt::format("{}{}={}", line.empty() ? "" : " ", name, crc);
+    return line;
+}
+
+// As the library reads a text whole: a key given twice keeps its first place and its last value.
+TEST(CrossPromoListing, KeepsTheUsedFilesOfTheLastObjectOfCRCsWithoutBuildingTheRest)
+{
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const struct
+    {
+        std::string text, listed;
+    } cases[] = {{R"({"crcs": {"b.mp4": 1, "Catalog.json": "7", "b.mp4": 3}})", "b.mp4=3 Catalog.json=7"},
+                 {R"({"crcs": {"b.mp4": 1}, "other": 2, "crcs": {"Catalog.json": 2}})", "Catalog.json=2"},
+                 {R"({"crcs": {"b.mp4": 1}, "crcs": [1]})", "no CRCs"},
+                 {R"({"crcs": {"b.mp4": {"b.mp4": 1}, "Catalog.json": [2]}})", "b.mp4= Catalog.json="},
+                 {R"({"crcs": {"unused.mp4": 1, "b.mp4": 2.5, "x": {"b.mp4": 3}}})", "b.mp4=2.5"},
+                 {R"({"x": )" + deep + R"(, "crcs": {"b.mp4": 4}})", "b.mp4=4"},
+                 {R"({"crcs": {"b.mp4": 1})", "no object"},
+                 {R"([{"crcs": {"b.mp4": 1}}])", "no object"}};
+    const std::set<std::string, std::less<>> used = {"Catalog.json", "b.mp4"};
+    for (const auto& [text, listed] : cases)
+        EXPECT_EQ(Described(Varnow::RemoteData::ReadCrossPromoListing(
+                      text, "CrossPromo001.dat", [&](std::string_view name) { return used.contains(name); })),
+                  listed)
+            << text.substr(0, 80);
 }
 
 class CrossPromoFiles : public RemoteFixture
@@ -106,12 +151,8 @@ TEST_F(CrossPromoFiles, BuiltInCopiesServeUntilTheHostHasOthers)
 
 TEST_F(CrossPromoFiles, AnErrorPageChangesNothingButAnEmptyManifestEmptiesEverything)
 {
-    std::string tooWide = "{";
-    for (int key = 0; key < 11'000; ++key)
-        tooWide += fmt::format(R"("{}": 0, )", key);
-    tooWide += R"("last": 0})";
-    for (const std::string& answer :
-         {std::string("<html>Sign in to our Wi-Fi</html>"), std::string("[]"), std::string(100'000, '['), tooWide})
+    for (const std::string& answer : {std::string("<html>Sign in to our Wi-Fi</html>"), std::string("[]"),
+                                      std::string(100'000, '['), std::string(R"({"crcs": {"a": )")})
     {
         m_Host.Put(Manifest, answer);
         Launch();
@@ -120,11 +161,49 @@ TEST_F(CrossPromoFiles, AnErrorPageChangesNothingButAnEmptyManifestEmptiesEveryt
     }
     EXPECT_THAT(TakeEvents(), IsEmpty());
 
-    m_Host.Put(Manifest, "{}");
+    std::string wideButEmpty = "{";
+    for (int key = 0; key < 11'000; ++key)
+        wideButEmpty += fmt::format(R"("{}": 0, )", key);
+    wideButEmpty += R"("last": 0})";
+    for (const std::string& answer : {std::string("{}"), wideButEmpty})
+    {
+        std::filesystem::remove_all(Paths::Data());
+        m_Host.Put(Manifest, answer);
+        Launch();
+        EXPECT_THAT(TakeEvents(), ElementsAre("failure"));
+        Launch(0);
+        EXPECT_THAT(Catalog(), IsEmpty());
+    }
+}
+
+// The listing keeps what the catalogue names wherever the manifest lists it, and reads the text again for the trailers
+// of a new catalogue. 28,000 names fill nearly all of the manifest's 512 KiB.
+TEST_F(CrossPromoFiles, AFolderThatListsTensOfThousandsOfFilesKeepsThoseThatThePanelUses)
+{
+    std::string others;
+    for (int file = 0; file < 28'000; ++file)
+        others += fmt::format(R"("f{}.mp4":{},)", file, file);
+    const auto publishAfterOthers = [&](const TestHost::FileList& files) {
+        const std::string listed = m_Host.PutListed(TestHost::CrossPromo, files);
+        const std::string_view opening = R"({"crcs":{)";
+        ASSERT_TRUE(listed.starts_with(opening));
+        const std::string manifest = std::string(opening) + others + listed.substr(opening.size());
+        ASSERT_LE(manifest.size(), cRemoteCrossPromoData::LargestManifest);
+        m_Host.Put(Manifest, manifest);
+    };
+
+    publishAfterOthers({{"Catalog.json", CatalogOf({"a.mp4", "b.mp4"}, "AB")}, {"a.mp4", "A"}, {"b.mp4", "B"}});
     Launch();
-    EXPECT_THAT(TakeEvents(), ElementsAre("failure"));
-    Launch(0);
-    EXPECT_THAT(Catalog(), IsEmpty());
+    EXPECT_THAT(TakeRequests(), ElementsAre("crc.json", "Catalog.json", "a.mp4", "b.mp4"));
+    EXPECT_THAT(StoredTrailers(), ElementsAre("a.mp4", "b.mp4"));
+    EXPECT_EQ(Catalog().at(0).m_GameName, "AB");
+
+    publishAfterOthers({{"Catalog.json", CatalogOf({"c.mp4", "f7.mp4"}, "C")}, {"c.mp4", "C"}, {"a.mp4", "A"}});
+    m_Host.Put(TestHost::CrossPromo + "f7.mp4", "7");
+    Check();
+    EXPECT_THAT(TakeRequests(), ElementsAre("crc.json", "Catalog.json", "c.mp4", "f7.mp4"));
+    EXPECT_THAT(StoredTrailers(), ElementsAre("c.mp4")) << "f7.mp4 is listed with a CRC that its bytes do not have";
+    EXPECT_EQ(Catalog().at(0).m_GameName, "C");
 }
 
 TEST_F(CrossPromoFiles, NamesThatCouldLeaveTheFolderOrOverwriteTheManifestAreSkippedAndOthersEncoded)
@@ -231,11 +310,11 @@ TEST_F(CrossPromoFiles, ARefusedManifestWaitsAnHourAgainOnceAGoodOneHasCome)
 TEST_F(CrossPromoFiles, TheCatalogueFillsInDefaultsAndSkipsMalformedGames)
 {
     m_Host.PublishCrossPromo({{"Catalog.json", R"({"catalog": [
-        {"iosBundleID": "com.varnow.one", "video": "1", "iosID": "1"},
+        {"iosBundleID": "com.varnow.one", "video": "1.mp4", "iosID": "1"},
         {"iosBundleID": "no.video", "iosID": "1"},
-        {"iosBundleID": "wrong.type", "video": "1", "iosID": "1", "tags": "arcade"},
+        {"iosBundleID": "wrong.type", "video": "1.mp4", "iosID": "1", "tags": "arcade"},
         7,
-        {"iosBundleID": "two", "androidBundleID": "droid", "video": "2", "iosID": "2", "priority": "3",
+        {"iosBundleID": "two", "androidBundleID": "droid", "video": "2.mp4", "iosID": "2", "priority": "3",
          "urlSchemes": ["varnowtwo", "other"]}]})"}});
     Launch();
     const std::vector<sCatalogItem> games = Catalog();
@@ -273,6 +352,7 @@ TEST_F(CrossPromoFiles, ACatalogueThatDoesNotParseIsNeverKeptAndIsAskedForOnceAL
         EXPECT_THAT(TakeEvents(), ElementsAre("start", "failure"));
         EXPECT_THAT(TakeRequests(), ElementsAre("crc.json", "Catalog.json", "crc.json"));
         EXPECT_EQ(ReadPrefixed(held, cRemoteCrossPromoData::LargestCatalog), OneGame);
+        EXPECT_THAT(StoredTrailers(), ElementsAre("v.mp4"));
 
         Launch(0);
         ASSERT_EQ(Catalog().size(), 1u);
@@ -407,17 +487,27 @@ TEST_F(CrossPromoFiles, AHostileHostIsRefusedOnceWithinItsLimitsBesideAnOrdinary
     }
 }
 
-// Both begin with the whole room free, as they come side by side; the one that lands second finds it taken.
+// Both begin with the whole room free, as they come side by side; the one that lands second finds it taken. Its bytes
+// are not at fault: it waits, unfetched, until the room is there.
 TEST_F(CrossPromoFiles, TrailersThatComeSideBySideKeepWithinTheirRoomTogether)
 {
     m_MostTrailerBytes = 1 << 20;
-    m_Host.PublishCrossPromo({{"Catalog.json", CatalogOf({"t0.mp4", "t1.mp4"})},
-                              {"t0.mp4", std::string(600'000, '0')},
-                              {"t1.mp4", std::string(600'000, '1')}});
+    TestHost::FileList files = {{"Catalog.json", CatalogOf({"t0.mp4", "t1.mp4"})},
+                                {"t0.mp4", std::string(600'000, '0')},
+                                {"t1.mp4", std::string(600'000, '1')}};
+    m_Host.PublishCrossPromo(files);
     Launch();
     EXPECT_THAT(TakeRequests(), testing::IsSupersetOf({"t0.mp4", "t1.mp4"})) << "both were fetched";
     EXPECT_THAT(StoredTrailers(), ElementsAre("t0.mp4"));
     EXPECT_EQ(m_Log.Count("No room for t1.mp4"), 1);
+    Check();
+    EXPECT_THAT(TakeRequests(), ElementsAre("crc.json")) << "not while t0.mp4 holds the room";
+
+    files[0].second = CatalogOf({"t1.mp4"});
+    m_Host.PublishCrossPromo(files);
+    Check();
+    EXPECT_THAT(TakeRequests(), ElementsAre("crc.json", "Catalog.json", "t1.mp4"));
+    EXPECT_THAT(StoredTrailers(), ElementsAre("t1.mp4"));
 }
 
 // A maker who moves a game out of the catalogue leaves its trailer in the folder, which the listing still names.
@@ -467,5 +557,50 @@ TEST_F(CrossPromoFiles, ARefusedTrailerIsFetchedAgainOnceItsListingChanges)
     Check();
     EXPECT_THAT(TakeRequests(), ElementsAre("crc.json", "a.mp4"));
     EXPECT_THAT(StoredTrailers(), ElementsAre("a.mp4"));
+}
+
+// A kill while a file of a download is written leaves its new bytes beside it, outside the limits of what is held: a
+// trailer's may be 32 MiB, and the catalogue may drop the trailer before it is written again.
+TEST_F(CrossPromoFiles, WhatAKillLeftOfADownloadsWriteIsRemovedAtTheNextLaunchAndNothingOfThePlayers)
+{
+    m_Place = [this](GameObject& object) {
+        object.AddComponent<cRemoteData>("tweakables", XML, "tweakables01.dat");
+        object.AddComponent<cRemoteAssetData>("remote_data", "remotedata01.dat");
+        m_Data = object.AddComponent<cRemoteCrossPromoData>();
+    };
+    const Path trailer = Paths::Data() / "_crossPromo_t.mp4";
+    m_Host.PublishCrossPromo({{"Catalog.json", CatalogOf({"t.mp4"})}, {"t.mp4", "bytes"}});
+    {
+        const DiskFault killed([&](Files::Step step, const Path& file) {
+            return file == trailer ? step == Files::Step::Rename
+                                   : file == Files::TemporaryFor(trailer) && step == Files::Step::Remove;
+        });
+        Launch();
+    }
+    ASSERT_TRUE(Files::Exists(Files::TemporaryFor(trailer)));
+    ASSERT_THAT(StoredTrailers(), IsEmpty());
+
+    const struct
+    {
+        std::string file;
+        bool isDownload;
+    } others[] = {{"tweakables01.dat", true},
+                  {"remote_data_manifest .dat", true},
+                  {"CrossPromoData_manifest.dat", true},
+                  {"_crossPromo_CrossPromo001.dat", true},
+                  {"vnsvg01_player.vng", false},
+                  {"inventory.json", false},
+                  {"stored_settings.json", false}};
+    for (const auto& [file, isDownload] : others)
+        ASSERT_TRUE(Files::Replace(Files::TemporaryFor(Paths::Data() / file), "cut short"));
+    std::filesystem::create_directories(Files::TemporaryFor(Paths::Data() / "_crossPromo_folder"));
+
+    m_Host.PublishCrossPromo({{"Catalog.json", CatalogOf({"u.mp4"})}, {"u.mp4", "bytes"}});
+    Launch();
+    EXPECT_FALSE(Files::Exists(Files::TemporaryFor(trailer)));
+    for (const auto& [file, isDownload] : others)
+        EXPECT_EQ(Files::Exists(Files::TemporaryFor(Paths::Data() / file)), !isDownload) << file;
+    EXPECT_TRUE(Files::Exists(Files::TemporaryFor(Paths::Data() / "_crossPromo_folder")));
+    EXPECT_THAT(StoredTrailers(), ElementsAre("u.mp4"));
 }
 } // namespace

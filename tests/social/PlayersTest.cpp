@@ -88,7 +88,7 @@ TEST_F(SocialPlayers, OnlyFriendsWhoPlayAreTakenAndBadPicturesBecomeTheDefault)
         std::string id, avatar;
         int side; // 0: the default picture
     } cases[] = {{"ordinary", ToBase64(png), 16},
-                 {"large", ToBase64(Picture({1024, 1024}).EncodePng()), 128}, // kept at the side at which it is drawn
+                 {"large", ToBase64(Picture({1024, 1024}).EncodePng()), PictureUses::Avatar.drawnSide}, // as drawn
                  {"placeholder", ToBase64(Picture({8, 8}).EncodePng()), 0},
                  {"padded", ToBase64(png + std::string(5 << 20, '\0')), 0},
                  {"undecodable", ToBase64("no picture"), 0},

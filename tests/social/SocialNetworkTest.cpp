@@ -101,7 +101,7 @@ TEST_F(SocialNetworkManager, AFriendsAnswerAfterALogoutIsDropped)
 TEST_F(SocialNetworkManager, ABadFriendOrPictureStopsNoneOfTheOthers)
 {
     TestHost host;
-    host.Put("/good.png", Picture({1024, 1024}).EncodePng()); // kept at the side at which it is drawn: 128
+    host.Put("/good.png", Picture({1024, 1024}).EncodePng()); // kept at the side at which it is drawn
     LaunchTrusting(host);
 
     const Json people{
@@ -114,11 +114,12 @@ TEST_F(SocialNetworkManager, ABadFriendOrPictureStopsNoneOfTheOthers)
     Wait(1);
 
     EXPECT_THAT(Players().GetSocialPlayerIds(SOCIAL_FACEBOOK, true), ElementsAre("lost", "ann"));
-    EXPECT_EQ(Players().GetSocialPlayerWithID("ann", false)->GetAvatar(SOCIAL_FACEBOOK)->Size().x, 128);
-    EXPECT_EQ(CountRequests("/lost/picture?g&width=128&height=128&redirect=false"), 3);
+    const int side = PictureUses::Avatar.drawnSide;
+    EXPECT_EQ(Players().GetSocialPlayerWithID("ann", false)->GetAvatar(SOCIAL_FACEBOOK)->Size().x, side);
+    EXPECT_EQ(CountRequests(fmt::format("/lost/picture?g&width={0}&height={0}&redirect=false", side)), 3);
     ASSERT_EQ(Players().GetNumberOfInvitableFriends(), 2);
     EXPECT_EQ(Players().GetInvitableFriendByIndex(0)->m_Avatar, m_DefaultPicture);
-    EXPECT_EQ(Players().GetInvitableFriendByIndex(1)->m_Avatar->Size().x, 128);
+    EXPECT_EQ(Players().GetInvitableFriendByIndex(1)->m_Avatar->Size().x, side);
     EXPECT_EQ(CountRequests("localhost"), 0) << "the graph would take the token there";
 }
 

@@ -199,3 +199,30 @@ TEST_F(Collection, ARowOfOneStandsStill)
     EXPECT_TRUE(Look().HasText("1\\1"));
     EXPECT_NEAR(Scene::Find("Row")->Children()[0]->Position().x, Scene::Find("UI")->Position().x, 1);
 }
+
+// As the arrows do, and never past the end where the arrow is hidden.
+TEST_F(Collection, TheArrowKeysTurnThePagesOfPlayersAndCourts)
+{
+    const struct
+    {
+        const char* page;
+        std::vector<Key> keys;
+        int position;
+    } cases[] = {{"CHARACTER_SELECT", {Key::Right, Key::Right, Key::Right}, 4},
+                 {"CHARACTER_SELECT", {Key::Left, Key::Right, Key::Right, Key::Left}, 2},
+                 {"PITCH_SELECT", std::vector(7, Key::Right), 6},
+                 {"PITCH_SELECT", {Key::Right, Key::Left, Key::Left}, 1}};
+    for (const auto& c : cases)
+    {
+        Open(c.page);
+        for (const Key key : c.keys)
+        {
+            m_Player->PressKey(key);
+            m_Player->Wait(0.3f);
+        }
+        m_Player->Wait(1);
+        EXPECT_EQ(Position(), c.position) << c.page << " after " << c.keys.size() << " keys";
+        m_Player->Press(fmt::format("{}_LEAVE", c.page));
+        m_Player->WaitForPage("TITLE_SCREEN");
+    }
+}

@@ -79,6 +79,29 @@ void Ordinary(const Path& live)
     List(live);
 }
 
+// The ordinary folder's listing after `count` other files of the form `form`, in about as much of the manifest's 512
+// KiB as they fit: as a maker's tools list every trailer that the folder ever held, and as tersely as names can be.
+void ListAfterOthers(const Path& live, int count, std::string_view form)
+{
+    Ordinary(live);
+    const std::string listed = *Files::Read(live / "crc.json");
+    const std::string_view opening = R"({"crcs":{)";
+    std::string manifest(opening);
+    for (int file = 0; file < count; ++file)
+        manifest += fmt::format(fmt::runtime(form), file);
+    Write(live / "crc.json", manifest + listed.substr(opening.size()));
+}
+
+void LongListing(const Path& live)
+{
+    ListAfterOthers(live, 12'000, R"("old_game_{:05}_trailer.mp4":1234567890,)");
+}
+
+void WideListing(const Path& live)
+{
+    ListAfterOthers(live, 36'000, R"("{}.mp4":0,)");
+}
+
 void LongManifest(const Path& live)
 {
     List(live, {{"padding", std::string(33 << 20, 'p')}});
@@ -293,6 +316,8 @@ void CrossPromo(benchmark::State& state, MakeFolder make)
 
 BENCHMARK_CAPTURE(CrossPromo, ordinary, Ordinary)->Iterations(1);
 BENCHMARK_CAPTURE(CrossPromo, manifest_of_33_MB, LongManifest)->Iterations(1);
+BENCHMARK_CAPTURE(CrossPromo, listing_of_12000_names, LongListing)->Iterations(1);
+BENCHMARK_CAPTURE(CrossPromo, listing_of_36000_names, WideListing)->Iterations(1);
 BENCHMARK_CAPTURE(CrossPromo, trailers_of_1_25_GiB, ManyTrailers)->Iterations(1);
 BENCHMARK_CAPTURE(CrossPromo, stale_trailer, StaleTrailer)->Iterations(1);
 BENCHMARK_CAPTURE(CrossPromo, catalogue_of_10000, ManyGames)->Iterations(1);

@@ -279,6 +279,8 @@ bool RunAll()
                                           "Trailer/edits",
                                           "CrossPromo/ordinary",
                                           "CrossPromo/manifest_of_33_MB",
+                                          "CrossPromo/listing_of_12000_names",
+                                          "CrossPromo/listing_of_36000_names",
                                           "CrossPromo/trailers_of_1_25_GiB",
                                           "CrossPromo/stale_trailer",
                                           "CrossPromo/catalogue_of_10000",

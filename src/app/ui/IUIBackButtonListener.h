@@ -5,7 +5,8 @@ namespace Varnow::UI
 // Something that the back key can press. Its implementer must be Trackable.
 //
 // The go-on key (Space or Enter) is offered along the same line, so that it never reaches beneath the page that the
-// back key would answer: the listener that takes one takes the other, and acts on the go-on key only if it goes on.
+// back key would answer: a listener that takes the back key takes the go-on key too, and acts on it only if it goes
+// on. One that goes on may take the go-on key alone, where the back key leaves another way.
 class IUIBackButtonListener
 {
 public:

@@ -48,5 +48,5 @@ void BuildShowAdsPage(Interface& ui)
     availability.m_VideoWatchButton =
         AddWatchButton(option, ButtonId::Clicking("WatchVideo"), page.Add<cDisableAdsVideo>()).At({0, -42}).Object();
 
-    popup.AddButton(CLOSE_ADS, "UI/AdvertsContinue", Style::Primary, Icon::Play).AnswersBackKey();
+    popup.AddButton(CLOSE_ADS, "UI/AdvertsContinue", Style::Primary, Icon::Play).AnswersBackKey().AnswersGoOnKey();
 }

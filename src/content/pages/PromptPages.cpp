@@ -46,10 +46,13 @@ void BuildMessagePage(Interface& ui)
     message.m_Title = popup.Heading().Get<Text>();
     popup.AddEmblem(Icon::Megaphone, Palette::Orange);
     message.m_Body = popup.AddBody("", 5).Get<Text>();
-    message.m_OneButtonLayout = popup.AddButton(VN_MESSAGE_OK, "UI/OKButton", Style::Primary).AnswersGoOnKey().Object();
+    message.m_OneButtonLayout =
+        popup.AddButton(VN_MESSAGE_OK, "UI/OKButton", Style::Primary).AnswersBackKey().AnswersGoOnKey().Object();
 
     const Widget choice = popup.Card().AddColumn("Choice", Popup::Width, 22).Hidden();
     choice.AddButton(VN_MESSAGE_OK, "UI/MessageOpen", Style::Primary, Icon::Globe);
-    choice.AddButton(VN_MESSAGE_CLOSE, "UI/Close", Style::Quiet, Icon::None, {320, 76}).AnswersGoOnKey();
+    choice.AddButton(VN_MESSAGE_CLOSE, "UI/Close", Style::Quiet, Icon::None, {320, 76})
+        .AnswersBackKey()
+        .AnswersGoOnKey();
     message.m_TwoButtonLayout = choice.Object();
 }

@@ -128,6 +128,6 @@ void BuildFailedPage(Interface& ui)
 
     const Widget again =
         page.Middle().AddButton(RESULTS_RESTART, "UI/PlayAgain", Style::Primary, Icon::Restart, {530, 124});
-    again.At({0, -330}).AnswersGoOnKey();
+    again.At({0, -330}).AnswersBackKey().AnswersGoOnKey();
     AddCrossPromoBanner(page.Bottom(), "ResultsScreen").At(Anchor::Bottom, {0, 80});
 }

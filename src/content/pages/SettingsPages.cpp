@@ -138,6 +138,7 @@ void BuildQualityPage(Interface& ui)
     auto& quality = popup.GetPage().Add<cQualitySettingsScreen>();
     quality.m_Slider = AddQualitySlider(popup);
     popup.AddButton(QUALITY_SETTINGS_LEAVE, "UI/QualityApply", Style::Primary, Icon::Check)
+        .AnswersGoOnKey() // the back key closes it unsaved
         .OnClick(quality, &cQualitySettingsScreen::SetNewQuality);
 }
 

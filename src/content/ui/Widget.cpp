@@ -152,10 +152,10 @@ Widget Widget::AnswersBackKey() const
     return *this;
 }
 
-// Never one that spends, shows an advert or gives consent: Space and Enter are pressed without a look at the page.
+// Never one that spends, plays a rewarded advert or gives consent: Space and Enter are pressed without a look at the
+// page. The interstitial that may follow a way on is the game's own, and follows the back key too.
 Widget Widget::AnswersGoOnKey() const
 {
-    AnswersBackKey();
     Get<cButton>().m_AnswersGoOnKey = true;
     return *this;
 }

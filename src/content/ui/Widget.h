@@ -68,7 +68,7 @@ public:
     Widget BlocksPointer() const;
     Widget NeedsGameService() const;     // hidden on a phone without one
     Widget AnswersBackKey() const;       // a button with an action
-    Widget AnswersGoOnKey() const;       // and Space and Enter: the page's one button that goes on
+    Widget AnswersGoOnKey() const;       // Space and Enter: the page's one button that goes on
     Widget Restyled(Colour style) const; // a button made by AddButton, in another colour
 
     template <class Owner, class Handler>

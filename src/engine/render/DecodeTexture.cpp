@@ -6,12 +6,17 @@
 namespace
 {
 // A decode that throws is refused like one that fails.
-SharedTexture DecodeOrNothing(std::string_view bytes, const PictureUse& use)
+SharedTexture DecodeOrNothing(std::string_view bytes, const PictureUse& use, const ListedFile& file)
 {
     try
     {
+        const FileOpening opening(PictureFetcher::RefusedUse, file);
         std::optional<Picture> picture = Picture::Decode(bytes, use);
-        return picture ? std::make_shared<Texture>(std::move(*picture)) : nullptr;
+        if (!picture)
+            return nullptr;
+        auto texture = std::make_shared<Texture>(std::move(*picture));
+        texture->m_FromOutside = true;
+        return texture;
     }
     catch (const std::exception& error)
     {
@@ -21,20 +26,20 @@ SharedTexture DecodeOrNothing(std::string_view bytes, const PictureUse& use)
 }
 } // namespace
 
-BackgroundJob<SharedTexture> DecodeTextureLater(std::string bytes, const PictureUse& use)
+BackgroundJob<SharedTexture> DecodeTextureLater(std::string bytes, const PictureUse& use, ListedFile file)
 {
     PictureUse weighed = use;
     weighed.isTimed = use.isTimed && !Application::IsReplay(); // a replay shows the same pictures on any machine
     return BackgroundJob<SharedTexture>(
-        [bytes = std::move(bytes), weighed] { return DecodeOrNothing(bytes, weighed); });
+        [bytes = std::move(bytes), weighed, file = std::move(file)] { return DecodeOrNothing(bytes, weighed, file); });
 }
 
-// The transfer, then the decode; each step is taken when the fetch is next asked about.
+// The transfer, then the decode; each step is taken when the fetch is next advanced.
 struct PictureFetcher::Fetch::State
 {
     std::string url;
     PictureUse use;
-    std::shared_ptr<std::set<std::string>> refused;
+    std::shared_ptr<RefusedFiles> refused;
     std::optional<WebRequest> transfer;
     std::optional<BackgroundJob<SharedTexture>> decode;
     SharedTexture picture;
@@ -45,7 +50,7 @@ struct PictureFetcher::Fetch::State
         if (transfer && transfer->IsDone())
         {
             if (transfer->Succeeded())
-                decode.emplace(DecodeTextureLater(transfer->Body(), use));
+                decode.emplace(DecodeTextureLater(transfer->Body(), use, {url, ""}));
             else
                 Finish(nullptr, transfer->WasTooLarge());
             transfer.reset();
@@ -62,7 +67,7 @@ struct PictureFetcher::Fetch::State
         picture = std::move(texture);
         done = true;
         if (isRefused)
-            refused->insert(url);
+            refused->Refuse(url);
     }
 
     static Routine WaitFor(std::shared_ptr<State> state)
@@ -72,13 +77,17 @@ struct PictureFetcher::Fetch::State
     }
 };
 
-bool PictureFetcher::Fetch::IsDone() const
+void PictureFetcher::Fetch::Advance()
 {
     m_State->Advance();
+}
+
+bool PictureFetcher::Fetch::IsDone() const
+{
     return m_State->done;
 }
 
-Routine PictureFetcher::Fetch::Completion() const
+Routine PictureFetcher::Fetch::Completion()
 {
     return State::WaitFor(m_State);
 }
@@ -92,7 +101,7 @@ PictureFetcher::Fetch PictureFetcher::Start(std::string url, int mostSeconds)
 {
     Fetch fetch;
     fetch.m_State = std::make_shared<Fetch::State>(Fetch::State{.url = url, .use = m_Use, .refused = m_Refused});
-    if (m_Refused->contains(url))
+    if (m_Refused->IsRefused(url))
         fetch.m_State->done = true;
     else
         fetch.m_State->transfer = WebRequest::Get(std::move(url), {}, m_Use.largestFile, mostSeconds);

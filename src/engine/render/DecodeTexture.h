@@ -2,24 +2,17 @@
 
 #include "engine/core/BackgroundJob.h"
 #include "engine/render/Texture.h"
+#include "engine/storage/RefusedFiles.h"
 #include "engine/web/WebRequest.h"
 
-#include <set>
-
-// Null unless the bytes are a PNG or JPEG file of the game's own.
-inline SharedTexture DecodeTexture(std::string_view bytes)
-{
-    std::optional<Picture> picture = Picture::Decode(bytes);
-    return picture ? std::make_shared<Texture>(std::move(*picture)) : nullptr;
-}
-
 // A picture from outside decoded on the worker, so that no frame waits for it. Once the job is done, its result is the
-// texture, or null.
-BackgroundJob<SharedTexture> DecodeTextureLater(std::string bytes, const PictureUse& use);
+// texture, or null. A picture with a name, its address, is in the record of opens while it decodes.
+BackgroundJob<SharedTexture> DecodeTextureLater(std::string bytes, const PictureUse& use, ListedFile file = {});
 
 // Fetches the pictures from outside of one use: each within the use's file limit, then decoded on the worker. An
 // address whose bytes were refused, too long or no picture that the use takes, is not fetched again by the same
-// fetcher: asking again would bring the same. Main thread only.
+// fetcher: asking again would bring the same. One whose decode the game did not live through is not fetched by any,
+// at later launches too. Main thread only.
 class PictureFetcher
 {
 public:
@@ -27,15 +20,18 @@ public:
     class Fetch
     {
     public:
-        bool IsDone() const;
-        Routine Completion() const; // co_await it
-        SharedTexture Get() const;  // once it is done: the picture, or null when it failed or was refused
+        void Advance();            // once its bytes have come, starts their decode; call it each frame until done
+        bool IsDone() const;       // as of the last Advance
+        Routine Completion();      // co_await it: it advances the fetch each frame until it is done
+        SharedTexture Get() const; // once it is done: the picture, or null when it failed or was refused
 
     private:
         friend PictureFetcher;
         struct State;
         std::shared_ptr<State> m_State;
     };
+
+    static constexpr std::string_view RefusedUse = "picture"; // in the record of opens
 
     explicit PictureFetcher(const PictureUse& use) : m_Use(use) {}
 
@@ -44,5 +40,5 @@ public:
 
 private:
     PictureUse m_Use;
-    std::shared_ptr<std::set<std::string>> m_Refused = std::make_shared<std::set<std::string>>(); // their addresses
+    std::shared_ptr<RefusedFiles> m_Refused = std::make_shared<RefusedFiles>(RefusedUse); // by address
 };

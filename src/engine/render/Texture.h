@@ -81,6 +81,9 @@ public:
 
     bool m_Repeats = false;
     bool m_Mipmaps = false;
+    // Set by the fetch that decoded it from outside bytes, whatever its corners hold: a round frame shows it within
+    // its oval, its middle covering the frame. The game's own pictures are drawn whole, so a round one keeps its edge.
+    bool m_FromOutside = false;
     mutable std::unique_ptr<RenderHandle> m_Handle;
     mutable bool m_Changed = true;
 

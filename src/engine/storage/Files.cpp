@@ -16,6 +16,8 @@
 
 namespace
 {
+constexpr std::string_view TemporarySuffix = ".tmp"; // of what Replace writes before its rename
+
 Path g_DataFolder;
 
 std::mutex g_Lock; // other threads write files too: the local services, the caches of downloads
@@ -232,7 +234,7 @@ bool Files::Replace(const Path& file, std::string_view bytes)
     std::error_code ignored; // a folder that cannot be made shows when the file is opened
     std::filesystem::create_directories(file.parent_path(), ignored);
 
-    const Path temporary = Path(file) += ".tmp";
+    const Path temporary = TemporaryFor(file);
     int error = WriteToDisk(temporary, bytes, file);
     if (error == 0)
         error =
@@ -242,6 +244,26 @@ bool Files::Replace(const Path& file, std::string_view bytes)
         Remove(temporary);
     NoteOutcome(file, landed, error);
     return landed;
+}
+
+Path Files::TemporaryFor(const Path& file)
+{
+    return Path(file) += TemporarySuffix;
+}
+
+void Files::RemoveTemporaries(const Path& folder, std::string_view prefix)
+{
+    std::error_code error;
+    for (auto entry = std::filesystem::directory_iterator(folder, error);
+         !error && entry != std::filesystem::directory_iterator(); entry.increment(error))
+    {
+        const std::string name = entry->path().filename().string();
+        const bool isTemporary = name.size() >= prefix.size() + TemporarySuffix.size() && name.starts_with(prefix) &&
+                                 name.ends_with(TemporarySuffix);
+        std::error_code ignored;
+        if (isTemporary && entry->symlink_status(ignored).type() == std::filesystem::file_type::regular)
+            Remove(entry->path());
+    }
 }
 
 bool Files::Remove(const Path& file)

@@ -29,6 +29,13 @@ std::optional<std::string> ReadKept(const Path& file);
 // Replaces the file whole or not at all (temporary file, fsync, rename, fsync of the folder), making its folder first.
 // A file's first failure is logged, and so is its first write that lands after one.
 [[nodiscard]] bool Replace(const Path& file, std::string_view bytes);
+// Where Replace writes a file's new bytes before it renames them over the file, so that a kill between the two leaves
+// them there: the file itself is whole, old or new.
+Path TemporaryFor(const Path& file);
+// Removes what writes that a kill cut short left of the files in `folder` whose names begin with `prefix`: their
+// temporary files, and nothing else. Call it only while none of those files can be being replaced, as at launch,
+// before their owner writes the first of them.
+void RemoveTemporaries(const Path& folder, std::string_view prefix);
 
 // Whether a cache may put `bytes` more into the folder's disk and still leave RoomForSaves free there, so that what it
 // downloads never takes the room that the player's saves need. False when the disk cannot say.

@@ -9,10 +9,9 @@ class Image : public Graphic
 public:
     Sprite m_Sprite;
     float m_CornerRadius = 0; // of the plain rectangle; too large a one makes a pill or a disc
-    bool m_Round = false;     // its frame is round: a picture from outside shows only within the oval in its rectangle
-    // Whoever sets a texture from outside says so, whatever its corners hold. The game's own pictures are drawn whole,
-    // so that a round one keeps its own edge.
-    bool m_FromOutside = false;
+    // Its frame is round: a picture from outside shows only within the oval in its rectangle, and as a browser's cover
+    // fit shows it, its middle filling the frame, so that a photo that is not square keeps its proportions.
+    bool m_Round = false;
 
     void SetNativeSize();
 

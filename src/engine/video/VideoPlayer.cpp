@@ -12,11 +12,12 @@ constexpr double Lateness = 0.02; // seconds that a picture may be behind, so th
 VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;
 
-void VideoPlayer::Play(Path file)
+void VideoPlayer::Play(Path file, ListedFile listed)
 {
     if (!m_Stream)
         m_Stream = std::make_unique<VideoStream>();
     m_File = std::move(file);
+    m_Listed = std::move(listed);
     m_Playing = true;
     Rewind();
 }
@@ -26,12 +27,13 @@ void VideoPlayer::Stop()
     if (!m_File.empty())
         m_Stream->Open({});
     m_File.clear();
+    m_Listed = {};
     m_Playing = m_HasPicture = false;
 }
 
 void VideoPlayer::Rewind()
 {
-    m_Stream->Open(m_File);
+    m_Stream->Open(m_File, m_Listed);
     m_Time = m_ShownAt = 0;
 }
 

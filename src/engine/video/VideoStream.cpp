@@ -4,15 +4,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/SharedLibrary.h"
 #include "engine/video/Mp4Tables.h"
+#include "engine/video/VideoPlayer.h"
 
 #include <utility>
 
 namespace
 {
-std::unique_ptr<VideoDecoder> OpenDecoder(const Path& file)
+std::unique_ptr<VideoDecoder> OpenDecoder(const Path& file, const ListedFile& listed)
 {
     if (file.empty())
         return nullptr;
+    const FileOpening opening(VideoPlayer::RefusedUse, listed);
     if (const std::optional<std::string> refusal = Mp4Tables::Refusal(file))
     {
         Log::Warning("The video {} is refused: {}", file.string(), *refusal);
@@ -30,10 +32,11 @@ std::unique_ptr<VideoDecoder> OpenDecoder(const Path& file)
 
 VideoStream::VideoStream() : m_Thread([this](std::stop_token stop) { Run(stop); }) {}
 
-void VideoStream::Open(Path file)
+void VideoStream::Open(Path file, ListedFile listed)
 {
     const std::lock_guard lock(m_Mutex);
     m_FileToOpen = std::move(file);
+    m_ListedToOpen = std::move(listed);
     m_SkipTo = 0;
     Want();
 }
@@ -68,9 +71,10 @@ void VideoStream::Run(std::stop_token stop)
     while (m_Changed.wait(lock, stop, [this] { return !m_Ready; }))
     {
         const std::optional<Path> file = std::exchange(m_FileToOpen, std::nullopt);
+        const ListedFile listed = std::exchange(m_ListedToOpen, {});
         lock.unlock();
         if (file)
-            decoder = OpenDecoder(*file);
+            decoder = OpenDecoder(*file, listed);
         if (decoder)
             decoder->ReadNext(m_Frame);
         else

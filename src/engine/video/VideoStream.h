@@ -2,6 +2,7 @@
 
 #include "engine/core/MainThread.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/RefusedFiles.h"
 #include "engine/video/VideoDecoder.h"
 
 #include <condition_variable>
@@ -14,7 +15,9 @@ class VideoStream
 public:
     VideoStream();
 
-    void Open(Path file); // from its beginning; an empty path only closes the last one
+    // From its beginning; an empty path only closes the last one. A file from outside names itself as its listing
+    // does, for the record of opens.
+    void Open(Path file, ListedFile listed = {});
 
     // The next frame, or null while it is being decoded. A replay waits for it instead, between frames or, for a file
     // opened in this one, here, so that every run shows the same picture in the same frame.
@@ -28,6 +31,7 @@ private:
     std::mutex m_Mutex;
     std::condition_variable_any m_Changed;
     std::optional<Path> m_FileToOpen;
+    ListedFile m_ListedToOpen;
     double m_SkipTo = 0;
     VideoFrame m_Frame; // the main thread's while m_Ready, otherwise the decoder's
     bool m_Ready = true;

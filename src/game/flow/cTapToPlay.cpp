@@ -20,12 +20,18 @@ bool IsTitleCovered()
 }
 } // namespace
 
+// The go-on key comes to Play through the title's key listener, so that a page over the title takes it first.
 void cTapToPlay::Update()
 {
-    cGameManager& game = *Hub().m_GameManager;
     Vec2 press;
-    if (game.m_State == cGameManager::eState::TITLE_SCREEN_MENU && Hub().m_InputManager->IsPressed(press.x, press.y) &&
-        TappedToPlay(press) && !IsTitleCovered())
+    if (Hub().m_InputManager->IsPressed(press.x, press.y) && TappedToPlay(press))
+        Play();
+}
+
+void cTapToPlay::Play()
+{
+    cGameManager& game = *Hub().m_GameManager;
+    if (game.m_State == cGameManager::eState::TITLE_SCREEN_MENU && !IsTitleCovered())
         game.StartState(cGameManager::eState::TITLE_SCREEN_GAME_START);
 }
 

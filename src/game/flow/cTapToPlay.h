@@ -9,6 +9,7 @@ public:
     std::vector<Ref<RectTransform>> m_ButtonRect; // while one is active, a tap inside it starts nothing
 
     bool TappedToPlay(Vec2 inputPos) const;
+    void Play(); // from the title at rest, uncovered
 
 private:
     void Update() override;

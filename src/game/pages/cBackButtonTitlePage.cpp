@@ -2,7 +2,9 @@
 
 #include "app/ui/cUIBackButtonManager.h"
 #include "engine/Application.h"
+#include "engine/scene/GameObject.h"
 #include "game/cMasterManager.h"
+#include "game/flow/cTapToPlay.h"
 #include "game/pages/cUIManager.h"
 
 void cBackButtonTitlePage::RegisterBackButton()
@@ -25,10 +27,14 @@ bool cBackButtonTitlePage::BackButtonPressed()
     return true;
 }
 
-// The title's own press of Space starts a run.
+// The title's own press of Space starts a run, wherever the pointer rests.
 bool cBackButtonTitlePage::GoOnKeyPressed()
 {
-    return IsUncovered();
+    if (!IsUncovered())
+        return false;
+    if (cTapToPlay* play = Object().GetComponent<cTapToPlay>())
+        play->Play();
+    return true;
 }
 
 bool cBackButtonTitlePage::IsUncovered() const

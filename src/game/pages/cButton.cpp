@@ -27,33 +27,39 @@ void cButton::SetInteractable(bool bInteractable)
 
 void cButton::RegisterBackButton()
 {
-    if (m_RespondToBackButton && Hub().m_BackButtonManager())
+    if (AnswersAKey() && Hub().m_BackButtonManager())
         Hub().m_BackButtonManager()->RegisterBackButton(this);
 }
 
+// Whatever its flags say by now: the locker's way out stops answering while a paid door is shut.
 void cButton::DeregisterBackButton()
 {
-    if (m_RespondToBackButton && Hub().m_BackButtonManager())
+    if (Hub().m_BackButtonManager())
         Hub().m_BackButtonManager()->DeRegisterBackButton(this);
 }
 
 bool cButton::BackButtonPressed()
 {
-    return AnswerKey(true);
+    return m_RespondToBackButton && AnswerKey(true);
 }
 
 bool cButton::GoOnKeyPressed()
 {
-    return AnswerKey(m_AnswersGoOnKey);
+    return AnswersAKey() && AnswerKey(m_AnswersGoOnKey);
+}
+
+bool cButton::AnswersAKey() const
+{
+    return m_RespondToBackButton || m_AnswersGoOnKey;
 }
 
 // A button that a transition has locked, or one that does not go on, still uses the key up, or the page behind it would
-// get the key.
+// get the key. A key presses it as a click does, so that every handler of the click runs.
 bool cButton::AnswerKey(bool presses)
 {
-    if (!m_RespondToBackButton || !Object().IsActiveSelf())
+    if (!Object().IsActiveSelf())
         return false;
     if (presses && m_ButtonComponent->m_Interactable)
-        ButtonPressed();
+        m_ButtonComponent->OnClick.Raise();
     return true;
 }

@@ -66,7 +66,7 @@ public:
 
     eButton m_Button;
     bool m_RespondToBackButton = false;
-    bool m_AnswersGoOnKey = false; // with the back key: Space and Enter press it too, as it goes on
+    bool m_AnswersGoOnKey = false; // Space and Enter press it, as it goes on
 
     void ButtonPressed();
     void SetInteractable(bool bInteractable);
@@ -79,6 +79,7 @@ public:
 private:
     void OnEnable() override { RegisterBackButton(); }
     void OnDisable() override { DeregisterBackButton(); }
+    bool AnswersAKey() const; // the back key or the go-on key
     bool AnswerKey(bool presses);
 
     Ref<Button> m_ButtonComponent;

@@ -5,6 +5,7 @@
 #include "game/cMasterManager.h"
 #include "remotedata/RemoteFiles.h"
 #include "remotedata/cRemoteDataManager.h"
+#include "remotedata/crosspromo/CrossPromoListing.h"
 #include "remotedata/crosspromo/CrossPromoNames.h"
 #include "remotedata/crosspromo/PromoLog.h"
 
@@ -27,35 +28,28 @@ struct sReading
     std::optional<AssetList> listing;
 };
 
+std::function<bool(std::string_view)> IsAmong(const cCrossPromoCRC::Names& names)
+{
+    return [&names](std::string_view name) { return names.contains(name); };
+}
+
 // On the worker. Most checks bring the text of the last: then it is neither read nor saved again.
-sReading Read(const std::string& text, const std::string& lastCRC, const Path& savedFile, std::string_view savedName)
+sReading Read(const std::string& text, const std::string& lastCRC, const Path& savedFile, std::string_view savedName,
+              const cCrossPromoCRC::Names& usedNames)
 {
     sReading reading{.crc = Crc32::Text(text)};
     if (reading.crc == lastCRC)
         return {.isObject = true};
-    const std::optional<Json> manifest = ParseJsonObject(text);
-    if (!manifest)
+    sCrossPromoListing listing = ReadCrossPromoListing(text, savedName, IsAmong(usedNames));
+    if (!listing.isObject)
         return {};
     reading.isObject = true;
-    reading.listing = ListFiles(*manifest, savedName);
+    reading.listing = std::move(listing.files);
     if (!savedFile.empty() && ReadPrefixed(savedFile, text.size()) != text && !WritePrefixed(savedFile, text))
         PromoLog("Error trying to save downloaded file");
     return reading;
 }
 } // namespace
-
-// The saved manifest text shares the folder and the prefix of the downloads, so a file of its name would overwrite it.
-std::optional<AssetList> ListFiles(const Json& manifest, std::string_view savedTextName)
-{
-    const Json* crcs = FindMember(manifest, "crcs");
-    if (!crcs || !crcs->is_object())
-        return std::nullopt;
-    AssetList files = ListAssets(*crcs);
-    std::erase_if(files, [&](const sRemoteAsset& file) {
-        return IsUnsafeName(file.assetName) || LocalKey(file.assetName) == savedTextName;
-    });
-    return files;
-}
 
 std::optional<Json> cCrossPromoCRC::ParseJsonString() const
 {
@@ -122,9 +116,10 @@ Routine cCrossPromoCRC::DoDownload()
         co_return;
     }
     std::string text = AsText(request.Body());
-    BackgroundJob<sReading> reading([text, last = m_ListingCRC,
-                                     saved = m_SaveAsFileName.empty() ? Path() : Path(GetDLFileName()),
-                                     savedName = m_SaveAsFileName] { return Read(text, last, saved, savedName); });
+    Names used = UsedNames();
+    BackgroundJob<sReading> reading(
+        [text, last = m_ListingCRC, saved = m_SaveAsFileName.empty() ? Path() : Path(GetDLFileName()),
+         savedName = m_SaveAsFileName, used] { return Read(text, last, saved, savedName, used); });
     co_await reading.Completion();
 
     sReading& read = reading.Get();
@@ -133,8 +128,11 @@ Routine cCrossPromoCRC::DoDownload()
         ManifestFailed(url, "The answer is not a JSON object");
         co_return;
     }
-    m_iRefusals = 0; // a host that mends its folder starts from the first wait again
-    TakeManifest(std::move(text), std::move(read.crc), std::move(read.listing));
+    m_iRefusals = 0;       // a host that mends its folder starts from the first wait again
+    if (!read.crc.empty()) // else it is the text that the listing was read from
+        TakeListing(std::move(text), std::move(read.crc), std::move(read.listing), std::move(used));
+    co_await ListUsedFiles();
+    CompareFiles();
     NotifyRemoteDataProcessed();
 }
 
@@ -147,15 +145,39 @@ void cCrossPromoCRC::ManifestFailed(std::string_view url, std::string_view error
     RemoteDataFailed();
 }
 
-void cCrossPromoCRC::TakeManifest(std::string text, std::string crc, std::optional<AssetList> listing)
+void cCrossPromoCRC::TakeListing(std::string text, std::string crc, std::optional<AssetList> listing, Names usedNames)
+{
+    SetData(std::move(text));
+    m_Listing = std::move(listing);
+    m_ListingFor = std::move(usedNames);
+    m_ListingCRC = std::move(crc);
+}
+
+// A listing that lists nothing leaves out nothing that it was asked about. One that a newer manifest replaced while it
+// was read again is dropped: the newer one was read for the names of its own time, and is checked in its turn. A read
+// that fails leaves the listing as it was, and IsListingFor still tells what it holds.
+Routine cCrossPromoCRC::ListUsedFiles()
+{
+    for (Names used = UsedNames(); m_Listing && !std::ranges::includes(m_ListingFor, used); used = UsedNames())
+    {
+        BackgroundJob<sCrossPromoListing> reading([text = m_DownloadedCRCJson, savedName = m_SaveAsFileName, used] {
+            return ReadCrossPromoListing(text, savedName, IsAmong(used));
+        });
+        const std::string readFrom = m_ListingCRC;
+        co_await reading.Completion();
+        if (!reading.Get().isObject)
+            co_return;
+        if (m_ListingCRC == readFrom)
+        {
+            m_Listing = std::move(reading.Get().files);
+            m_ListingFor = std::move(used);
+        }
+    }
+}
+
+void cCrossPromoCRC::CompareFiles()
 try
 {
-    if (!crc.empty()) // else it is the text that the listing was read from
-    {
-        SetData(std::move(text));
-        m_Listing = std::move(listing);
-        m_ListingCRC = std::move(crc);
-    }
     DataHasChanged();
 }
 catch (const std::exception&)

@@ -36,6 +36,8 @@ void cCrossPromoVideoPlayer::Awake()
     m_VideoPlayer = Object().GetComponent<VideoPlayer>();
     if (const std::string refused = StoredSettings::GetString(RefusedKey); !refused.empty())
         m_RefusedCRCs = Split(refused, ',');
+    for (const ListedFile& file : OpenRecord::TakeUnfinished(VideoPlayer::RefusedUse))
+        Refuse(file.crc); // its open killed the game: as one that does not play
     m_VideoPlayer->OnLoopPointReached.Subscribe(this, &cCrossPromoVideoPlayer::OnLoopPointReached);
     m_VideoPlayer->OnError.Subscribe(this, &cCrossPromoVideoPlayer::OnVideoFailed);
     cRemoteCrossPromoData::OnFinishedDownloadingAssets.Subscribe(this,
@@ -195,8 +197,8 @@ bool cCrossPromoVideoPlayer::TryPlay(const sCatalogItem& game)
     }
 
     m_VideoPlayer->m_IsLooping = m_iLoopsLeft != 1;
-    m_VideoPlayer->Play(path->file);
     m_PlayingCRC = CrossPromoData()->GetAssetCRCValue(game.m_Video);
+    m_VideoPlayer->Play(path->file, {game.m_Video, m_PlayingCRC});
     PromoLog("Playing Video player at location: {}", GetLastActiveLocation());
     Hub().m_AnalyticsManager()->LogCrossPromoVideoShown(game.m_Video, GetLastActiveLocation());
     return true;

@@ -6,6 +6,7 @@
 #include "game/cMasterManager.h"
 #include "remotedata/RemoteFiles.h"
 #include "remotedata/cRemoteDataManager.h"
+#include "remotedata/crosspromo/CrossPromoListing.h"
 #include "remotedata/crosspromo/CrossPromoNames.h"
 #include "remotedata/crosspromo/PromoLog.h"
 
@@ -28,7 +29,8 @@ struct sStoredFile
 namespace
 {
 // On the worker: the request is done, so its answer no longer changes. A trailer is hashed and written from the
-// request's own bytes, without a copy. A catalogue that does not parse is never kept, so the held one stays.
+// request's own bytes, without a copy. A catalogue that does not parse or shows no game is never kept, so the held one
+// stays.
 sStoredFile Store(const WebRequest& request, const sRemoteAsset& asset, const Path& file, bool keepsText)
 {
     const auto& [name, expected] = asset;
@@ -40,11 +42,15 @@ sStoredFile Store(const WebRequest& request, const sRemoteAsset& asset, const Pa
                  name, expected, crc);
         return {.isRefused = true};
     }
-    std::optional<Catalog> catalog =
-        name == CatalogName ? ParseCatalog(contents, cRemoteCrossPromoData::MostGames) : std::nullopt;
+    std::optional<Catalog> catalog;
+    if (name == CatalogName)
+    {
+        const FileOpening opening(cRemoteCrossPromoData::RefusedUse, {name, expected});
+        catalog = ParseCatalog(contents, cRemoteCrossPromoData::MostGames);
+    }
     if (name == CatalogName && !catalog)
     {
-        PromoLog("{} does not parse, so the held one stays", name);
+        PromoLog("{} does not parse, or shows no game, so the held one stays", name);
         return {.isRefused = true};
     }
     if (!Files::HasRoomFor(file.parent_path(), contents.size()))
@@ -62,9 +68,13 @@ sStoredFile Store(const WebRequest& request, const sRemoteAsset& asset, const Pa
 }
 } // namespace
 
+// Before anything is fetched or written, what a kill left of a write is removed: it lies outside the trailers' room.
 void cRemoteCrossPromoData::Awake()
 {
     m_AssetManifestFile = Paths::Data() / "CrossPromoData_manifest.dat";
+    const Path downloads = GetDLFileNamePath();
+    Files::RemoveTemporaries(downloads.parent_path(), downloads.filename().string());
+    Files::Remove(Files::TemporaryFor(m_AssetManifestFile));
     LoadManifest();
     m_Catalog = ReadCatalog();
     if (!m_Catalog) // as one that an older build kept although it did not parse: it is fetched again
@@ -101,8 +111,8 @@ void cRemoteCrossPromoData::LoadManifest()
 void cRemoteCrossPromoData::SeedManifest()
 {
     const std::string text = ReadEnciphered(EmbeddedFile(m_SaveAsFileName));
-    const std::optional<Json> manifest = ParseJsonObject(text);
-    const std::optional<AssetList> builtIn = manifest ? ListFiles(*manifest, m_SaveAsFileName) : std::nullopt;
+    const std::optional<AssetList> builtIn =
+        ReadCrossPromoListing(text, m_SaveAsFileName, [](std::string_view) { return true; }).files;
     if (!builtIn)
     {
         PromoLog("ERROR - {}", text.empty() ? "No embedded crcs" : "embedded crc corrupted");
@@ -199,7 +209,7 @@ void cRemoteCrossPromoData::ProcessCRCJson()
     std::set<std::string, std::less<>> keys;
     for (const sRemoteAsset& file : *listed)
         keys.insert(LocalKey(file.assetName));
-    const auto isStale = [&](const std::string& key) { return !keys.contains(key); };
+    const auto isStale = [&](const std::string& key) { return IsListingFor(ListedName(key)) && !keys.contains(key); };
     Retire(isStale);
     if (!m_AssetsToProcess.IsEmpty())
         return;
@@ -216,9 +226,21 @@ void cRemoteCrossPromoData::ProcessCRCJson()
 // A file that there is no room for would only fail, and take down the panels that show the others.
 void cRemoteCrossPromoData::QueueChanged(const sRemoteAsset& file)
 {
-    if (GetAssetCRCValue(LocalKey(file.assetName)) != file.crc && !m_RefusedFiles.IsRefused(file) &&
-        RoomFor(file.assetName) > 0)
+    if (GetAssetCRCValue(LocalKey(file.assetName)) != file.crc && !m_RefusedFiles.IsRefused(file.assetName, file.crc) &&
+        RoomFor(file.assetName) >= RoomNeeded(file))
         m_AssetsToProcess.Add(file);
+}
+
+// The held files, the catalogue's trailers, and the catalogue itself: all that the panel can use of a folder.
+cCrossPromoCRC::Names cRemoteCrossPromoData::UsedNames() const
+{
+    Names names{std::string(CatalogName)};
+    for (const auto& [key, entry] : m_AssetManifest.All())
+        names.insert(ListedName(key));
+    for (const sCatalogItem& game : m_Catalog ? *m_Catalog : Catalog())
+        if (IsTrailer(game.m_Video))
+            names.insert(game.m_Video);
+    return names;
 }
 
 // A trailer that the catalogue no longer plays is given up, as the folder may list it for ever.
@@ -267,7 +289,7 @@ std::size_t cRemoteCrossPromoData::RoomFor(std::string_view assetName) const
 std::size_t cRemoteCrossPromoData::LargestBodyFor(std::string_view assetName) const
 {
     if (IsJson(assetName))
-        return LargestCatalog;
+        return LargestFile(assetName);
     std::uintmax_t held = 0;
     std::set<std::string_view> counted{assetName};
     for (const sCatalogItem& game : m_Catalog ? *m_Catalog : Catalog())
@@ -278,7 +300,31 @@ std::size_t cRemoteCrossPromoData::LargestBodyFor(std::string_view assetName) co
             held += std::max(kept, m_AssetsToProcess.AllowedTo(game.m_Video)); // one on its way replaces it
         }
     return std::size_t(
-        std::min<std::uintmax_t>(LargestTrailer, m_MostTrailerBytes - std::min(held, m_MostTrailerBytes)));
+        std::min<std::uintmax_t>(LargestFile(assetName), m_MostTrailerBytes - std::min(held, m_MostTrailerBytes)));
+}
+
+// Bytes: what the file may be whatever else is held.
+std::size_t cRemoteCrossPromoData::LargestFile(std::string_view assetName) const
+{
+    return IsJson(assetName) ? LargestCatalog
+                             : std::size_t(std::min<std::uintmax_t>(LargestTrailer, m_MostTrailerBytes));
+}
+
+// Bytes of room: what a file turned down for want of it was seen to need, or any room at all.
+std::uintmax_t cRemoteCrossPromoData::RoomNeeded(const sRemoteAsset& file) const
+{
+    const auto waiting = m_WaitingForRoom.find(file.assetName);
+    return waiting != m_WaitingForRoom.end() && waiting->second.crc == file.crc ? waiting->second.bytes : 1;
+}
+
+// Only a file larger than it may ever be is refused for its bytes: one that found its room taken, by the trailers held
+// or by one that came beside it, waits for that room.
+void cRemoteCrossPromoData::TurnDown(const sRemoteAsset& file, std::uintmax_t needs)
+{
+    if (needs > LargestFile(file.assetName))
+        m_RefusedFiles.Refuse(file.assetName, file.crc);
+    else
+        m_WaitingForRoom[file.assetName] = {file.crc, needs};
 }
 
 // A file that fails keeps its old entry, so the next comparison queues it again, unless its bytes were refused. As
@@ -299,14 +345,14 @@ Routine cRemoteCrossPromoData::DoAssetDownload(sRemoteAsset asset)
     {
         LogFailedRequest(url, request.Error());
         if (request.WasTooLarge())
-            m_RefusedFiles.Refuse(asset);
+            TurnDown(asset, largest + 1);
         FinishAsset(asset, false);
         co_return;
     }
     if (request.Body().size() > LargestBodyFor(asset.assetName))
     {
         PromoLog("No room for {}", asset.assetName);
-        m_RefusedFiles.Refuse(asset);
+        TurnDown(asset, request.Body().size());
         FinishAsset(asset, false);
         co_return;
     }
@@ -316,7 +362,9 @@ Routine cRemoteCrossPromoData::DoAssetDownload(sRemoteAsset asset)
         [request, asset, file = Path(GetDLFileNamePath() + LocalKey(asset.assetName)),
          keepsText = !m_SaveAsFileName.empty()] { return Store(request, asset, file, keepsText); });
     co_await storing.Completion();
-    FinishAsset(asset, TakeAsset(asset, std::move(storing.Get())));
+    const bool taken = TakeAsset(asset, std::move(storing.Get()));
+    co_await ListUsedFiles(); // a new catalogue may name trailers that the listing was not read for
+    FinishAsset(asset, taken);
 }
 
 void cRemoteCrossPromoData::FinishAsset(const sRemoteAsset& asset, bool taken)
@@ -332,11 +380,12 @@ bool cRemoteCrossPromoData::TakeAsset(const sRemoteAsset& asset, sStoredFile sto
 {
     const auto& [name, crc] = asset;
     if (stored.isRefused)
-        m_RefusedFiles.Refuse(asset);
+        m_RefusedFiles.Refuse(asset.assetName, asset.crc);
     if (!stored.isStored)
         return false;
     if (name == CatalogName)
         m_Catalog = std::move(stored.catalog);
+    m_WaitingForRoom.erase(name);
     SetAsset(LocalKey(name), LocalKey(name), crc, true);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/storage/RefusedFiles.h"
 #include "remotedata/AssetManifest.h"
 #include "remotedata/AssetQueue.h"
 #include "remotedata/crosspromo/cCrossPromoCRC.h"
@@ -13,7 +14,7 @@ struct sStoredFile;
 // This phone's copy of the cross-promotion folder: the catalogue of the maker's games and their trailers. A file is
 // known by its local key, which is its name, with ".dat" added for a JSON file. Only the catalogue and the trailers
 // that it names are fetched, within the limits below, and a file refused for its bytes is not fetched again while
-// the manifest lists it unchanged.
+// the manifest lists it unchanged; one that found no room waits for it.
 class cRemoteCrossPromoData : public cCrossPromoCRC
 {
 public:
@@ -23,6 +24,7 @@ public:
         bool isEmbedded; // built into the game rather than downloaded
     };
 
+    static constexpr std::string_view RefusedUse = "cross-promotion file"; // in the record of opens
     static constexpr std::size_t LargestCatalog = 512 << 10; // bytes; the shipped one has two games in 449
     static constexpr std::size_t MostGames = 50;             // the panel plays them one after another
     static constexpr std::size_t LargestTrailer = 32 << 20;  // bytes: half a minute of 1080 by 1920, with room
@@ -51,6 +53,7 @@ private:
     void Update() override;
     void DataHasChanged() override;
     void DataHasNotChanged() override { DataHasChanged(); }
+    Names UsedNames() const override;
 
     void LoadManifest();
     void SeedManifest();
@@ -65,6 +68,9 @@ private:
     void FinishAsset(const sRemoteAsset& asset, bool taken);
     std::size_t RoomFor(std::string_view assetName) const;
     std::size_t LargestBodyFor(std::string_view assetName) const;
+    std::size_t LargestFile(std::string_view assetName) const;
+    std::uintmax_t RoomNeeded(const sRemoteAsset& file) const;
+    void TurnDown(const sRemoteAsset& file, std::uintmax_t needs);
     bool TakeAsset(const sRemoteAsset& asset, sStoredFile stored);
     std::optional<Catalog> ReadCatalog() const;
 
@@ -72,7 +78,15 @@ private:
     AssetManifest m_AssetManifest;
     Path m_AssetManifestFile;
     std::optional<Catalog> m_Catalog; // as the held catalogue lists it
-    RefusedFiles m_RefusedFiles;
+    RefusedFiles m_RefusedFiles{RefusedUse};
+    // Files turned down for want of room, with the CRC that they were listed with and the bytes that each was seen to
+    // need: their bytes are not at fault, and they are fetched again once the room is there.
+    struct sWaiting
+    {
+        std::string crc;
+        std::uintmax_t bytes = 0;
+    };
+    std::map<std::string, sWaiting, std::less<>> m_WaitingForRoom; // by name
 };
 } // namespace Varnow::RemoteData
 

@@ -3,6 +3,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 #include "remotedata/RemoteFiles.h"
+#include "remotedata/crosspromo/CrossPromoNames.h"
 #include "remotedata/crosspromo/PromoLog.h"
 
 #include <nlohmann/json.hpp>
@@ -63,6 +64,12 @@ std::optional<Catalog> ParseCatalog(std::string_view text, std::size_t mostGames
     for (auto element = catalog->begin(); element != catalog->end() && games.size() < mostGames; ++element)
         if (std::optional<sCatalogItem> game = sCatalogItem::Parse(*element))
             games.push_back(std::move(*game));
+    // Kept, it would take the place of one that shows games, and its trailers would be given up.
+    if (std::ranges::none_of(games, [](const sCatalogItem& game) { return CrossPromoNames::IsTrailer(game.m_Video); }))
+    {
+        PromoLog("GetCatalogItems : no game that the panel can show");
+        return std::nullopt;
+    }
     return games;
 }
 } // namespace Varnow::RemoteData

@@ -31,7 +31,8 @@ struct sCatalogItem
 
 using Catalog = std::vector<sCatalogItem>;
 
-// The games of a catalogue's text, at most `mostGames` of them; none when it is not a catalogue.
+// The games of a catalogue's text, at most `mostGames` of them; none when it is not a catalogue, or when none of them
+// names a trailer that the panel can play.
 std::optional<Catalog> ParseCatalog(std::string_view text, std::size_t mostGames);
 } // namespace Varnow::RemoteData
 

@@ -89,8 +89,6 @@ public:
     std::string m_ForceGraphVersion;
     std::vector<std::string> m_BasicPermissions{"public_profile", "user_friends"};
     int m_MaxNumFriends = 50;
-    int m_AvatarWidth = 128;
-    int m_AvatarHeight = 128;
     bool m_UseDatabase = true;
     bool m_TrackUserIdsAndProcessConflicts = true;
     bool m_DownloadInvitableFriends = true;

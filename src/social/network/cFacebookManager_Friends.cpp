@@ -182,8 +182,8 @@ void cFacebookManager::FetchAvatar(const SharedIdentity& player, int attempt)
             GetAvatarCallback(std::move(texture), owner, attempt);
         });
     };
-    Network().Graph({cFacebookUtil::GetPictureURL(player->ID(), m_AvatarWidth, m_AvatarHeight)},
-                    ForThisLogin(download));
+    constexpr int Side = PictureUses::Avatar.drawnSide;
+    Network().Graph({cFacebookUtil::GetPictureURL(player->ID(), Side, Side)}, ForThisLogin(download));
 }
 
 void cFacebookManager::LoadPictureURL(std::string url, SharedIdentity player, PictureHandler handler)
@@ -226,7 +226,7 @@ void cFacebookManager::GetInvitableFriendAvatarCallback(SharedTexture texture, c
 Routine cFacebookManager::DownloadPicture(std::string url, std::function<void(SharedTexture)> handler)
 {
     const int logouts = m_Logouts;
-    const PictureFetcher::Fetch picture = m_Pictures.Start(std::move(url));
+    PictureFetcher::Fetch picture = m_Pictures.Start(std::move(url));
     co_await picture.Completion();
     if (logouts == m_Logouts)
         handler(picture.Get());

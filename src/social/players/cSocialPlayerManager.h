@@ -78,8 +78,6 @@ public:
     bool HasDefaultTexture() const { return m_DefaultPlayerTexture != nullptr; }
     const SharedTexture& GetDefaultTexture() const { return m_DefaultPlayerTexture; }
     SharedTexture PictureOrDefault(SharedTexture picture) const;
-    // Every picture of a player came from outside, but for the game's own default that stands in.
-    bool IsFromOutside(const SharedTexture& picture) const { return picture && picture != m_DefaultPlayerTexture; }
     const SimplerAES& GetSimplerAESEncryption() const { return m_SimplerAESEncryption; }
 
     int GetNumberOfLeaderboardModes() const { return static_cast<int>(m_LeaderboardModes.size()); }

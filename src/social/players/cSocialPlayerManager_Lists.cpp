@@ -67,7 +67,7 @@ void cSocialPlayerManager::DecodeAvatar(const SharedIdentity& identity, std::str
 {
     if (!identity || identity->Avatar())
         return;
-    if (bytes.empty() || bytes.size() > PictureUses::Avatar.largestFile)
+    if (bytes.empty())
         return identity->SetAvatar(PictureOrDefault(nullptr));
     StartRoutine(ShowDecodedAvatar(identity, std::move(bytes)));
 }

@@ -3,7 +3,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "social/players/cSocialPlayerManager.h"
 
 namespace Varnow::VNSocial
 {
@@ -110,8 +109,6 @@ void cAvatarDisplay::ShowPicture(SharedTexture picture)
         return;
     m_Texture = std::move(picture);
     m_Avatar->m_Sprite = Sprite::Of(m_Texture);
-    m_Avatar->m_FromOutside =
-        cSocialPlayerManager::m_Instance && cSocialPlayerManager::m_Instance->IsFromOutside(m_Texture);
     m_Avatar->SetEnabled(true);
 }
 

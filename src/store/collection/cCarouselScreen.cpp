@@ -2,6 +2,7 @@
 
 #include "engine/core/Numbers.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
@@ -192,6 +193,7 @@ void cCarouselScreen::Update()
     if (!m_HasBeenSetup)
         return;
     RepeatHeldArrow();
+    TurnByKeys();
     const int nearest = FindNearest();
     if (std::exchange(m_LastNearest, nearest) != nearest)
         PlaySound(cAudioManager::eSound::CHARACTER_SELECT_LEFT_RIGHT);
@@ -212,6 +214,19 @@ void cCarouselScreen::RepeatHeldArrow()
         return;
     m_ScrollArrowTimer = m_ScrollArrowInitialDelay;
     Scroll(m_ScrollArrowButtonHeldDown == eArrow::PREVIOUS);
+}
+
+// ← and → do what a tap on an arrow does, while that arrow is shown and takes taps.
+void cCarouselScreen::TurnByKeys()
+{
+    for (const bool left : {true, false})
+    {
+        const GameObject& arrow = left ? *m_LeftButton : *m_RightButton;
+        const Button* button = arrow.GetComponent<Button>();
+        if (Input::KeyWentDown(left ? Key::Left : Key::Right) && arrow.IsActiveInHierarchy() && button &&
+            button->m_Interactable)
+            Scroll(left);
+    }
 }
 
 bool cCarouselScreen::WaitToTurn(int nearest)

@@ -86,6 +86,7 @@ private:
     void RestartTurning();
 
     void RepeatHeldArrow();
+    void TurnByKeys();
     bool WaitToTurn(int nearest);
     void MoveRow(int nearest);
     void PlaceModel(int index, bool turns);

@@ -263,17 +263,15 @@ std::size_t PeakGrowthWhile(const std::function<void()>& work)
     waitpid(child, nullptr, 0);
     return growth;
 }
-// From outside at the side at which it is drawn, with the limits of the use drawn at that side, or of a player's
-// picture, weighed by the count alone, as on any machine; or the game's own at the longest side.
-std::optional<Picture> DecodeAsDrawn(std::string_view bytes, int drawnSide)
+// From outside for its use, with any file size so that a large sample is weighed too, and weighed by the count alone,
+// as on any machine; with none, the game's own.
+std::optional<Picture> DecodeFor(std::string_view bytes, std::optional<PictureUse> use)
 {
-    if (drawnSide == Picture::LongestSide)
+    if (!use)
         return Picture::Decode(bytes);
-    PictureUse use = drawnSide == PictureUses::Story.drawnSide ? PictureUses::Story : PictureUses::Avatar;
-    use.drawnSide = drawnSide;
-    use.largestFile = bytes.size();
-    use.isTimed = false;
-    return Picture::Decode(bytes, use);
+    use->largestFile = bytes.size();
+    use->isTimed = false;
+    return Picture::Decode(bytes, *use);
 }
 } // namespace
 
@@ -400,17 +398,17 @@ TEST(Picture, ReadsAPaletteAsLibspngWidensIt)
         }
 }
 
-// What an outside picture costs in memory, and what it comes back as: a player's is drawn at 128, a story's at 1024.
+// What an outside picture costs in memory, and what it comes back as for its use.
 TEST(Picture, DecodesAPictureFromOutsideAtAboutTheSideAtWhichItIsDrawn)
 {
-    constexpr int Player = 128, Story = 1024;
+    const PictureUse &Player = PictureUses::Avatar, &Story = PictureUses::Story;
     const struct
     {
         const char* name;
         std::string bytes;
-        int drawnSide;
-        std::optional<Size2> decoded; // none: refused
-        std::size_t mostMiB;          // of address space while it decodes
+        std::optional<PictureUse> use; // none: the game's own
+        std::optional<Size2> decoded;  // none: refused
+        std::size_t mostMiB;           // of address space while it decodes
         bool quartered = true;
     } cases[] = {
         {"a share picture as a PNG", Quarters({1200, 630}).EncodePng(), Story, Size2(1200, 630), 5},
@@ -431,7 +429,7 @@ TEST(Picture, DecodesAPictureFromOutsideAtAboutTheSideAtWhichItIsDrawn)
         {"a phone's JPEG with more after its end", Jpeg(Quarters({640, 480})) + std::string(4096, '\0'), Player,
          Size2(160, 120), 1},
         {"a JPEG scaled by eighths", Jpeg(Quarters({200, 120})), Player, Size2(150, 90), 1},
-        {"the game's own PNG", Quarters({4096, 64}).EncodePng(), Picture::LongestSide, Size2(4096, 64), 2},
+        {"the game's own PNG", Quarters({4096, 64}).EncodePng(), std::nullopt, Size2(4096, 64), 2},
         {"a progressive JPEG of 60 scans with next to no data", JpegOfScans(1024, 60), Player, Size2(128, 128), 4,
          false},
         {"a blank PNG as densely packed as a byte a pixel can be", BlankGreyPng(2048, 8), Player, Size2(128, 128), 2,
@@ -488,8 +486,8 @@ TEST(Picture, DecodesAPictureFromOutsideAtAboutTheSideAtWhichItIsDrawn)
     };
     for (const auto& c : cases)
     {
-        EXPECT_LE(PeakGrowthWhile([&] { DecodeAsDrawn(c.bytes, c.drawnSide); }), c.mostMiB << 20) << c.name;
-        const std::optional<Picture> picture = DecodeAsDrawn(c.bytes, c.drawnSide);
+        EXPECT_LE(PeakGrowthWhile([&] { DecodeFor(c.bytes, c.use); }), c.mostMiB << 20) << c.name;
+        const std::optional<Picture> picture = DecodeFor(c.bytes, c.use);
         EXPECT_EQ(picture.has_value(), c.decoded.has_value()) << c.name;
         if (!picture || !c.decoded)
             continue;
@@ -582,10 +580,16 @@ TEST(Picture, AveragesAPngDownByOpacityWhetherOrNotItIsInterlaced)
     Picture noise({37, 21});
     for (std::size_t i = 0; i < noise.m_Pixels.size(); ++i)
         noise.m_Pixels[i] = std::uint8_t(i * 2654435761u >> 13);
-    for (const int drawnSide : {Picture::LongestSide, 16, 9, 1})
+    for (const int drawnSide : {0, 16, 9, 1}) // 0: the game's own
     {
-        const std::optional<Picture> plain = DecodeAsDrawn(noise.EncodePng(true), drawnSide);
-        const std::optional<Picture> interlaced = DecodeAsDrawn(InterlacedPng(noise), drawnSide);
+        std::optional<PictureUse> use;
+        if (drawnSide > 0)
+        {
+            use = PictureUses::Avatar;
+            use->drawnSide = drawnSide;
+        }
+        const std::optional<Picture> plain = DecodeFor(noise.EncodePng(true), use);
+        const std::optional<Picture> interlaced = DecodeFor(InterlacedPng(noise), use);
         ASSERT_TRUE(plain && interlaced) << drawnSide;
         EXPECT_EQ(plain->m_Size, interlaced->m_Size) << drawnSide;
         EXPECT_EQ(plain->m_Pixels, interlaced->m_Pixels) << drawnSide;
@@ -593,13 +597,14 @@ TEST(Picture, AveragesAPngDownByOpacityWhetherOrNotItIsInterlaced)
     EXPECT_EQ(Picture::Decode(InterlacedPng(noise)).value().m_Pixels, noise.m_Pixels);
 
     // Opaque red and transparent green, pixel by pixel: the green must not show in the smaller picture.
-    Picture checks({256, 256}, Rgb(0x00FF00).WithAlpha(0));
-    for (int y = 0; y < 256; ++y)
-        for (int x = (y % 2); x < 256; x += 2)
+    const int side = PictureUses::Avatar.drawnSide;
+    Picture checks(Size2(2 * side), Rgb(0x00FF00).WithAlpha(0));
+    for (int y = 0; y < 2 * side; ++y)
+        for (int x = (y % 2); x < 2 * side; x += 2)
             checks.Set(x, y, Rgb(0xFF0000));
-    const Picture halved = DecodeAsDrawn(checks.EncodePng(true), 128).value();
-    EXPECT_EQ(halved.m_Size, Size2(128, 128));
-    EXPECT_LT(glm::distance(halved.Get(64, 64).ToVec4(), Rgb(0xFF0000).WithAlpha(0.5f).ToVec4()), 0.01f);
+    const Picture halved = DecodeFor(checks.EncodePng(true), PictureUses::Avatar).value();
+    EXPECT_EQ(halved.m_Size, Size2(side));
+    EXPECT_LT(glm::distance(halved.Get(side / 2, side / 2).ToVec4(), Rgb(0xFF0000).WithAlpha(0.5f).ToVec4()), 0.01f);
 }
 
 // A phone stores its photo as the sensor lies and says in EXIF how to turn it: each of the eight ways comes back

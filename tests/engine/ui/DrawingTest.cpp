@@ -125,13 +125,49 @@ TEST_F(Drawing, ARoundFrameKeepsAPictureFromOutsideWithinItsOvalWhateverItsCorne
     auto& image = Add<Image>(m_Canvas, {100, 100});
     for (const auto& c : cases)
     {
+        kinds[c.kind]->m_FromOutside = c.fromOutside;
         image.m_Sprite = Sprite::Of(kinds[c.kind]);
         image.m_Round = c.isRound;
-        image.m_FromOutside = c.fromOutside;
         float farthest = 0;
         for (const DrawList::FlatVertex& vertex : Draw().m_Vertices)
             farthest = std::max(farthest, glm::length(vertex.position - OnScreen({0, 0})));
         EXPECT_EQ(farthest < 51, c.withinOval) << (c.kind ? "rounded corners" : "square") << ", round frame "
                                                << c.isRound << ", from outside " << c.fromOutside;
+    }
+}
+
+// A picture from outside that is not square, as a 4:3 photo or a phone's screenshot, fills a round frame with its
+// middle, as a browser's cover fit does, so a circle in it stays round. Elsewhere a picture is drawn whole.
+TEST_F(Drawing, ARoundFrameShowsTheMiddleOfAPictureFromOutsideThatIsNotSquare)
+{
+    const struct
+    {
+        Size2 picture;
+        Vec2 frame;
+        bool isRound, fromOutside;
+        Vec2 shown; // texels, around the picture's middle
+    } cases[] = {
+        {{400, 300}, {100, 100}, true, true, {300, 300}},   {{300, 400}, {100, 100}, true, true, {300, 300}},
+        {{1080, 2400}, {65, 65}, true, true, {1080, 1080}}, {{128, 128}, {65, 65}, true, true, {128, 128}},
+        {{400, 300}, {100, 50}, true, true, {400, 200}},    {{400, 300}, {100, 100}, true, false, {400, 300}},
+        {{400, 300}, {100, 100}, false, true, {400, 300}},
+    };
+    auto& image = Add<Image>(m_Canvas, {});
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.picture.x << "x" << c.picture.y << " in " << c.frame.x << "x" << c.frame.y
+                                        << ", round " << c.isRound << ", from outside " << c.fromOutside);
+        image.Object().GetComponent<RectTransform>()->SetSizeDelta(c.frame);
+        image.m_Sprite = Sprite::Of(std::make_shared<Texture>(Picture(c.picture, White)));
+        image.m_Sprite.texture->m_FromOutside = c.fromOutside;
+        image.m_Round = c.isRound;
+        Vec2 least(1), most(0);
+        for (const DrawList::FlatVertex& vertex : Draw().m_Vertices)
+            least = glm::min(least, vertex.uv), most = glm::max(most, vertex.uv);
+        for (int axis = 0; axis < 2; ++axis)
+        {
+            EXPECT_NEAR((most[axis] - least[axis]) * float(c.picture[axis]), c.shown[axis], 0.5f) << "axis " << axis;
+            EXPECT_NEAR((most[axis] + least[axis]) / 2, 0.5f, 1e-4f) << "axis " << axis;
+        }
     }
 }

@@ -183,5 +183,7 @@ void BuildCharacterUnlockedPage(Interface& ui)
     AddTimeBonus(page.Top(), "UI/PlayerTimeBonus", {0, -158});
     const Widget buttons = page.Bottom().AddRow("Buttons", 104, 20).At(Anchor::Bottom, SelectPlace);
     buttons.AddButton(SHARE_CHARACTER_SHARE, "UI/Share", Style::Plain, Icon::Share, {260, 104});
-    buttons.AddButton(SHARE_CHARACTER_LEAVE, "UI/KeepGoing", Style::Primary, Icon::None, {290, 104}).AnswersBackKey();
+    buttons.AddButton(SHARE_CHARACTER_LEAVE, "UI/KeepGoing", Style::Primary, Icon::None, {290, 104})
+        .AnswersBackKey()
+        .AnswersGoOnKey();
 }

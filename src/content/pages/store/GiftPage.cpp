@@ -129,5 +129,5 @@ void BuildFreeGiftPage(Interface& ui)
         buttons.AddButton(ButtonId::Clicking("WatchVideo"), "UI/GiftFillKeys", Style::Video, Icon::Video);
     const Widget next = buttons.AddButton(cButton::eButton::FREE_GIFT_LEAVE, "UI/KeepGoing", Style::Primary);
     screen.m_RewardVideoButton = Motions::PopIn(video).OnClick(screen, &cFreeGiftScreen::AttemptToWatchVideo).Object();
-    screen.m_NextButton = Motions::PopIn(next).AnswersBackKey().Object();
+    screen.m_NextButton = Motions::PopIn(next).AnswersBackKey().AnswersGoOnKey().Object();
 }

@@ -29,11 +29,11 @@ Vec2 AroundOval(std::uint32_t side)
     return corners[side];
 }
 
-// Where a point of the rectangle lies on a texture that fills it.
-Vec2 UvIn(const Rect& rect, Vec2 point)
+// Where a point of the rectangle lies on the part `uv` of a texture, which fills it.
+Vec2 UvIn(const Rect& rect, const Rect& uv, Vec2 point)
 {
     const Vec2 across = (point - rect.min) / rect.Size();
-    return {across.x, 1 - across.y};
+    return glm::mix(uv.min, uv.max, Vec2(across.x, 1 - across.y));
 }
 } // namespace
 
@@ -78,7 +78,7 @@ void Painter::Stamp(const Field& field, Vec2 origin, float scale, const Rect& sh
          {field.texture.get(), Edge(field.range * scale, brush.grow, brush.blur), shadedOver, brush});
 }
 
-void Painter::Picture(const Sprite& sprite, const Rect& rect, const Brush& brush, bool isRound)
+void Painter::Picture(const Sprite& sprite, const Rect& rect, const Brush& brush, bool isRound, const Rect& uv)
 {
     if (!sprite.texture)
         return Coats(sprite, rect, brush);
@@ -86,9 +86,9 @@ void Painter::Picture(const Sprite& sprite, const Rect& rect, const Brush& brush
         return;
     const Ink ink{sprite.texture.get(), {1, 0}, rect, brush};
     if (isRound)
-        Oval(rect, ink);
+        Oval(rect, uv, ink);
     else
-        Quad(rect, {{0, 0}, {1, 1}}, ink);
+        Quad(rect, uv, ink);
 }
 
 void Painter::Model(Renderer& renderer)
@@ -146,7 +146,7 @@ void Painter::Quad(const Rect& rect, const Rect& uv, const Ink& ink)
 
 // A fan over the oval in the rectangle, in a ring that fades out over a pixel, so that its edge is as smooth as a
 // painted disc's. Where the ring would pass the rectangle, it keeps to its edge.
-void Painter::Oval(const Rect& rect, const Ink& ink)
+void Painter::Oval(const Rect& rect, const Rect& uv, const Ink& ink)
 {
     if (IsHidden(rect, ink.brush))
         return;
@@ -155,12 +155,12 @@ void Painter::Oval(const Rect& rect, const Ink& ink)
     const Vec2 solid = rect.Size() / 2.0f - pixel / 2, faded = solid + pixel;
     DrawList::Batch& batch = BatchFor(ink.texture);
     const auto centre = std::uint32_t(m_List.m_Vertices.size());
-    Vertex(rect.Centre(), UvIn(rect, rect.Centre()), 1, ink);
+    Vertex(rect.Centre(), UvIn(rect, uv, rect.Centre()), 1, ink);
     for (std::uint32_t side = 0; side < OvalSides; ++side)
         for (const auto& [radii, alpha] : {std::pair(solid, 1.0f), std::pair(faded, 0.0f)})
         {
             const Vec2 point = glm::clamp(rect.Centre() + radii * AroundOval(side), rect.min, rect.max);
-            Vertex(point, UvIn(rect, point), alpha, ink);
+            Vertex(point, UvIn(rect, uv, point), alpha, ink);
         }
     for (std::uint32_t side = 0; side < OvalSides; ++side)
     {

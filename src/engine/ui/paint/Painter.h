@@ -27,7 +27,9 @@ public:
 
     void Panel(const Rect& rect, float cornerRadius, const Brush& brush);
     void Stamp(const Field& field, Vec2 origin, float scale, const Rect& shadedOver, const Brush& brush);
-    void Picture(const Sprite& sprite, const Rect& rect, const Brush& brush, bool isRound = false); // isRound: oval
+    // isRound: within the oval in `rect`. `uv`: the part of the texture that fills it, in texture coordinates.
+    void Picture(const Sprite& sprite, const Rect& rect, const Brush& brush, bool isRound = false,
+                 const Rect& uv = {{0, 0}, {1, 1}});
     void Model(Renderer& renderer);
 
 private:
@@ -42,7 +44,7 @@ private:
     void Coats(const Sprite& sprite, const Rect& rect, const Brush& brush);
     void Sliced(const Rect& rect, float border, const Rect& uv, Vec2 uvBorder, const Ink& ink);
     void Quad(const Rect& rect, const Rect& uv, const Ink& ink);
-    void Oval(const Rect& rect, const Ink& ink);
+    void Oval(const Rect& rect, const Rect& uv, const Ink& ink);
     void Vertex(Vec2 point, Vec2 uv, float alpha, const Ink& ink);
     bool IsHidden(const Rect& rect, const Brush& brush) const; // empty, or wholly outside the clip
     bool CoversScreen(const Rect& rect, const Brush& brush) const;

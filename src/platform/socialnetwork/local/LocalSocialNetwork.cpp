@@ -233,6 +233,7 @@ void LocalSocialNetwork::FeedShare(const SocialStory& story, Handler handler)
 // A story whose login has gone by the time its picture comes is not shown.
 void LocalSocialNetwork::AwaitStoryPicture()
 {
+    m_Share->picture.Advance();
     const bool hasCome = m_Share->picture.IsDone();
     if (!hasCome && Time::SinceStart() < m_Share->deadline)
         return;
