@@ -2,15 +2,15 @@
 // pictures that players and services send and for the hostile ones that the fuzzer keeps.
 
 #include "Measures.h"
-#include "app/helpers/Crc32.h"
+#include "PictureMaker.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <malloc.h>
-#include <spng.h>
-#include <turbojpeg.h>
+
+#include <map>
 
 namespace
 {
@@ -33,41 +33,6 @@ Picture Stripes(Size2 size)
     return picture;
 }
 
-std::string Jpeg(const Picture& picture, int flags = 0, int subsampling = TJSAMP_420)
-{
-    const std::unique_ptr<void, int (*)(tjhandle)> encoder(tjInitCompress(), tjDestroy);
-    unsigned char* bytes = nullptr;
-    unsigned long length = 0;
-    if (tjCompress2(encoder.get(), picture.m_Pixels.data(), picture.m_Size.x, 0, picture.m_Size.y, TJPF_RGBA, &bytes,
-                    &length, subsampling, 85, flags) != 0)
-        return "";
-    std::string jpeg(reinterpret_cast<const char*>(bytes), length);
-    tjFree(bytes);
-    return jpeg;
-}
-
-// What stb does not write: samples of a bit or of 16 bits, a palette, interlaced passes, every row with one filter.
-std::string SpngPng(spng_ihdr header, const std::string& row, int filters = SPNG_FILTER_CHOICE_ALL,
-                    std::optional<spng_plte> palette = {})
-{
-    const std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> encoder(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
-    std::string samples;
-    for (std::uint32_t y = 0; y < header.height; ++y)
-        samples += row;
-    spng_set_option(encoder.get(), SPNG_ENCODE_TO_BUFFER, 1);
-    spng_set_option(encoder.get(), SPNG_FILTER_CHOICE, filters);
-    spng_set_ihdr(encoder.get(), &header);
-    if (palette)
-        spng_set_plte(encoder.get(), &*palette);
-    if (spng_encode_image(encoder.get(), samples.data(), samples.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE))
-        return "";
-    std::size_t length = 0;
-    int error = 0;
-    const std::unique_ptr<char, void (*)(void*)> bytes(
-        static_cast<char*>(spng_get_png_buffer(encoder.get(), &length, &error)), std::free);
-    return error ? "" : std::string(bytes.get(), length);
-}
-
 // Grey of a bit a pixel, as noise or blank.
 std::string GreyBitsPng(int side, bool isNoise)
 {
@@ -78,52 +43,8 @@ std::string GreyBitsPng(int side, bool isNoise)
                            .height = std::uint32_t(side),
                            .bit_depth = 1,
                            .color_type = SPNG_COLOR_TYPE_GRAYSCALE};
-    return isNoise ? SpngPng(header, row, SPNG_DISABLE_FILTERING) : SpngPng(header, row);
-}
-
-// One colour, as an editor writes it: a palette of one entry, a bit a pixel.
-std::string OneColourPng(int side)
-{
-    spng_plte palette{.n_entries = 1};
-    palette.entries[0] = {.red = 0x33, .green = 0x66, .blue = 0x99};
-    const spng_ihdr header{.width = std::uint32_t(side),
-                           .height = std::uint32_t(side),
-                           .bit_depth = 1,
-                           .color_type = SPNG_COLOR_TYPE_INDEXED};
-    return SpngPng(header, std::string(std::size_t(side + 7) / 8, '\0'), SPNG_FILTER_CHOICE_ALL, palette);
-}
-
-// Clear RGBA of `bits` a sample, every row with one filter, or interlaced: a few KB that declare 4096 by 4096.
-std::string ClearPng(int side, int bits, int filter, std::uint8_t interlace = SPNG_INTERLACE_NONE)
-{
-    const spng_ihdr header{.width = std::uint32_t(side),
-                           .height = std::uint32_t(side),
-                           .bit_depth = std::uint8_t(bits),
-                           .color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA,
-                           .interlace_method = interlace};
-    return SpngPng(header, std::string(std::size_t(side) * std::size_t(bits / 2), '\0'), filter);
-}
-
-std::string BigEndian(std::size_t value)
-{
-    return {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
-}
-
-// Its first data chunk split in two around `empty` chunks of nothing.
-std::string WithEmptyChunks(std::string_view png, int empty)
-{
-    const auto chunk = [](std::string_view data) {
-        const std::string typed = "IDAT" + std::string(data);
-        return BigEndian(data.size()) + typed + BigEndian(Crc32().ComputeChecksum(typed));
-    };
-    const std::size_t at = png.find("IDAT") - 4;
-    const std::size_t length = std::size_t(std::uint8_t(png[at])) << 24 | std::size_t(std::uint8_t(png[at + 1])) << 16 |
-                               std::size_t(std::uint8_t(png[at + 2])) << 8 | std::uint8_t(png[at + 3]);
-    const std::string_view data = png.substr(at + 8, length);
-    std::string split = std::string(png.substr(0, at)) + chunk(data.substr(0, length / 2));
-    for (int i = 0; i < empty; ++i)
-        split += chunk("");
-    return split + chunk(data.substr(length / 2)) + std::string(png.substr(at + 12 + length));
+    return SpngPng(header, [&](int) { return row; },
+                   {.filters = isNoise ? SPNG_DISABLE_FILTERING : SPNG_FILTER_CHOICE_ALL});
 }
 
 // With an EXIF block that says it is stored turned a quarter, as every portrait photo from a phone is.
@@ -157,6 +78,18 @@ std::vector<Sample> Kinds()
         {"avatar CMYK JPEG", Kept("cmyk_jpeg"), Avatar},
         {"avatar PNG 4096 of one colour", Picture({4096, 4096}, Rgb(0x336699)).EncodePng(), Avatar},
         {"avatar PNG 4096 of grey noise a bit a pixel", GreyBitsPng(4096, true), Avatar},
+        {"avatar JPEG 128", Jpeg(Stripes({128, 128})), Avatar},
+        {"avatar photo PNG 1024 as stb writes it", PhotoLike({1024, 1024}).EncodePng(), Avatar},
+        {"avatar photo PNG 1024 as an image library writes it", LibraryPng(PhotoLike({1024, 1024})), Avatar},
+        {"avatar photo PNG 1024 interlaced",
+         LibraryPng(PhotoLike({1024, 1024}), SPNG_COLOR_TYPE_TRUECOLOR, SPNG_INTERLACE_ADAM7), Avatar},
+        {"avatar photo PNG 1600 that fills 4 MiB", LibraryPng(PhotoLike({1600, 1600})), Avatar},
+        {"avatar photo PNG 780 stored uncompressed",
+         LibraryPng(PhotoLike({780, 780}), SPNG_COLOR_TYPE_TRUECOLOR_ALPHA, SPNG_INTERLACE_NONE, 0), Avatar},
+        {"avatar screenshot PNG 1284x2778", LibraryPng(ScreenshotLike({1284, 2778})), Avatar},
+        {"avatar grey photo PNG 2048", LibraryPng(PhotoLike({2048, 2048}), SPNG_COLOR_TYPE_GRAYSCALE), Avatar},
+        {"avatar flat art PNG 2048", LibraryPng(FlatArt({2048, 2048})), Avatar},
+        {"avatar flat art PNG 2048 RGBA", LibraryPng(FlatArt({2048, 2048}), SPNG_COLOR_TYPE_TRUECOLOR_ALPHA), Avatar},
         {"story PNG 1200x630", Stripes({1200, 630}).EncodePng(), Story},
         {"story PNG 2048 Paeth-filtered", ClearPng(2048, 8, SPNG_FILTER_CHOICE_PAETH), Story},
         {"story progressive JPEG 1200x630", Jpeg(Stripes({1200, 630}), TJFLAG_PROGRESSIVE), Story},
@@ -165,6 +98,10 @@ std::vector<Sample> Kinds()
          Story},
         {"story JPEG 4095", Jpeg(Stripes({4095, 4095})), Story},
         {"story photo 4000x3000 turned by EXIF", Turned(Jpeg(Stripes({4000, 3000}))), Story},
+        {"story photo PNG 2300 that fills 8 MiB", LibraryPng(PhotoLike({2300, 2300})), Story},
+        {"story progressive photo JPEG 3840x2160 of 6.7 MB", Jpeg(PhotoLike({3840, 2160}, 256), TJFLAG_PROGRESSIVE),
+         Story},
+        {"story flat art PNG 2896 RGBA", LibraryPng(FlatArt({2896, 2896}), SPNG_COLOR_TYPE_TRUECOLOR_ALPHA), Story},
         {"hostile: 1.4 KB progressive of 4096", Kept("avatar_progressive_jpeg_4096"), Avatar},
         {"hostile: 60 empty scans", Kept("progressive_jpeg_of_60_empty_scans"), Avatar},
         {"hostile: 100 empty scans", Kept("progressive_jpeg_of_100_empty_scans"), Avatar},
@@ -175,7 +112,15 @@ std::vector<Sample> Kinds()
         {"hostile: PNG 4096 interlaced RGBA", ClearPng(4096, 8, SPNG_FILTER_CHOICE_NONE, SPNG_INTERLACE_ADAM7), Avatar},
         {"hostile: PNG 4096 of 349,000 empty chunks",
          WithEmptyChunks(ClearPng(4096, 8, SPNG_FILTER_CHOICE_NONE), 349'000), Avatar},
+        {"hostile: PNG 2048 run broken by a literal every 150 bytes", InterruptedRunsPng(2048, 150), Avatar},
+        {"hostile: PNG 4096 run broken by a literal every 150 bytes", InterruptedRunsPng(4096, 150), Avatar},
+        {"hostile: PNG 4096 behind 150 KB of private chunks",
+         WithPrivateChunks(ClearPng(4096, 8, SPNG_FILTER_CHOICE_NONE), 150'000), Avatar},
+        {"hostile: PNG of 4 MB of empty blocks of dynamic codes", EmptyBlocksPng(1024, 340'000), Avatar},
         {"hostile: story PNG 4096 16-bit RGBA, Paeth rows", ClearPng(4096, 16, SPNG_FILTER_CHOICE_PAETH), Story},
+        {"hostile: story PNG 4096 run broken by a literal every 150 bytes", InterruptedRunsPng(4096, 150), Story},
+        {"hostile: story PNG of 8 MB of empty blocks of dynamic codes", EmptyBlocksPng(1024, 680'000), Story},
+
     };
 }
 
@@ -199,6 +144,11 @@ double MedianMilliseconds(const Sample& sample)
     return times.Median();
 }
 
+bool IsHostile(const Sample& sample)
+{
+    return std::string_view(sample.name).starts_with("hostile: ");
+}
+
 void Pictures(benchmark::State& state)
 {
     // Every block past 64 KiB is mapped afresh and unmapped once freed, or malloc would serve a decode from the room
@@ -207,18 +157,27 @@ void Pictures(benchmark::State& state)
     for (auto _ : state)
     {
         const std::vector<Sample> kinds = Kinds();
-        const double ordinary = MedianMilliseconds(kinds.front()); // a player's picture as the lists ask for it
+        std::vector<double> times;
+        std::map<int, std::pair<double, const char*>> costliest; // by the side at which its use draws it
         for (const Sample& sample : kinds)
         {
             const bool shown = Decode(sample).has_value();
-            const double milliseconds = MedianMilliseconds(sample);
-            state.counters[fmt::format("{} ({}), ms", sample.name, shown ? "shown" : "refused")] = milliseconds;
+            times.push_back(MedianMilliseconds(sample));
+            state.counters[fmt::format("{} ({}), ms", sample.name, shown ? "shown" : "refused")] = times.back();
             state.counters[fmt::format("{}, peak MiB", sample.name)] =
                 PeakGrowthMiB([&] { benchmark::DoNotOptimize(Decode(sample)); });
-            if (std::string_view(sample.name).starts_with("hostile: PNG"))
-                state.counters[fmt::format("{}, ten friends over ten ordinary, ms", sample.name)] =
-                    10 * (milliseconds - ordinary);
+            auto& [most, name] = costliest[sample.use.drawnSide];
+            if (!IsHostile(sample) && times.back() > most)
+                most = times.back(), name = sample.name;
         }
+        // Each hostile kind beside what the costliest ordinary picture of its use takes.
+        for (std::size_t i = 0; i < kinds.size(); ++i)
+            if (IsHostile(kinds[i]))
+            {
+                const auto& [most, name] = costliest[kinds[i].use.drawnSide];
+                state.counters[fmt::format("{}, times the costliest ordinary, {} ({:.1f} ms)", kinds[i].name, name,
+                                           most)] = times[i] / most;
+            }
     }
 }
 } // namespace

@@ -91,7 +91,8 @@ void FeedGraphAnswer(Subject& subject, std::string_view input)
 
 // As a player's picture, a story's and one of the game's own, so that each scale and limit is tried. What comes back
 // from outside is about the size at which it is drawn, turned or not, and the same each time: no pixel is left
-// unwritten.
+// unwritten. A decode is weighed by its count of work alone, which the same bytes always match, and not by the
+// processor time that the sanitizers stretch.
 void FeedPicture(Subject&, std::string_view input)
 {
     const auto check = [input](const std::optional<Picture>& picture, int drawnSide, const auto& decodeAgain) {
@@ -102,8 +103,11 @@ void FeedPicture(Subject&, std::string_view input)
         Require(std::max(size.x, size.y) <= 2 * drawnSide, "it comes back at most twice as large as it is drawn");
         Require(decodeAgain()->m_Pixels == picture->m_Pixels, "it decodes the same again");
     };
-    for (const PictureUse& use : {PictureUses::Avatar, PictureUses::Story})
+    for (PictureUse use : {PictureUses::Avatar, PictureUses::Story})
+    {
+        use.isTimed = false;
         check(Picture::Decode(input, use), use.drawnSide, [&] { return Picture::Decode(input, use); });
+    }
     check(Picture::Decode(input), Picture::LongestSide, [&] { return Picture::Decode(input); });
 }
 

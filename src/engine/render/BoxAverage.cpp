@@ -62,14 +62,6 @@ Picture BoxAverage::Finish()
     return std::move(m_Picture);
 }
 
-Picture BoxAverage::Of(const Picture& picture, int halvings)
-{
-    BoxAverage average(picture.m_Size, halvings, true);
-    for (int y = 0; y < picture.m_Size.y; ++y)
-        average.Add(y, &picture.m_Pixels[4 * std::size_t(picture.m_Size.x) * std::size_t(y)]);
-    return average.Finish();
-}
-
 void BoxAverage::Settle(int boxY)
 {
     const Size2 to = m_Picture.m_Size;

@@ -19,9 +19,6 @@ public:
     Picture Finish(); // once every pixel has been added
     Size2 From() const { return m_From; }
 
-    // The whole of `picture`, at once.
-    static Picture Of(const Picture& picture, int halvings);
-
 private:
     void Settle(int boxY); // writes a row of boxes into the picture
 

@@ -1,5 +1,6 @@
 #include "engine/render/DecodeTexture.h"
 
+#include "engine/Application.h"
 #include "engine/core/Log.h"
 
 namespace
@@ -27,8 +28,10 @@ SharedTexture DecodeOrNothing(std::string_view bytes, const PictureUse& use, con
 
 BackgroundJob<SharedTexture> DecodeTextureLater(std::string bytes, const PictureUse& use, ListedFile file)
 {
+    PictureUse weighed = use;
+    weighed.isTimed = use.isTimed && !Application::IsReplay(); // a replay shows the same pictures on any machine
     return BackgroundJob<SharedTexture>(
-        [bytes = std::move(bytes), use, file = std::move(file)] { return DecodeOrNothing(bytes, use, file); });
+        [bytes = std::move(bytes), weighed, file = std::move(file)] { return DecodeOrNothing(bytes, weighed, file); });
 }
 
 // The transfer, then the decode; each step is taken when the fetch is next advanced.

@@ -164,8 +164,9 @@ Picture Upright(Picture stored, int orientation)
     return shown;
 }
 
-// Held-whole decodes from outside run one at a time, so that the room they hold is never held twice over; the game's
-// own, on the main thread, never wait for them.
+// Held-whole decodes from outside run one at a time, so that the room they hold is never held twice over. The game
+// decodes them on its one worker, one after another already; the lock keeps the bound for any other caller, since
+// Picture::Decode is safe on any thread. The game's own, on the main thread, never wait for it.
 std::mutex g_HeldWhole;
 
 // The decoder scales while it decodes, by eighths, and what it still leaves far larger than drawn is averaged down as

@@ -7,39 +7,63 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <ctime>
 
 namespace
 {
 constexpr std::size_t PngRoomBesidesPixels = 1 << 20; // text, colour profile and the like, in the file and in memory
+
+// The bytes of a row of `pixels`, with its filter's byte.
+std::int64_t RowBytes(const spng_ihdr& header, std::int64_t pixels)
+{
+    constexpr std::array<std::int64_t, 7> channels = {1, 0, 3, 1, 2, 0, 4}; // by colour type, which the reader checked
+    return 1 + (pixels * channels[header.color_type] * header.bit_depth + 7) / 8;
+}
 
 // The most bytes that a PNG of its size needs: every row stored uncompressed, twice over to cover interlacing and the
 // framing of chunks and blocks, and room for the other chunks. Past it, the file holds padding, which would only cost
 // the reader time.
 std::size_t LongestPng(const spng_ihdr& header)
 {
-    constexpr std::array<std::size_t, 7> channels = {1, 0, 3, 1, 2, 0, 4}; // by colour type, which the reader checked
-    const std::size_t rowBytes = 1 + (header.width * channels[header.color_type] * header.bit_depth + 7) / 8;
-    return 2 * header.height * rowBytes + PngRoomBesidesPixels;
+    return 2 * header.height * std::size_t(RowBytes(header, header.width)) + PngRoomBesidesPixels;
 }
 
-// What a decode costs, in the units of PictureUse::pngWork: each a tenth of a nanosecond of a desktop core's time on
-// bytes of that kind at their costliest, fitted to build/bench's decodes of PNGs of every depth, colour type, filter
-// and interlacing, flat, noisy and photo-like, so that every kind's work stays within 0.6 to 1.3 of its time (a file
-// stored uncompressed, rarer and bounded by its size, is counted at up to nine times its time). Each byte of a row is
-// inflated and unfiltered: 0.8 ns as zlib copies its matches, and by its filter, Sub and Average 1.4 more, as each
-// byte of a narrow pixel waits for the one before it, Up 0.5 and Paeth 5.7, over bytes that mislead the processor's
-// guesses. A run of one byte repeated, as zlib stores a flat picture in a match a byte back, inflates at 2.7 ns a
-// byte, as each byte waits for the last: it shows as rows that hold more than 150 times the data read, past what an
-// ordinary encoder's matches reach (about 100), and what lies past that costs the difference. Each byte read costs
-// 10 ns, as the literals that a photo's bytes mostly are take that to decode, and each read 2 more, so a chunk, however
-// empty, costs its framing. The pixels then cost by how they become RGBA8 and join the sums: copied, 0.2; given an
-// opaque alpha, 0.9; looked up in a table, 1.9; narrowed and reordered by libspng for 16-bit samples or grey with
-// alpha, 2.8; and in an interlaced file, 3 more as they are summed out of order, and 11 in the passes before the last,
-// whose pixels libspng spreads over the row one at a time.
-constexpr std::array<std::int64_t, 5> WorkPerByteByFilter = {8, 22, 13, 22, 65}; // none, sub, up, average, Paeth
-constexpr std::int64_t WorkPerByteOfRuns = 19, RunsPastRatio = 150, WorkPerByteRead = 100, WorkPerRead = 20;
+// What a decode costs, in the units of PictureUse::pngWork: each a tenth of a nanosecond of a desktop core, fitted to
+// the processor time of decodes of ordinary PNGs (photos and screenshots as ImageMagick, PIL, ffmpeg, optipng and
+// zopflipng write them, interlaced, grey, flat art, stored) and of the hostile ones that build/bench makes (runs,
+// broken or not; empty and private chunks; Paeth over 16-bit samples; interlaced passes) together, so that each
+// ordinary kind counts within 0.8 to 1.25 of its time (rows stored uncompressed, or flat ones whose matches reach a
+// row back as stb writes them, up to twice) and each hostile kind at least its time. Each byte of a row is
+// inflated at what a run of one repeated byte costs, 2.7 ns, as each byte waits for the last: an ordinary encoder's
+// matches and literals cost less, and a literal that breaks a run saves nothing. Its filter adds: Sub and Average 1.4
+// ns, as each byte of a narrow pixel waits for the one before it, Up 0.5 and Paeth 5.7, over bytes that mislead the
+// processor's guesses. Each byte read, of whichever chunk, costs 4.5 ns, what a photo's literals take to decode beyond
+// the bytes that they become, and each read 2 more, so a chunk, however empty, costs its framing. The pixels then cost
+// by how they become RGBA8 and join the sums: copied, 0.2; given an opaque alpha, 0.9; looked up in a table, 1.9;
+// narrowed and reordered by libspng for 16-bit samples or grey with alpha, 2.8; and in an interlaced file, 3 more as
+// they are summed out of order, and 11 in the passes before the last, whose pixels libspng spreads over the row one at
+// a time. What the count cannot see, the tables that each deflate block's codes build (libspng inflates through zlib,
+// and a second inflate to find the blocks would cost more than half the decode again), is bounded by the thread's
+// processor time.
+constexpr std::array<std::int64_t, 5> WorkPerByteByFilter = {27, 41, 32, 41, 84}; // none, sub, up, average, Paeth
+constexpr std::int64_t WorkPerByteRead = 45, WorkPerRead = 20;
 constexpr std::int64_t WorkPerInterlacedPixel = 30, WorkPerSpreadPixel = 110;
-constexpr std::size_t ChunkFraming = 12; // bytes of a chunk's length, type and checksum, which hold none of its data
+constexpr std::int64_t WorkPerNanosecond = 10;
+// The processor time that a decode may spend: its budget, and a quarter more, so that a busy core still shows the
+// costliest ordinary picture, while 4 MiB of empty blocks of dynamic codes, about 1.1 microseconds each, stop there.
+constexpr std::int64_t BackstopQuarters = 5;
+// How much counted work, 25 microseconds' worth, passes between two looks at the clock, each a call into the kernel
+// of under a microsecond. A read of libspng's 8 KiB of data counts more, so the clock is looked at for each 8 KiB of
+// blocks inflated.
+constexpr std::int64_t WorkBetweenLooks = 250'000;
+
+// The processor time that this thread has spent.
+std::int64_t ProcessorNanoseconds()
+{
+    timespec spent{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+    return std::int64_t(spent.tv_sec) * 1'000'000'000 + spent.tv_nsec;
+}
 
 // Where the pixels of a row of this pass of an interlaced file lie across it: the first, and the step to the next.
 std::pair<int, int> PassColumns(int pass)
@@ -112,51 +136,50 @@ void LookUp(const std::vector<std::uint8_t>& samples, int depth, const std::arra
     }
 }
 
-// The work that a decode has left, spent as it goes: it runs out past the use's budget, or once the game is ending.
+// The work that a decode has left, spent as it goes: it runs out past the use's budget, once the thread has spent
+// more processor time than the budget stands for, or once the game is ending.
 class Work
 {
 public:
-    explicit Work(std::int64_t budget) : m_Left(budget) {}
-
-    // A read of `bytes` of the file.
-    bool Read(std::size_t bytes)
+    Work(std::int64_t budget, bool isTimed) : m_Left(budget), m_IsTimed(isTimed)
     {
-        m_DataRead += std::int64_t(std::max(bytes, ChunkFraming) - ChunkFraming);
-        return Spend(WorkPerRead + std::int64_t(bytes) * WorkPerByteRead);
+        if (isTimed)
+            m_Deadline = ProcessorNanoseconds() + budget / WorkPerNanosecond / 4 * BackstopQuarters;
     }
 
-    // A row of `bytes` inflated, which costs `work` and, for what the rows hold past the ratio that an encoder's
-    // ordinary matches reach, the runs' more. Data read later never takes back what was spent.
-    bool Inflate(std::int64_t bytes, std::int64_t work)
-    {
-        m_Inflated += bytes;
-        const std::int64_t runs = std::max(m_Runs, m_Inflated - RunsPastRatio * m_DataRead);
-        work += (runs - m_Runs) * WorkPerByteOfRuns;
-        m_Runs = runs;
-        return Spend(work);
-    }
+    // A read of `bytes` of the file, of whichever chunk.
+    bool Read(std::size_t bytes) { return Spend(WorkPerRead + std::int64_t(bytes) * WorkPerByteRead); }
+
+    // A row inflated, unfiltered and widened, which costs `work`.
+    bool Row(std::int64_t work) { return Spend(work); }
 
 private:
     bool Spend(std::int64_t work)
     {
         m_Left -= work;
-        return m_Left >= 0 && !Worker::IsStopping();
+        m_SinceLooked += work;
+        if (m_IsTimed && m_SinceLooked >= WorkBetweenLooks)
+        {
+            m_SinceLooked = 0;
+            m_IsLate = ProcessorNanoseconds() > m_Deadline;
+        }
+        return m_Left >= 0 && !m_IsLate && !Worker::IsStopping();
     }
 
-    std::int64_t m_Left, m_DataRead = 0, m_Inflated = 0, m_Runs = 0;
+    std::int64_t m_Left, m_Deadline = 0, m_SinceLooked = 0;
+    bool m_IsTimed, m_IsLate = false;
 };
 
 // Spends what a row of this pass costs: its bytes inflated and unfiltered, and its pixels.
 bool SpendOnRow(Work& work, const spng_ihdr& header, const spng_row_info& info, std::pair<int, int> columns)
 {
-    constexpr std::array<std::int64_t, 7> channels = {1, 0, 3, 1, 2, 0, 4}; // by colour type, which the reader checked
     const std::int64_t pixels = (std::int64_t(header.width) - columns.first + columns.second - 1) / columns.second;
-    const std::int64_t bytes = 1 + (pixels * channels[header.color_type] * header.bit_depth + 7) / 8;
+    const std::int64_t bytes = RowBytes(header, pixels);
     const std::int64_t spreading = !header.interlace_method ? 0
                                    : columns.second > 1     ? WorkPerSpreadPixel
                                                             : WorkPerInterlacedPixel;
-    return work.Inflate(bytes, bytes * WorkPerByteByFilter[std::min<std::size_t>(info.filter, 4)] +
-                                   pixels * (WorkPerPixel(header) + spreading));
+    return work.Row(bytes * WorkPerByteByFilter[std::min<std::size_t>(info.filter, 4)] +
+                    pixels * (WorkPerPixel(header) + spreading));
 }
 
 // The file, handed to libspng a read at a time, each paid for.
@@ -218,7 +241,7 @@ std::optional<Picture> DecodePng(std::string_view bytes, const PictureUse& use, 
 {
     const std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> context(spng_ctx_new(0), spng_ctx_free);
     spng_ctx* png = context.get();
-    Work work(fromOutside ? use.pngWork : INT64_MAX);
+    Work work(fromOutside ? use.pngWork : INT64_MAX, fromOutside && use.isTimed);
     Source source{bytes, work};
     spng_ihdr header{};
     if (!png || spng_set_image_limits(png, Picture::LongestSide, Picture::LongestSide) ||

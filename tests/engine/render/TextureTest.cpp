@@ -1,4 +1,5 @@
 #include "engine/render/Texture.h"
+#include "PictureMaker.h"
 #include "app/helpers/Crc32.h"
 #include "engine/storage/Files.h"
 #include "support/Fixtures.h"
@@ -18,17 +19,6 @@
 
 namespace
 {
-std::string BigEndian(std::size_t value)
-{
-    return {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
-}
-
-std::string Chunk(std::string_view type, std::string_view data)
-{
-    const std::string typed = std::string(type) + std::string(data);
-    return BigEndian(data.size()) + typed + BigEndian(Crc32().ComputeChecksum(typed));
-}
-
 // Our own square PNG, with `extra` between its header and its pixels.
 std::string PngWith(std::string_view extra, int side)
 {
@@ -137,21 +127,6 @@ Picture Quarters(Size2 size)
     return picture;
 }
 
-// `pixels` of the picture's size in TurboJPEG's `format`.
-std::string Jpeg(const Picture& picture, int flags = 0, int subsampling = TJSAMP_420,
-                 const std::vector<std::uint8_t>& pixels = {}, int format = TJPF_RGBA)
-{
-    const std::unique_ptr<void, int (*)(tjhandle)> encoder(tjInitCompress(), tjDestroy);
-    unsigned char* bytes = nullptr;
-    unsigned long length = 0;
-    if (tjCompress2(encoder.get(), pixels.empty() ? picture.m_Pixels.data() : pixels.data(), picture.m_Size.x, 0,
-                    picture.m_Size.y, format, &bytes, &length, subsampling, 90, flags) != 0)
-        return "";
-    std::string jpeg(reinterpret_cast<const char*>(bytes), length);
-    tjFree(bytes);
-    return jpeg;
-}
-
 // As print software writes it: CMYK stored inverted, 255 for no ink, which TurboJPEG writes as YCCK. With K the
 // brightest of the three, each of C, M and Y is its colour's share of it.
 std::string YcckJpeg(const Picture& picture)
@@ -222,55 +197,6 @@ std::string CutShort(std::string_view file)
     return std::string(file.substr(0, file.size() / 2));
 }
 
-// libspng writes what stb does not: the passes of an interlaced file, samples of fewer or more bits, a palette, and
-// every row with the one filter chosen. `rowOf` gives each row as the header packs it; a plain file is written a row at
-// a time, so that a large one is never held whole.
-struct SpngWriting
-{
-    std::optional<spng_trns> clear;
-    std::optional<spng_plte> palette;
-    int filters = SPNG_FILTER_CHOICE_ALL;
-};
-
-std::string SpngPng(const spng_ihdr& header, const std::function<std::string(int)>& rowOf, SpngWriting writing = {})
-{
-    const std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> encoder(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
-    spng_ihdr written = header;
-    spng_set_option(encoder.get(), SPNG_ENCODE_TO_BUFFER, 1);
-    spng_set_option(encoder.get(), SPNG_FILTER_CHOICE, writing.filters);
-    spng_set_ihdr(encoder.get(), &written);
-    if (writing.palette)
-        spng_set_plte(encoder.get(), &*writing.palette);
-    if (writing.clear)
-        spng_set_trns(encoder.get(), &*writing.clear);
-    const bool isWhole = header.interlace_method != SPNG_INTERLACE_NONE;
-    std::string whole;
-    for (int y = 0; isWhole && y < int(header.height); ++y)
-        whole += rowOf(y);
-    if (spng_encode_image(encoder.get(), isWhole ? whole.data() : nullptr, whole.size(), SPNG_FMT_PNG,
-                          (isWhole ? 0 : SPNG_ENCODE_PROGRESSIVE) | SPNG_ENCODE_FINALIZE))
-        return "";
-    for (int y = 0; !isWhole && y < int(header.height); ++y)
-    {
-        const std::string row = rowOf(y);
-        if (const int error = spng_encode_row(encoder.get(), row.data(), row.size()); error && error != SPNG_EOI)
-            return "";
-    }
-    std::size_t length = 0;
-    int error = 0;
-    const std::unique_ptr<char, void (*)(void*)> bytes(
-        static_cast<char*>(spng_get_png_buffer(encoder.get(), &length, &error)), std::free);
-    return error ? "" : std::string(bytes.get(), length);
-}
-
-// The same, from rows held whole.
-std::string SpngPng(const spng_ihdr& header, std::string_view samples, SpngWriting writing = {})
-{
-    const std::size_t rowBytes = samples.size() / header.height;
-    return SpngPng(
-        header, [&](int y) { return std::string(samples.substr(std::size_t(y) * rowBytes, rowBytes)); }, writing);
-}
-
 std::string InterlacedPng(const Picture& picture)
 {
     const spng_ihdr header{.width = std::uint32_t(picture.m_Size.x),
@@ -297,45 +223,6 @@ std::string PngCutShort(int side)
     std::string png = Picture({8, 8}, Rgb(0x336699)).EncodePng();
     const std::string header = "IHDR" + BigEndian(std::size_t(side)) + BigEndian(std::size_t(side)) + png.substr(24, 5);
     return png.substr(0, 12) + header + BigEndian(Crc32().ComputeChecksum(header)) + png.substr(33);
-}
-
-// One colour, as an editor writes it: a palette of that colour alone, a bit a pixel. 415 bytes at 1024.
-std::string OneColourPng(int side)
-{
-    spng_plte palette{.n_entries = 1};
-    palette.entries[0] = {.red = 0x33, .green = 0x66, .blue = 0x99};
-    const spng_ihdr header{.width = std::uint32_t(side),
-                           .height = std::uint32_t(side),
-                           .bit_depth = 1,
-                           .color_type = SPNG_COLOR_TYPE_INDEXED};
-    const std::string row(std::size_t(side + 7) / 8, '\0');
-    return SpngPng(header, [&](int) { return row; }, {.palette = palette});
-}
-
-// Clear RGBA of `bits` a sample, every row written with the one filter: a few KB declare the side, and each row costs
-// that filter's work on its bytes.
-std::string ClearPng(int side, int bits, int filter, std::uint8_t interlace = SPNG_INTERLACE_NONE)
-{
-    const spng_ihdr header{.width = std::uint32_t(side),
-                           .height = std::uint32_t(side),
-                           .bit_depth = std::uint8_t(bits),
-                           .color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA,
-                           .interlace_method = interlace};
-    const std::string row(std::size_t(side) * std::size_t(bits / 2), '\0');
-    return SpngPng(header, [&](int) { return row; }, {.filters = filter});
-}
-
-// The same file with its first data chunk split in two around `empty` chunks that hold nothing.
-std::string WithEmptyChunks(std::string_view png, int empty)
-{
-    const std::size_t at = png.find("IDAT") - 4;
-    const std::size_t length = std::size_t(std::uint8_t(png[at])) << 24 | std::size_t(std::uint8_t(png[at + 1])) << 16 |
-                               std::size_t(std::uint8_t(png[at + 2])) << 8 | std::uint8_t(png[at + 3]);
-    const std::string_view data = png.substr(at + 8, length);
-    std::string split = std::string(png.substr(0, at)) + Chunk("IDAT", data.substr(0, length / 2));
-    for (int i = 0; i < empty; ++i)
-        split += Chunk("IDAT", "");
-    return split + Chunk("IDAT", data.substr(length / 2)) + std::string(png.substr(at + 12 + length));
 }
 
 // From the start of the program, every block past 64 KiB is mapped afresh and unmapped once freed. Otherwise malloc
@@ -376,12 +263,14 @@ std::size_t PeakGrowthWhile(const std::function<void()>& work)
     waitpid(child, nullptr, 0);
     return growth;
 }
-// From outside for its use, with any file size so that a large sample is weighed too; with none, the game's own.
+// From outside for its use, with any file size so that a large sample is weighed too, and weighed by the count alone,
+// as on any machine; with none, the game's own.
 std::optional<Picture> DecodeFor(std::string_view bytes, std::optional<PictureUse> use)
 {
     if (!use)
         return Picture::Decode(bytes);
     use->largestFile = bytes.size();
+    use->isTimed = false;
     return Picture::Decode(bytes, *use);
 }
 } // namespace
@@ -569,8 +458,8 @@ TEST(Picture, DecodesAPictureFromOutsideAtAboutTheSideAtWhichItIsDrawn)
         // Hostile ones
         {"a JPEG past the decoder's side", Jpeg(Quarters({8192, 64})), Player, std::nullopt, 1},
         {"a PNG that declares 4096 by 4096 in a few bytes", PngCutShort(4096), Player, std::nullopt, 2},
-        {"a PNG of a bit a pixel that declares 4096 by 4096 in a few KB", BlankGreyPng(4096, 1), Player, std::nullopt,
-         1},
+        {"a PNG of a bit a pixel that declares 4096 by 4096 in a few KB, which costs what an ordinary one does",
+         BlankGreyPng(4096, 1), Player, Size2(128, 128), 1, false},
         {"a progressive JPEG past the room held whole, 2560 by 2560 at full chroma",
          Jpeg(Quarters({2560, 2560}), TJFLAG_PROGRESSIVE, TJSAMP_444), Story, std::nullopt, 1},
         {"a progressive JPEG cut short between two scans",
@@ -582,9 +471,8 @@ TEST(Picture, DecodesAPictureFromOutsideAtAboutTheSideAtWhichItIsDrawn)
          std::nullopt, 2},
         {"a PNG of 4096 of 349,000 empty data chunks",
          WithEmptyChunks(ClearPng(4096, 8, SPNG_FILTER_CHOICE_NONE), 349'000), Player, std::nullopt, 2},
-        // Flat colours at 2048, whose Up-filtered rows cost more than a detailed picture's: shown as a story's
-        {"a player's PNG of 2048 of flat colours", Quarters({2048, 2048}).EncodePng(), Player, std::nullopt, 2},
-        {"the same in RGBA-8", Quarters({2048, 2048}).EncodePng(true), Player, std::nullopt, 2},
+        {"a player's PNG of 2048 of flat colours", Quarters({2048, 2048}).EncodePng(), Player, Size2(128, 128), 2},
+        {"the same in RGBA-8", Quarters({2048, 2048}).EncodePng(true), Player, Size2(128, 128), 2},
         {"a player's PNG of 2048 whose every row is Paeth-filtered", ClearPng(2048, 8, SPNG_FILTER_CHOICE_PAETH),
          Player, std::nullopt, 1},
         {"a JPEG whose scan leaves out components", JpegOfOneComponent(4096), Story, std::nullopt, 1},
@@ -610,6 +498,79 @@ TEST(Picture, DecodesAPictureFromOutsideAtAboutTheSideAtWhichItIsDrawn)
                                                (quarter / 2 * 2 + 1) * picture->m_Size.y / 4);
             EXPECT_LT(glm::distance(colour.ToVec4(), QuarterColours[quarter].ToVec4()), 0.03f) << c.name << quarter;
         }
+    }
+}
+
+// Every ordinary kind of PNG that players send shows, as a player's picture and as a share picture: photos as image
+// libraries and stb write them, interlaced or stored, screenshots, grey, and flat art, whose runs cost the most.
+TEST(Picture, ShowsEveryOrdinaryKindOfPngForEitherUse)
+{
+    const Picture photo = PhotoLike({1024, 1024});
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"a photo of 1024 as stb writes it", photo.EncodePng()},
+        {"the same as an image library writes it", LibraryPng(photo)},
+        {"the same interlaced", LibraryPng(photo, SPNG_COLOR_TYPE_TRUECOLOR, SPNG_INTERLACE_ADAM7)},
+        {"a photo of 1600 that fills 4 MiB", LibraryPng(PhotoLike({1600, 1600}))},
+        {"a photo of 780 stored uncompressed",
+         LibraryPng(PhotoLike({780, 780}), SPNG_COLOR_TYPE_TRUECOLOR_ALPHA, SPNG_INTERLACE_NONE, 0)},
+        {"a phone's screenshot of 1284 by 2778 with a photo in it", LibraryPng(ScreenshotLike({1284, 2778}))},
+        {"a grey photo of 2048", LibraryPng(PhotoLike({2048, 2048}), SPNG_COLOR_TYPE_GRAYSCALE)},
+        {"flat art of 2048 as an image library writes it", LibraryPng(FlatArt({2048, 2048}))},
+        {"the same in RGBA", LibraryPng(FlatArt({2048, 2048}), SPNG_COLOR_TYPE_TRUECOLOR_ALPHA)},
+        {"flat colours of 2048 as stb writes them", Quarters({2048, 2048}).EncodePng(true)},
+    };
+    for (const auto& c : cases)
+        for (PictureUse use : {PictureUses::Avatar, PictureUses::Story})
+        {
+            ASSERT_LE(c.bytes.size(), use.largestFile) << c.name;
+            use.isTimed = false;
+            EXPECT_TRUE(Picture::Decode(c.bytes, use)) << c.name << ", drawn at " << use.drawnSide;
+        }
+}
+
+// A PNG that would cost far more than the costliest ordinary one of its use is refused: what the count sees, runs
+// broken by literals and rows behind chunks that are not image data, by the count alone; what it cannot see, the tables
+// that each deflate block of dynamic codes builds, by the thread's processor time. Empty blocks that fill a player's
+// file limit take several times its budget on any desktop core.
+TEST(Picture, RefusesAPngThatCostsFarMoreThanAnOrdinaryOne)
+{
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        PictureUse use;
+        bool isCounted = true; // refused by the count alone
+    } cases[] = {
+        {"a flat run of 4096 broken by a literal every 150 bytes", InterruptedRunsPng(4096, 150), PictureUses::Avatar},
+        {"a flat run of 4096 unbroken", InterruptedRunsPng(4096, 259), PictureUses::Avatar},
+        {"flat RGBA of 4096 behind 150 KB of private chunks",
+         WithPrivateChunks(ClearPng(4096, 8, SPNG_FILTER_CHOICE_NONE), 150'000), PictureUses::Avatar},
+        {"16-bit RGBA of 4096 whose every row is Paeth-filtered", ClearPng(4096, 16, SPNG_FILTER_CHOICE_PAETH),
+         PictureUses::Story},
+        {"interlaced RGBA of 4096", ClearPng(4096, 8, SPNG_FILTER_CHOICE_NONE, SPNG_INTERLACE_ADAM7),
+         PictureUses::Story},
+        {"4 MB of empty blocks of dynamic codes before the rows", EmptyBlocksPng(1024, 340'000), PictureUses::Avatar,
+         false},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_LE(c.bytes.size(), c.use.largestFile) << c.name;
+        PictureUse counted = c.use;
+        counted.isTimed = false;
+        EXPECT_EQ(Picture::Decode(c.bytes, counted).has_value(), !c.isCounted) << c.name;
+        EXPECT_FALSE(Picture::Decode(c.bytes, c.use)) << c.name;
+    }
+    // What was refused was sound: the same kinds, small, decode whole.
+    for (const std::string& small : {InterruptedRunsPng(64, 150), InterruptedRunsPng(64, 259), EmptyBlocksPng(64, 10),
+                                     WithPrivateChunks(ClearPng(64, 8, SPNG_FILTER_CHOICE_NONE), 150'000)})
+    {
+        const std::optional<Picture> picture = Picture::Decode(small, PictureUses::Avatar);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->m_Pixels, std::vector<std::uint8_t>(4 * 64 * 64, 0)); // clear black
     }
 }
 
