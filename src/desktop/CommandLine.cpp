@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/LooseThread.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 
@@ -20,22 +21,9 @@ Size2 ParseSize(const std::string& text)
                                    fmt::format("expected WIDTHxHEIGHT, each from {} to {}", Smallest, Largest));
     return size;
 }
-} // namespace
 
-void AddCommonFlags(CLI::App& flags, EngineOptions& options)
-{
-    flags.set_version_flag("--version", "Zarvy Basketball " + Application::Version());
-    flags.add_option("--data-dir", options.dataFolder, "The folder for saves and caches")->type_name("DIR");
-    flags.add_option("--settings", options.settingsFile, "A JSON file that overrides settings")->type_name("FILE");
-    flags
-        .add_option_function<std::string>(
-            "--size", [&options](const std::string& text) { options.screenSize = ParseSize(text); },
-            "The screen's size in pixels")
-        ->type_name("WxH");
-}
-
-int RunProgram(CLI::App& flags, int argc, char** argv, const std::function<void()>& program,
-               const std::function<void(const std::exception&)>& tell)
+int Status(CLI::App& flags, int argc, char** argv, const std::function<void()>& program,
+           const std::function<void(const std::exception&)>& tell)
 {
     try
     {
@@ -54,4 +42,24 @@ int RunProgram(CLI::App& flags, int argc, char** argv, const std::function<void(
             tell(error);
         return EXIT_FAILURE;
     }
+}
+} // namespace
+
+void AddCommonFlags(CLI::App& flags, EngineOptions& options)
+{
+    flags.set_version_flag("--version", "Zarvy Basketball " + Application::Version());
+    flags.add_option("--data-dir", options.dataFolder, "The folder for saves and caches")->type_name("DIR");
+    flags.add_option("--settings", options.settingsFile, "A JSON file that overrides settings")->type_name("FILE");
+    flags
+        .add_option_function<std::string>(
+            "--size", [&options](const std::string& text) { options.screenSize = ParseSize(text); },
+            "The screen's size in pixels")
+        ->type_name("WxH");
+}
+
+// The game has written what it owes once `program` has returned or thrown, and the player has seen what stopped it.
+int RunProgram(CLI::App& flags, int argc, char** argv, const std::function<void()>& program,
+               const std::function<void(const std::exception&)>& tell)
+{
+    return LooseThread::EndProcess(Status(flags, argc, argv, program, tell));
 }
