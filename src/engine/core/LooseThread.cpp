@@ -61,14 +61,15 @@ LooseThread::~LooseThread()
 {
     Threads& threads = AllThreads();
     std::unique_lock lock(threads.mutex);
-    if (threads.ended.wait_for(lock, Moment, [this] { return *m_HasEnded; }))
-    {
-        lock.unlock();
+    const bool hasEnded = threads.ended.wait_for(lock, Moment, [this] { return *m_HasEnded; });
+    lock.unlock();
+    if (hasEnded)
         m_Thread.join();
-        return;
+    else
+    {
+        Log::Warning("A thread inside a library call is let go");
+        m_Thread.detach();
     }
-    Log::Warning("A thread inside a library call is let go");
-    m_Thread.detach();
 }
 
 int LooseThread::EndProcess(int status)

@@ -2,7 +2,6 @@
 #include "engine/core/SharedLibrary.h"
 #include "support/Fixtures.h"
 
-#include <csignal>
 #include <future>
 #include <unistd.h>
 
@@ -124,7 +123,7 @@ TEST(LooseThread, TheProcessEndsWithItsStatusWithoutAThreadStuckInALibrary)
         {
             const LooseThread thread(body);
         }
-        std::exit(LooseThread::EndProcess(3) + 1); // 4 when it answers
+        std::_Exit(LooseThread::EndProcess(3) + 1); // 4 when it answers; the child of a fork runs no destructors
     };
     EXPECT_EXIT(end([] {}), testing::ExitedWithCode(4), "");
     EXPECT_EXIT(end([] {
