@@ -119,11 +119,13 @@ TEST(VideoModule, GivesUpAtItsNextReadOnceInterrupted)
 // inside a library call: the statics' and libraries' destructors, which it may be using, never run.
 TEST(LooseThread, TheProcessEndsWithItsStatusWithoutAThreadStuckInALibrary)
 {
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // the child starts afresh, without the threads of other tests
     const auto end = [](void (*body)()) {
         {
             const LooseThread thread(body);
         }
-        std::_Exit(LooseThread::EndProcess(3) + 1); // 4 when it answers; the child of a fork runs no destructors
+        std::_Exit(LooseThread::EndProcess(3) + 1); // 4 when it answers, in a child that needs no destructors
     };
     EXPECT_EXIT(end([] {}), testing::ExitedWithCode(4), "");
     EXPECT_EXIT(end([] {
@@ -131,5 +133,6 @@ TEST(LooseThread, TheProcessEndsWithItsStatusWithoutAThreadStuckInALibrary)
                         pause();
                 }),
                 testing::ExitedWithCode(3), "without waiting for the threads");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 } // namespace
