@@ -21,7 +21,22 @@ Size2 ParseSize(const std::string& text)
                                    fmt::format("expected WIDTHxHEIGHT, each from {} to {}", Smallest, Largest));
     return size;
 }
+} // namespace
 
+void AddCommonFlags(CLI::App& flags, EngineOptions& options)
+{
+    flags.set_version_flag("--version", "Zarvy Basketball " + Application::Version());
+    flags.add_option("--data-dir", options.dataFolder, "The folder for saves and caches")->type_name("DIR");
+    flags.add_option("--settings", options.settingsFile, "A JSON file that overrides settings")->type_name("FILE");
+    flags
+        .add_option_function<std::string>(
+            "--size", [&options](const std::string& text) { options.screenSize = ParseSize(text); },
+            "The screen's size in pixels")
+        ->type_name("WxH");
+}
+
+namespace
+{
 int Status(CLI::App& flags, int argc, char** argv, const std::function<void()>& program,
            const std::function<void(const std::exception&)>& tell)
 {
@@ -44,18 +59,6 @@ int Status(CLI::App& flags, int argc, char** argv, const std::function<void()>& 
     }
 }
 } // namespace
-
-void AddCommonFlags(CLI::App& flags, EngineOptions& options)
-{
-    flags.set_version_flag("--version", "Zarvy Basketball " + Application::Version());
-    flags.add_option("--data-dir", options.dataFolder, "The folder for saves and caches")->type_name("DIR");
-    flags.add_option("--settings", options.settingsFile, "A JSON file that overrides settings")->type_name("FILE");
-    flags
-        .add_option_function<std::string>(
-            "--size", [&options](const std::string& text) { options.screenSize = ParseSize(text); },
-            "The screen's size in pixels")
-        ->type_name("WxH");
-}
 
 // The game has written what it owes once `program` has returned or thrown, and the player has seen what stopped it.
 int RunProgram(CLI::App& flags, int argc, char** argv, const std::function<void()>& program,

@@ -208,8 +208,8 @@ private:
         {
             m_Scaler.reset(MakeScaler(wanted));
             m_Conversion = wanted;
-            av_frame_unref(
-                m_Converted.get()); // the scaler writes whole vectors, so it gets a padded picture of its own
+            // The scaler writes whole vectors, so it gets a padded picture of its own.
+            av_frame_unref(m_Converted.get());
         }
         if (!m_Scaler || sws_scale_frame(m_Scaler.get(), m_Converted.get(), m_Picture.get()) < 0)
             return false;
