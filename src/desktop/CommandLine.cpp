@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/LooseThread.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 
@@ -34,8 +35,10 @@ void AddCommonFlags(CLI::App& flags, EngineOptions& options)
         ->type_name("WxH");
 }
 
-int RunProgram(CLI::App& flags, int argc, char** argv, const std::function<void()>& program,
-               const std::function<void(const std::exception&)>& tell)
+namespace
+{
+int Status(CLI::App& flags, int argc, char** argv, const std::function<void()>& program,
+           const std::function<void(const std::exception&)>& tell)
 {
     try
     {
@@ -54,4 +57,12 @@ int RunProgram(CLI::App& flags, int argc, char** argv, const std::function<void(
             tell(error);
         return EXIT_FAILURE;
     }
+}
+} // namespace
+
+// The game has written what it owes once `program` has returned or thrown, and the player has seen what stopped it.
+int RunProgram(CLI::App& flags, int argc, char** argv, const std::function<void()>& program,
+               const std::function<void(const std::exception&)>& tell)
+{
+    return LooseThread::EndProcess(Status(flags, argc, argv, program, tell));
 }

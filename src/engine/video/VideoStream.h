@@ -1,22 +1,26 @@
 #pragma once
 
-#include "engine/core/MainThread.h"
+#include "engine/core/LooseThread.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/RefusedFiles.h"
 #include "engine/video/VideoDecoder.h"
 
-#include <condition_variable>
-#include <mutex>
-#include <thread>
+#include <functional>
 
 // Decodes a file on a thread of its own, one frame ahead of whoever shows it.
 class VideoStream
 {
 public:
-    VideoStream();
+    // Opens a file's decoder, which gives up at its next read once `interrupted` is set; null when it does not open.
+    using Opener = std::function<std::unique_ptr<VideoDecoder>(const Path& file, const ListedFile& listed,
+                                                               const std::atomic<bool>& interrupted)>;
 
-    // From its beginning; an empty path only closes the last one. A file from outside names itself as its listing
-    // does, for the record of opens.
+    VideoStream(); // with the decoder module
+    explicit VideoStream(Opener open);
+    ~VideoStream(); // interrupts the decoder and waits for no library call
+
+    // From its beginning; an empty path only closes the last one. Either way the last one's decoder gives up. A file
+    // from outside names itself as its listing does, for the record of opens.
     void Open(Path file, ListedFile listed = {});
 
     // The next frame, or null while it is being decoded. A replay waits for it instead, between frames or, for a file
@@ -25,16 +29,11 @@ public:
     void Advance(double skipTo); // hands that frame back, to be filled with the next one from that time on
 
 private:
-    void Want(); // the next frame, with the lock held
-    void Run(std::stop_token stop);
+    struct Shared;
 
-    std::mutex m_Mutex;
-    std::condition_variable_any m_Changed;
-    std::optional<Path> m_FileToOpen;
-    ListedFile m_ListedToOpen;
-    double m_SkipTo = 0;
-    VideoFrame m_Frame; // the main thread's while m_Ready, otherwise the decoder's
-    bool m_Ready = true;
-    std::optional<MainThread::PendingWork> m_Decoding; // while a frame is wanted and not ready
-    std::jthread m_Thread;
+    void Want(); // the next frame, with the lock held
+    static void Run(Shared& shared, const Opener& open);
+
+    std::shared_ptr<Shared> m_Shared; // with the thread, which keeps it if it is let go
+    LooseThread m_Thread;
 };

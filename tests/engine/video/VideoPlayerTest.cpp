@@ -71,6 +71,51 @@ TEST_F(VideoPlayerTest, TurnsPicturesUprightAsTheirFileSays)
     }
 }
 
+// Colours as ffmpeg shows them: in the matrix and range that the stream declares, and, when it declares none, in
+// BT.601's of limited range at any size. Each file is one picture of green 50,200,50 in H.264, made by
+//   ffmpeg -f lavfi -i color=c=0x32C832:s=SIZE:d=1:r=1 -frames:v 1 -vf scale=out_color_matrix=MATRIX:out_range=RANGE,
+//          format=yuv420p -c:v libx264 -preset veryslow -crf 1 -profile:v high [-colorspace MATRIX -color_primaries
+//          MATRIX -color_trc MATRIX -color_range RANGE] NAME.mp4
+// and each colour is the one that ffmpeg gives it back in (-pix_fmt rgb24).
+TEST_F(VideoPlayerTest, ShowsColoursInTheMatrixAndRangeThatTheStreamDeclares)
+{
+    const struct
+    {
+        std::string_view file;
+        int red, green, blue;
+    } cases[] = {{"green_bt709_limited.mp4", 48, 197, 48},
+                 {"green_bt709_full.mp4", 51, 198, 49},
+                 {"green_bt601_limited.mp4", 50, 199, 49},
+                 {"green_untagged_hd.mp4", 50, 199, 49}};
+    for (const auto& [file, red, green, blue] : cases)
+    {
+        m_Player.Play(FixtureFile(fmt::format("video/{}", file)));
+        Step();
+        ASSERT_EQ(m_Errors, 0) << file;
+        const std::uint8_t* shown = &Shown().m_Pixels[(Shown().m_Size.x * 8 + 8) * 4];
+        const int channels[] = {red, green, blue};
+        for (int channel = 0; channel < 3; ++channel)
+            EXPECT_NEAR(shown[channel], channels[channel], 2) << file << ", channel " << channel;
+    }
+}
+
+// A picture of pixels that are not square is shown in its shape, the stretched side shortened so that a frame holds no
+// more than the decoded picture. Made as the colours above, with -vf setsar=4/3 at 96x72 and setsar=8/9 at 72x72.
+TEST_F(VideoPlayerTest, ShowsAPictureOfPixelsThatAreNotSquareInItsShape)
+{
+    const struct
+    {
+        std::string_view file;
+        Size2 shown;
+    } cases[] = {{"wide_pixels.mp4", {96, 54}}, {"tall_pixels.mp4", {64, 72}}, {"portrait.mp4", {90, 160}}};
+    for (const auto& [file, shown] : cases)
+    {
+        m_Player.Play(FixtureFile(fmt::format("video/{}", file)));
+        Step();
+        EXPECT_EQ(Shown().m_Size, shown) << file;
+    }
+}
+
 TEST_F(VideoPlayerTest, KeepsTimeLoopsPausesAndEnds)
 {
     m_Player.m_IsLooping = true;

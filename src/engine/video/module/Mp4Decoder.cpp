@@ -39,6 +39,71 @@ int QuarterTurns(const AVStream& stream)
     return (int(quarters) % 4 + 4) % 4;
 }
 
+// What a scaler is made for: a picture that differs in any of it needs another.
+struct Conversion
+{
+    int width = 0, height = 0, format = AV_PIX_FMT_NONE; // of the decoded picture
+    int shownWidth = 0, shownHeight = 0;                 // in square pixels
+    int colourSpace = AVCOL_SPC_UNSPECIFIED;
+    int range = AVCOL_RANGE_UNSPECIFIED;
+
+    bool operator==(const Conversion&) const = default;
+};
+
+// Shortens the side that the pixels' shape stretches, never lengthening the other, so that a frame of square pixels
+// holds no more than the decoded picture (MostPixels). Wide pixels (4:3, a 1440x1080 picture shown at 16:9) shorten
+// its height, tall ones its width.
+std::pair<int, int> SquarePixels(int width, int height, AVRational pixelShape)
+{
+    const auto shorten = [](int side, std::int64_t by, std::int64_t to) {
+        return int(std::max<std::int64_t>(1, (side * to + by / 2) / by));
+    };
+    if (pixelShape.num <= 0 || pixelShape.den <= 0) // not given
+        return {width, height};
+    if (pixelShape.num > pixelShape.den)
+        return {width, shorten(height, pixelShape.num, pixelShape.den)};
+    return {shorten(width, pixelShape.den, pixelShape.num), height};
+}
+
+// As the stream declares its colours. One that declares no matrix is taken as ffmpeg takes it, as BT.601 at any size,
+// which is what its encoders write when nobody names one (GStreamer's name theirs); one that declares no range keeps
+// the library's, limited for YUV.
+Conversion ConversionOf(const AVFrame& picture, AVRational pixelShape)
+{
+    const auto [shownWidth, shownHeight] = SquarePixels(picture.width, picture.height, pixelShape);
+    return {.width = picture.width,
+            .height = picture.height,
+            .format = picture.format,
+            .shownWidth = shownWidth,
+            .shownHeight = shownHeight,
+            .colourSpace = picture.colorspace,
+            .range = picture.color_range};
+}
+
+// Only the source's matrix and range change: the rest stays as the library sets it for RGBA.
+SwsContext* MakeScaler(const Conversion& conversion)
+{
+    SwsContext* scaler =
+        sws_getContext(conversion.width, conversion.height, AVPixelFormat(conversion.format), conversion.shownWidth,
+                       conversion.shownHeight, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    int *sourceTable = nullptr, *table = nullptr;
+    int isSourceFull = 0, isFull = 0, brightness = 0, contrast = 0, saturation = 0;
+    if (!scaler || sws_getColorspaceDetails(scaler, &sourceTable, &isSourceFull, &table, &isFull, &brightness,
+                                            &contrast, &saturation) < 0)
+        return scaler;
+    if (conversion.range != AVCOL_RANGE_UNSPECIFIED)
+        isSourceFull = conversion.range == AVCOL_RANGE_JPEG;
+    sws_setColorspaceDetails(scaler, sws_getCoefficients(conversion.colourSpace), isSourceFull, table, isFull,
+                             brightness, contrast, saturation);
+    return scaler;
+}
+
+// The library's question at each read: whether to give up.
+int IsInterrupted(void* interrupted)
+{
+    return static_cast<const std::atomic<bool>*>(interrupted)->load();
+}
+
 // Copies RGBA rows into the frame, turned clockwise.
 void CopyTurned(const std::uint8_t* rows, int stride, int width, int height, int quarterTurns, VideoFrame& frame)
 {
@@ -69,7 +134,10 @@ void CopyTurned(const std::uint8_t* rows, int stride, int width, int height, int
 class Mp4Decoder : public VideoDecoder
 {
 public:
-    bool Open(const std::string& file) { return OpenFile(file) && OpenCodec(); }
+    bool Open(const std::string& file, const std::atomic<bool>& interrupted)
+    {
+        return OpenFile(file, interrupted) && OpenCodec();
+    }
 
     void ReadNext(VideoFrame& frame) override
     {
@@ -86,11 +154,14 @@ public:
 
 private:
     // The format is named, never guessed: some formats are playlists, which would open other files.
-    bool OpenFile(const std::string& file)
+    bool OpenFile(const std::string& file, const std::atomic<bool>& interrupted)
     {
-        AVFormatContext* opened = nullptr;
+        AVFormatContext* opened = avformat_alloc_context();
+        if (!opened)
+            return false;
+        opened->interrupt_callback = {IsInterrupted, const_cast<std::atomic<bool>*>(&interrupted)};
         const int result = avformat_open_input(&opened, ("file:" + file).c_str(), av_find_input_format("mp4"), nullptr);
-        m_File.reset(opened);
+        m_File.reset(opened); // null when the open has failed
         return result == 0;
     }
 
@@ -131,16 +202,20 @@ private:
 
     bool Convert(VideoFrame& frame)
     {
-        const int width = m_Picture->width, height = m_Picture->height;
-        m_Scaler.reset(sws_getCachedContext(m_Scaler.release(), width, height, AVPixelFormat(m_Picture->format), width,
-                                            height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
-        // The scaler writes whole vectors, so it gets a padded picture of its own.
-        if (m_Converted->width != width || m_Converted->height != height)
+        const Conversion wanted =
+            ConversionOf(*m_Picture, av_guess_sample_aspect_ratio(m_File.get(), m_Stream, m_Picture.get()));
+        if (!m_Scaler || wanted != m_Conversion)
+        {
+            m_Scaler.reset(MakeScaler(wanted));
+            m_Conversion = wanted;
+            // The scaler writes whole vectors, so it gets a padded picture of its own.
             av_frame_unref(m_Converted.get());
+        }
         if (!m_Scaler || sws_scale_frame(m_Scaler.get(), m_Converted.get(), m_Picture.get()) < 0)
             return false;
 
-        CopyTurned(m_Converted->data[0], m_Converted->linesize[0], width, height, m_QuarterTurns, frame);
+        CopyTurned(m_Converted->data[0], m_Converted->linesize[0], wanted.shownWidth, wanted.shownHeight,
+                   m_QuarterTurns, frame);
         return true;
     }
 
@@ -162,6 +237,7 @@ private:
     Owned<AVFrame, av_frame_free> m_Picture{av_frame_alloc()};
     Owned<AVFrame, av_frame_free> m_Converted{av_frame_alloc()};
     std::unique_ptr<SwsContext, decltype(&sws_freeContext)> m_Scaler{nullptr, sws_freeContext};
+    Conversion m_Conversion; // what the scaler was made for
     AVStream* m_Stream = nullptr;
     int m_QuarterTurns = 0; // clockwise, to show the pictures upright
     std::optional<double> m_FirstStamp;
@@ -170,9 +246,9 @@ private:
 };
 } // namespace
 
-void OpenVideo(const char* file, std::unique_ptr<VideoDecoder>& decoder)
+void OpenVideo(const char* file, const std::atomic<bool>& interrupted, std::unique_ptr<VideoDecoder>& decoder)
 {
     av_log_set_level(AV_LOG_QUIET);
     auto opened = std::make_unique<Mp4Decoder>();
-    decoder = opened->Open(file) ? std::move(opened) : nullptr;
+    decoder = opened->Open(file, interrupted) ? std::move(opened) : nullptr;
 }
