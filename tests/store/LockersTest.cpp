@@ -3,6 +3,8 @@
 #include "game/pages/cUIManager.h"
 #include "store/lockers/cLockerManager.h"
 
+#include <functional>
+
 namespace
 {
 class Lockers : public ProgressTest
@@ -151,4 +153,54 @@ TEST_F(Lockers, LeavingTakesTheTutorialAlongButWaitsForAKeyInFlight)
     m_Player->PressKey(Key::Back);
     m_Player->Wait(1.5f);
     EXPECT_EQ(Look().pages, std::vector<std::string>{"LOCKER_SCREEN"});
+}
+
+// A result with one way on, Keep going, takes Space as a tap on it does; a loss that offers a rewarded advert beside
+// its way out presses nothing on Space, and Escape still leaves it.
+TEST_F(Lockers, SpaceGoesOnFromAResultWithOneWayOnOnly)
+{
+    const struct
+    {
+        const char* result;
+        std::function<void()> play;
+        bool leaves;
+    } cases[] = {
+        {"is already on your team",
+         [this] {
+             Enter(3);
+             Roster().GiveCharacterForFree(*m_Team, "Test", false, false);
+             TapQuickly(m_Ours);
+         },
+         true},
+        {"Better luck",
+         [this] {
+             Record().m_SaveStats[int(VIDEO_LOCKER)] = 2;
+             Enter(3);
+             TapQuickly({m_Ours[0], m_Ours[1], m_Others[0]});
+             WatchVideo(true);
+             TapQuickly({m_Others[1]});
+         },
+         true},
+        {"WatchVideo",
+         [this] {
+             Enter(3);
+             TapQuickly({m_Ours[0], m_Ours[1], m_Others[0]});
+         },
+         false},
+    };
+    for (const auto& c : cases)
+    {
+        c.play();
+        ASSERT_TRUE(Look().HasText(c.result) || Look().FindButton(c.result)) << c.result;
+        m_Player->PressKey(Key::Jump);
+        m_Player->Wait(1);
+        EXPECT_EQ(Look().HasPage("LOCKER_SCREEN"), !c.leaves) << c.result;
+        EXPECT_EQ(Look().overlay, "") << c.result;
+        if (!c.leaves)
+        {
+            m_Player->PressKey(Key::Back);
+            m_Player->Wait(1);
+        }
+        EXPECT_EQ(Look().pages, std::vector<std::string>{"TITLE_SCREEN"}) << c.result;
+    }
 }

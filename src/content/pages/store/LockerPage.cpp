@@ -168,9 +168,10 @@ Widget AddMessage(Widget result, std::string_view term)
     return result.AddLabel(term, Lettering::Body(34, White)).Sized({580, 44}).At({0, 62});
 }
 
+// The result's one way on, which Space and Enter press as the page's back button does; not beside a rewarded advert.
 Widget AddContinueButton(Widget result)
 {
-    return result.AddButton(LOCKER_SCREEN_LEAVE, "UI/KeepGoing", Style::Primary).At({0, -36});
+    return result.AddButton(LOCKER_SCREEN_LEAVE, "UI/KeepGoing", Style::Primary).At({0, -36}).AnswersGoOnKey();
 }
 
 void AddResults(const Page& page, Widget area, cLockerManager& game)
