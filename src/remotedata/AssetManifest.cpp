@@ -47,36 +47,32 @@ void AssetManifest::Load(const Path& file)
 void AssetManifest::WriteLater(const Path& file) const
 {
     MarkWritten();
-    const BackgroundJob<bool> writing([writes = m_Writes, turn = ++m_Writes->made,
+    const BackgroundJob<bool> writing([writes = m_Writes, turn = m_Writes->Make(),
                                        entries = std::make_shared<const Entries>(m_Entries),
                                        file] { return WriteInTurn(writes, turn, entries, file); });
 }
 
 void AssetManifest::WriteIfOwed(const Path& file) const
 {
-    if (!m_Changed && m_Writes->ran == m_Writes->made)
+    if (!m_Changed && m_Writes->AllRan())
         return;
     MarkWritten();
-    WriteInTurn(m_Writes, ++m_Writes->made, std::make_shared<const Entries>(m_Entries), file);
+    WriteInTurn(m_Writes, m_Writes->Make(), std::make_shared<const Entries>(m_Entries), file);
 }
 
 // Answers true also when a later write has begun, which holds newer entries. What the disk refused is written again
 // when Unsaved asks: now at a pause or a quit, and on its back-off on the worker, so that no frame waits for the disk.
-bool AssetManifest::WriteInTurn(const std::shared_ptr<Writes>& writes, std::uint64_t turn, const Snapshot& entries,
+bool AssetManifest::WriteInTurn(const std::shared_ptr<Writes>& writes, Writes::Turn turn, const Snapshot& entries,
                                 const Path& file)
 {
-    const std::scoped_lock lock(writes->running);
-    if (turn < writes->begun)
-        return true;
-    writes->begun = turn;
-    const bool landed = WriteEntries(*entries, file);
-    writes->ran = turn;
-    return Unsaved::Note(file.string(), landed, [writes, turn, entries, file] {
-        const auto again = [writes, turn, entries, file] { return WriteInTurn(writes, turn, entries, file); };
-        if (Application::IsPaused())
-            return again();
-        const BackgroundJob<bool> onWorker(again); // whose write, once it lands, forgets what was owed
-        return false;
+    return writes->Run(turn, [&] {
+        return Unsaved::Note(file.string(), WriteEntries(*entries, file), [writes, turn, entries, file] {
+            const auto again = [writes, turn, entries, file] { return WriteInTurn(writes, turn, entries, file); };
+            if (Application::IsPaused())
+                return again();
+            const BackgroundJob<bool> onWorker(again); // whose write, once it lands, forgets what was owed
+            return false;
+        });
     });
 }
 

@@ -2,20 +2,18 @@
 
 #include "engine/core/Json.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/WritesInTurn.h"
 
-#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace Varnow::RemoteData
 {
 // The downloaded assets that this phone holds, by name. It is kept as enciphered JSON, written on the worker from a
-// copy of the entries, or on this thread at a pause or a quit. Whichever thread runs them, writes land in the order in
-// which they were made: a write waits for one that is running, and one that a later write overtook before it began is
-// left out. A write that the disk refused is owed in Unsaved, under the file's name, until it or a later one lands.
+// copy of the entries, or on this thread at a pause or a quit, in turn (WritesInTurn). A write that the disk refused is
+// owed in Unsaved, under the file's name, until it or a later one lands.
 class AssetManifest
 {
 public:
@@ -49,17 +47,10 @@ public:
     std::size_t Bytes() const { return m_Bytes; } // of the texts that it holds
 
 private:
-    // Shared with the writes on the worker and those owed.
-    struct Writes
-    {
-        std::mutex running;                 // held while one writes
-        std::uint64_t made = 0;             // counted on the owner's thread alone
-        std::uint64_t begun = 0;            // under `running`
-        std::atomic<std::uint64_t> ran = 0; // the last one made of those that have run, whether or not they landed
-    };
+    using Writes = WritesInTurn;                     // shared with the writes on the worker and those owed
     using Snapshot = std::shared_ptr<const Entries>; // as a write was made
 
-    static bool WriteInTurn(const std::shared_ptr<Writes>& writes, std::uint64_t turn, const Snapshot& entries,
+    static bool WriteInTurn(const std::shared_ptr<Writes>& writes, Writes::Turn turn, const Snapshot& entries,
                             const Path& file);
     void MarkWritten() const;
 

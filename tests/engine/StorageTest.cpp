@@ -1,6 +1,8 @@
 #include "engine/core/Json.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Time.h"
+#include "engine/core/Worker.h"
 #include "engine/storage/Settings.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/storage/Tables.h"
@@ -9,6 +11,10 @@
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
 
 using testing::AllOf;
 using testing::HasSubstr;
@@ -21,6 +27,7 @@ TEST_F(Storage, StoredSettingsReachTheDiskAtTheEndOfTheirFrame)
     StoredSettings::SetInt("runs", 7);
     StoredSettings::SetString("name", "Zoë \"Z\"");
     Step();
+    MainThread::WaitForPendingWork(); // for the worker, which writes them
     const std::string written = Files::Read(file).value();
     StoredSettings::DeleteAll();
     m_Engine.reset();
@@ -30,6 +37,67 @@ TEST_F(Storage, StoredSettingsReachTheDiskAtTheEndOfTheirFrame)
     EXPECT_EQ(StoredSettings::GetInt("runs"), 7);
     EXPECT_EQ(StoredSettings::GetString("name"), "Zoë \"Z\"");
     EXPECT_EQ(StoredSettings::GetInt("name", -1), -1);
+}
+
+// No frame waits for the disk; what the worker has not begun, a Save or a pause writes before it returns, newest, and
+// the worker's older copy is then left out.
+TEST_F(Storage, StoredSettingsAreWrittenOnTheWorkerYetASaveOrAPauseWritesThemAtOnce)
+{
+    const Path file = Paths::Data() / "stored_settings.json";
+    std::mutex lock;
+    std::vector<std::thread::id> writers; // of the file's renames
+    const DiskFault watching([&](Files::Step step, const Path& written) {
+        const std::scoped_lock locked(lock);
+        if (step == Files::Step::Rename && written == file)
+            writers.push_back(std::this_thread::get_id());
+        return false;
+    });
+    const auto takeWriters = [&] {
+        const std::scoped_lock locked(lock);
+        return std::exchange(writers, {});
+    };
+    const auto stored = [&] {
+        return ParseJson(Files::Read(file).value_or("")).value_or(Json::object()).value("n", 0);
+    };
+    StoredSettings::SetInt("n", 1);
+    Step();
+    MainThread::WaitForPendingWork();
+    EXPECT_EQ(stored(), 1);
+    EXPECT_THAT(takeWriters(), testing::ElementsAre(testing::Ne(std::this_thread::get_id()))) << "on the worker";
+
+    const struct
+    {
+        const char* what;
+        std::function<bool()> write;
+    } rows[] = {
+        {"a save", [] { return StoredSettings::Save(); }},
+        {"a pause",
+         [&] {
+             m_Engine->SetPaused(true);
+             m_Engine->SetPaused(false);
+             return true;
+         }},
+    };
+    int n = 1;
+    for (const auto& row : rows)
+    {
+        std::atomic<bool> held = true;
+        Worker::Run([&held] {
+            while (held)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        const int before = stored();
+        StoredSettings::SetInt("n", ++n);
+        StoredSettings::SaveNewChanges(); // as at a frame's end, behind the job that holds the worker
+        StoredSettings::SetInt("n", ++n);
+        EXPECT_EQ(stored(), before) << row.what;
+        EXPECT_TRUE(row.write()) << row.what;
+        EXPECT_EQ(stored(), n) << row.what;
+        held = false;
+        MainThread::WaitForPendingWork();
+        EXPECT_EQ(stored(), n) << row.what;
+        EXPECT_THAT(takeWriters(), testing::ElementsAre(std::this_thread::get_id())) << row.what;
+    }
 }
 
 TEST_F(Storage, DamagedStoredSettingsAreMovedAsideAndLogged)

@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Json.h"
+#include "engine/core/MainThread.h"
 #include "engine/storage/StoredSettings.h"
 #include "game/cMasterManager.h"
 #include "platform/analytics/AnalyticsFile.h"
@@ -315,6 +316,7 @@ TEST_F(Hardship, EachOwnerOfARefusedWriteWritesItsNewestContentsAgain)
         });
         row.write(1);
         m_Player->Step();
+        MainThread::WaitForPendingWork(); // a write on the worker meets the refusal, and nothing reads it as it changes
         refusing = [] { return false; };
         m_Player->Wait(2);
         EXPECT_EQ(row.read(Files::Read(file).value_or("")), 1) << row.owner << " while the game runs";
@@ -323,6 +325,7 @@ TEST_F(Hardship, EachOwnerOfARefusedWriteWritesItsNewestContentsAgain)
         refusing = [&] { return !Application::IsPaused() || (!row.goesWithTheWorld && cSaveDataManager::m_Instance); };
         row.write(2);
         m_Player->Step();
+        MainThread::WaitForPendingWork();
         Close();
         EXPECT_EQ(row.read(Files::Read(file).value_or("")), 2) << row.owner << " at the quit";
     }

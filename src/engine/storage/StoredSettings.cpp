@@ -1,14 +1,19 @@
 #include "engine/storage/StoredSettings.h"
 
+#include "engine/Application.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/Worker.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Unsaved.h"
+#include "engine/storage/WritesInTurn.h"
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <map>
+#include <memory>
 #include <variant>
 
 namespace
@@ -16,8 +21,16 @@ namespace
 using Value = std::variant<std::int32_t, std::string>;
 
 std::map<std::string, Value, std::less<>> g_Values;
-bool g_Changed;    // since the file was last written
-bool g_WriteTried; // since the last change: a full disk is not tried again every frame
+bool g_Changed; // since the last write was made
+WritesInTurn g_Writes;
+std::atomic<bool> g_Refused; // by the last write that ran
+
+// The text of the values as a write was made, and where it goes.
+struct Snapshot
+{
+    Path file;
+    std::string text;
+};
 
 Path File()
 {
@@ -27,7 +40,41 @@ Path File()
 void NoteChange()
 {
     g_Changed = true;
-    g_WriteTried = false;
+}
+
+std::shared_ptr<const Snapshot> Take()
+{
+    Json stored = Json::object();
+    for (const auto& entry : g_Values)
+        std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
+    g_Changed = false;
+    return std::make_shared<const Snapshot>(Snapshot{File(), WriteJson(stored)});
+}
+
+bool WriteAgain();
+
+bool WriteInTurn(WritesInTurn::Turn turn, const Snapshot& snapshot)
+{
+    return g_Writes.Run(turn, [&] {
+        const bool landed = Files::Replace(snapshot.file, snapshot.text);
+        g_Refused = !landed;
+        return Unsaved::Note(snapshot.file.string(), landed, WriteAgain);
+    });
+}
+
+void WriteLater()
+{
+    Worker::Run([turn = g_Writes.Make(), snapshot = Take()] { WriteInTurn(turn, *snapshot); });
+}
+
+// What the disk refused, when Unsaved asks: now at a pause or a quit, and on its back-off on the worker, so that no
+// frame waits for the disk. The write on the worker forgets what was owed once it lands.
+bool WriteAgain()
+{
+    if (Application::IsPaused())
+        return StoredSettings::Save();
+    WriteLater();
+    return false;
 }
 
 template <class T>
@@ -93,28 +140,26 @@ void StoredSettings::DeleteAll()
     NoteChange();
 }
 
+// After the worker's write under way, if any: the one left for it is then left out, as this one is newer.
 bool StoredSettings::Save()
 {
-    if (!g_Changed)
+    if (!g_Changed && g_Writes.AllRan() && !g_Refused)
         return true;
-    Json stored = Json::object();
-    for (const auto& entry : g_Values)
-        std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
-    g_Changed = !Unsaved::Note(File().string(), Files::Replace(File(), WriteJson(stored)), Save);
-    g_WriteTried = true;
-    return !g_Changed;
+    const WritesInTurn::Turn turn = g_Writes.Make();
+    return WriteInTurn(turn, *Take());
 }
 
 void StoredSettings::SaveNewChanges()
 {
-    if (!g_WriteTried)
-        Save();
+    if (g_Changed)
+        WriteLater();
 }
 
 void StoredSettings::Load()
 {
     g_Values.clear();
     g_Changed = false;
+    g_Refused = false;
     const std::optional<std::string> bytes = Files::ReadKept(File());
     if (!bytes)
         return;
