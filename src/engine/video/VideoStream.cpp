@@ -53,8 +53,8 @@ struct VideoStream::Shared
 
 // The module behind the box check, which the thread keeps for the file that it checked last: a loop opens it again.
 VideoStream::VideoStream()
-    : VideoStream([checked = std::make_shared<Mp4Tables::CheckedFile>()](
-                      const Path& file, const ListedFile& listed, const std::atomic<bool>& interrupted) {
+    : VideoStream([checked = std::make_shared<Mp4Tables::CheckedFile>()](const Path& file, const ListedFile& listed,
+                                                                         const std::atomic<bool>& interrupted) {
           return OpenDecoder(file, listed, interrupted, *checked);
       })
 {
