@@ -1,6 +1,7 @@
 #include "engine/core/LooseThread.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Worker.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -81,6 +82,8 @@ int LooseThread::EndProcess(int status)
             return status;
     }
     Log::Warning("The game ends without waiting for the threads still inside a library call");
+    if (!Worker::Stop(Moment))
+        Log::Warning("The game ends while the worker's job still runs");
     std::fflush(nullptr); // standard output, which the C++ streams write through
     std::_Exit(status);
 }

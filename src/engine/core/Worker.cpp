@@ -29,6 +29,13 @@ public:
         m_Added.notify_one();
     }
 
+    bool Stop(std::chrono::milliseconds wait)
+    {
+        m_Thread.request_stop();
+        std::unique_lock lock(m_Mutex);
+        return m_Ended.wait_for(lock, wait, [this] { return !m_IsRunning; });
+    }
+
 private:
     struct Job
     {
@@ -47,10 +54,13 @@ private:
         {
             Job job = std::move(m_Jobs.front());
             m_Jobs.pop_front();
+            m_IsRunning = true;
             lock.unlock();
             RunOne(job.run);
             job = {};
             lock.lock();
+            m_IsRunning = false;
+            m_Ended.notify_all();
         }
     }
 
@@ -68,16 +78,22 @@ private:
         }
     }
 
-    std::mutex m_Mutex; // guards m_Jobs
-    std::condition_variable_any m_Added;
+    std::mutex m_Mutex; // guards m_Jobs and m_IsRunning
+    std::condition_variable_any m_Added, m_Ended;
     std::deque<Job> m_Jobs;
-    std::jthread m_Thread; // last, so that it stops before the rest goes
+    bool m_IsRunning = false; // a job has begun and not returned
+    std::jthread m_Thread;    // last, so that it stops before the rest goes
 };
 } // namespace
 
 void Worker::Run(std::function<void()> job)
 {
     WorkerThread::Get().Add(std::move(job));
+}
+
+bool Worker::Stop(std::chrono::milliseconds wait)
+{
+    return WorkerThread::Get().Stop(wait);
 }
 
 bool Worker::IsStopping()

@@ -5,6 +5,15 @@
 
 namespace
 {
+// As a decode from outside is weighed here: a replay never looks at the clock, so that it shows the same pictures on
+// any machine.
+PictureUse Weighed(const PictureUse& use)
+{
+    PictureUse weighed = use;
+    weighed.isTimed = use.isTimed && !Application::IsReplay();
+    return weighed;
+}
+
 // A decode that throws is refused like one that fails.
 SharedTexture DecodeOrNothing(std::string_view bytes, const PictureUse& use, const ListedFile& file)
 {
@@ -28,10 +37,9 @@ SharedTexture DecodeOrNothing(std::string_view bytes, const PictureUse& use, con
 
 BackgroundJob<SharedTexture> DecodeTextureLater(std::string bytes, const PictureUse& use, ListedFile file)
 {
-    PictureUse weighed = use;
-    weighed.isTimed = use.isTimed && !Application::IsReplay(); // a replay shows the same pictures on any machine
-    return BackgroundJob<SharedTexture>(
-        [bytes = std::move(bytes), weighed, file = std::move(file)] { return DecodeOrNothing(bytes, weighed, file); });
+    return BackgroundJob<SharedTexture>([bytes = std::move(bytes), weighed = Weighed(use), file = std::move(file)] {
+        return DecodeOrNothing(bytes, weighed, file);
+    });
 }
 
 // The transfer, then the decode; each step is taken when the fetch is next advanced.
@@ -102,7 +110,8 @@ SharedTexture PictureFetcher::Fetch::Get() const
 PictureFetcher::Fetch PictureFetcher::Start(std::string url, int mostSeconds)
 {
     Fetch fetch;
-    fetch.m_State = std::make_shared<Fetch::State>(Fetch::State{.url = url, .use = m_Use, .refused = m_Refused});
+    fetch.m_State =
+        std::make_shared<Fetch::State>(Fetch::State{.url = url, .use = Weighed(m_Use), .refused = m_Refused});
     if (m_Refused->IsRefused(url))
         fetch.m_State->done = true;
     else

@@ -21,14 +21,14 @@ struct PictureUse
     std::size_t heldWhole = 24 << 20;
     // The work that a PNG's decode may take, in the units in which the PNG reader weighs its rows and reads (about a
     // tenth of a nanosecond of a desktop core each): what the costliest ordinary PNG that the use's file limit admits
-    // counts, and a tenth more. For a player's picture that is flat art of 2048 by 2048 in RGBA as PIL writes it, 68
-    // million (62 ms), beside a photo of 1600 by 1600 that fills 4 MiB, 52 million (48 ms), and a phone's screenshot
-    // of 1284 by 2778, 49 million; timed on one core of the desktop that build/bench runs on, on files that
+    // counts, and a tenth more. For a player's picture that is flat art of 2048 by 2048 in RGBA as PIL writes it, 680
+    // million (62 ms), beside a photo of 1600 by 1600 that fills 4 MiB, 520 million (48 ms), and a phone's screenshot
+    // of 1284 by 2778, 490 million; timed on one core of the desktop that build/bench runs on, on files that
     // ImageMagick, PIL, ffmpeg, optipng and zopflipng wrote.
     std::int64_t pngWork = 750'000'000;
     // Whether a decode from outside also gives up once its thread has spent more processor time than its budget
     // stands for, which bounds what the count cannot see. Off where the same bytes must always show the same: in a
-    // replay, whose decodes DecodeTextureLater makes, and in a test that weighs the count alone.
+    // replay, as DecodeTexture.h weighs every decode from outside, and in a test that weighs the count alone.
     bool isTimed = true;
 };
 
@@ -38,7 +38,7 @@ inline constexpr PictureUse Avatar{128, 4 << 20}; // a player's picture, at the 
 // The share sheet's picture: more than the sheet draws it at on a large phone; a phone's photo, or a share picture as
 // a PNG, with room. One is decoded at a time, and the sheet waits for it, so a PNG may take what the costliest
 // ordinary share picture does: a progressive JPEG of 3840 by 2160 that fills 8 MiB, 245 ms, beside a photo PNG that
-// fills it, 106 million (97 ms), and flat RGBA art of 2896 as PIL writes it, 160 million (131 ms).
+// fills it, 1,060 million (97 ms), and flat RGBA art of 2896 as PIL writes it, 1,600 million (131 ms).
 inline constexpr PictureUse Story{1024, 8 << 20, 24 << 20, 2'500'000'000};
 } // namespace PictureUses
 

@@ -1,8 +1,9 @@
 #include "engine/render/Texture.h"
 #include "PictureMaker.h"
 #include "app/helpers/Crc32.h"
+#include "engine/render/DecodeTexture.h"
 #include "engine/storage/Files.h"
-#include "support/Fixtures.h"
+#include "support/TestHost.h"
 
 #include <gtest/gtest.h>
 
@@ -663,4 +664,24 @@ TEST(Picture, DecodesPicturesHeldWholeOneAtATime)
     });
     EXPECT_GT(one, std::size_t(20) << 20);
     EXPECT_LT(two, one + (12 << 20)) << "a thread's stack is 8 MiB; a second picture held whole, 24";
+}
+
+// A replay weighs a fetched picture by the count alone, as every machine counts it, so that it shows the same on any:
+// empty blocks of dynamic codes, which only the clock stops, show there.
+using FetchedPicture = EngineTest;
+
+TEST_F(FetchedPicture, IsWeighedInAReplayByTheCountAlone)
+{
+    TestHost host;
+    Restart(host.Settings());
+    host.Put("/blocks.png", EmptyBlocksPng(1024, 340'000));
+    PictureFetcher fetcher(PictureUses::Avatar);
+    PictureFetcher::Fetch fetch = fetcher.Start(host.Url("/blocks.png"));
+    for (int frame = 0; frame < 5 && !fetch.IsDone(); ++frame)
+    {
+        Step();
+        fetch.Advance();
+    }
+    ASSERT_TRUE(fetch.IsDone());
+    EXPECT_NE(fetch.Get(), nullptr);
 }

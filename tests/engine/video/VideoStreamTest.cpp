@@ -1,5 +1,6 @@
 #include "engine/video/VideoStream.h"
 #include "engine/core/SharedLibrary.h"
+#include "engine/core/Worker.h"
 #include "support/Fixtures.h"
 
 #include <future>
@@ -116,7 +117,8 @@ TEST(VideoModule, GivesUpAtItsNextReadOnceInterrupted)
 }
 
 // Once the game has written what it owes, the process ends with its status, and without a thread let go that is still
-// inside a library call: the statics' and libraries' destructors, which it may be using, never run.
+// inside a library call: the statics' and libraries' destructors, which it may be using, never run. The worker's job is
+// asked to give up first and waited for, as those destructors would, so that what it opens or writes ends.
 TEST(LooseThread, TheProcessEndsWithItsStatusWithoutAThreadStuckInALibrary)
 {
     const std::string style = GTEST_FLAG_GET(death_test_style);
@@ -133,6 +135,23 @@ TEST(LooseThread, TheProcessEndsWithItsStatusWithoutAThreadStuckInALibrary)
                         pause();
                 }),
                 testing::ExitedWithCode(3), "without waiting for the threads");
+    EXPECT_EXIT(
+        {
+            std::atomic<bool> hasBegun = false;
+            Worker::Run([&hasBegun] {
+                hasBegun = true;
+                while (!Worker::IsStopping())
+                    std::this_thread::sleep_for(1ms);
+                std::fprintf(stderr, "the job gave up\n");
+            });
+            while (!hasBegun)
+                std::this_thread::sleep_for(1ms);
+            end([] {
+                for (;;)
+                    pause();
+            });
+        },
+        testing::ExitedWithCode(3), "without waiting for the threads.*the job gave up");
     GTEST_FLAG_SET(death_test_style, style);
 }
 } // namespace
